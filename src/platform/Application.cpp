@@ -1,0 +1,84 @@
+#include "platform/Application.h"
+
+#include "gallery/Gallery.h"
+#include "platform/Clock.h"
+#include "platform/Settings.h"
+#include "platform/Stage.h"
+#include "platform/StageView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <cstdio>
+
+static void initBuiltinResources()
+{
+    Q_INIT_RESOURCE(builtin);
+}
+
+void Application::initResources()
+{
+    initBuiltinResources();
+}
+
+void Application::selectMediaBackend()
+{
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+}
+
+int Application::run(int argc, char** argv)
+{
+    selectMediaBackend();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("cirra-tablet"));
+    QApplication::setOrganizationName(QStringLiteral("Cirra"));
+    QApplication::setApplicationVersion(QStringLiteral(CIRRA_APP_VERSION));
+    initResources();
+
+    QStringList args = QApplication::arguments();
+    args.removeFirst();
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        QTextStream(stdout) << "Usage: cirra-tablet [settings]\n\nSettings:\n" << Settings::helpText();
+        return 0;
+    }
+    QString error;
+    if (!Settings::instance().load(args, &error)) {
+        QTextStream(stderr) << "cirra-tablet: " << error << "\n";
+        return 2;
+    }
+
+    Stage stage;
+    StageView view(&stage);
+    view.present(Settings::instance().isOn(QStringLiteral("windowed")));
+    Clock::instance().start();
+    scheduleScreenshot(&stage);
+    scheduleQuit();
+
+    if (Settings::instance().isOn(QStringLiteral("gallery")))
+        stage.addChild(new Gallery);
+
+    return app.exec();
+}
+
+void Application::scheduleScreenshot(Stage* stage)
+{
+    const QString file = Settings::instance().value(QStringLiteral("screenshot"));
+    if (file.isEmpty())
+        return;
+    const double at = Settings::instance().number(QStringLiteral("screenshot-at"), 3);
+    Clock::instance().callLater(at, [stage, file] {
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        if (!stage->snapshot().save(file))
+            QTextStream(stderr) << "cirra-tablet: could not write the screenshot " << file << "\n";
+    });
+}
+
+void Application::scheduleQuit()
+{
+    const double after = Settings::instance().number(QStringLiteral("quit-after"), -1);
+    if (after >= 0)
+        Clock::instance().callLater(after, [] { QApplication::quit(); });
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/Signal.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+
+/// The application clock. Frames, delayed calls, repeating timers and tweens all
+/// run on it; nothing else in the app reads real time.
+///
+/// In the app the clock follows real time (start()); tests step it by hand with
+/// advance() or advanceFrames() and never wait. Each step runs, in order: the delayed
+/// calls that have come due (earliest first), the per-frame work of the tween engine
+/// (beforeFrame), then the per-frame notification (frame).
+class Clock : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int FRAME_RATE = 24;
+    static constexpr double FRAME_DURATION = 1.0 / FRAME_RATE;
+
+    using CallId = quint64;
+
+    static Clock& instance();
+
+    /// Seconds since the clock began.
+    double now() const { return _now; }
+    quint64 frameCount() const { return _frames; }
+
+    /// Follows real time from now on, one step per display frame.
+    void start();
+    void stop();
+    bool isRunning() const { return _driver.isActive(); }
+
+    /// Steps the clock by whole frames of 1/24 s, then by any remainder.
+    void advance(double seconds);
+    void advanceFrames(int frames);
+
+    /// Runs `fn` once after `delay` seconds. With a guard, the call is dropped when the
+    /// guard is destroyed, and cancelGuarded(guard) drops it.
+    CallId callLater(double delay, std::function<void()> fn, const QObject* guard = nullptr);
+    bool cancel(CallId id);
+    void cancelGuarded(const QObject* guard);
+    bool isPending(CallId id) const { return _calls.contains(id); }
+
+    /// Runs before the per-frame notification at every step; the tween engine hangs here.
+    Signal<> beforeFrame;
+    /// The per-frame notification (24 a second).
+    Signal<> frame;
+
+    /// Forgets every pending call and handler and sets the time back to 0 (tests).
+    void reset();
+
+private:
+    Clock();
+    void step(double dt);
+    void runDueCalls();
+
+    struct Call {
+        double due = 0;
+        quint64 order = 0;
+        std::function<void()> fn;
+        bool hasGuard = false;
+        QPointer<const QObject> guard;
+    };
+
+    double _now = 0;
+    quint64 _frames = 0;
+    quint64 _nextCall = 0;
+    std::map<CallId, Call> _calls;
+    QTimer _driver;
+    QElapsedTimer _real;
+    double _realAtLastStep = 0;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QColor>
+#include <QGraphicsEffect>
+
+/// The colour treatment of one component: a tint (recolouring towards one colour while
+/// keeping transparency), an exposure factor and an optional drop shadow. One effect per
+/// component carries all three, since Qt allows one effect per item.
+class DisplayEffect : public QGraphicsEffect {
+    Q_OBJECT
+public:
+    using QGraphicsEffect::QGraphicsEffect;
+
+    void setTint(QColor color, double amount);
+    QColor tintColor() const { return _tint; }
+    double tintAmount() const { return _tintAmount; }
+    void setExposure(double factor);
+    double exposure() const { return _exposure; }
+    void setShadow(double distance, double angleDegrees, QColor color, double blur);
+    void clearShadow();
+    bool isIdentity() const { return _tintAmount <= 0 && _exposure == 1.0 && !_shadow; }
+
+    /// Applies tint and exposure to a premultiplied picture in place.
+    void applyColour(QImage& image) const;
+
+protected:
+    QRectF boundingRectFor(const QRectF& rect) const override;
+    void draw(QPainter* painter) override;
+
+private:
+    QColor _tint = Qt::white;
+    double _tintAmount = 0;
+    double _exposure = 1.0;
+    bool _shadow = false;
+    QPointF _shadowOffset;
+    QColor _shadowColor;
+    double _shadowBlur = 0;
+};

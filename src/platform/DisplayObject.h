@@ -1,0 +1,185 @@
+#pragma once
+
+#include "platform/Graphics.h"
+#include "platform/PointerEvent.h"
+#include "platform/Signal.h"
+
+#include <QGraphicsObject>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Stage;
+class DisplayEffect;
+
+/// A component of the display tree: a container of ordered children that draws
+/// vector graphics beneath them, has a 2D placement plus depth and rotation about the
+/// vertical axis seen through one perspective centred on the stage, and takes pointer
+/// input.
+///
+/// Position (x, y) is the Qt item position. Scale, rotation about the depth axis,
+/// depth (z) and rotation about the vertical axis live in the item's transform. The
+/// stacking order of children is the order of the child list.
+///
+/// Ownership: a parent owns its children. removeChild() detaches a child and frees it
+/// once control returns to the event loop (a removed component is never reused);
+/// takeChild() detaches it and hands it to the caller.
+class DisplayObject : public QGraphicsObject {
+    Q_OBJECT
+public:
+    /// Distance of the eye from the stage plane: the focal length of a 55-degree field of
+    /// view across the 1280-pixel stage.
+    static constexpr double FOCAL_LENGTH = 1229.4;
+
+    DisplayObject();
+    ~DisplayObject() override;
+
+    // --- tree -------------------------------------------------------------------------
+    DisplayObject* addChild(DisplayObject* child);
+    DisplayObject* addChildAt(DisplayObject* child, int index);
+    /// Detaches `child` and frees it later; returns false when it is not a child.
+    bool removeChild(DisplayObject* child);
+    void removeChildAt(int index);
+    void removeChildren();
+    /// Detaches `child` and gives it to the caller (who must free or re-add it).
+    DisplayObject* takeChild(DisplayObject* child);
+    void setChildIndex(DisplayObject* child, int index);
+    void bringToFront(DisplayObject* child) { setChildIndex(child, numChildren() - 1); }
+    int getChildIndex(const DisplayObject* child) const;
+    DisplayObject* getChildAt(int index) const;
+    int numChildren() const { return static_cast<int>(_children.size()); }
+    /// True for this component and any of its descendants.
+    bool contains(const DisplayObject* other) const;
+    DisplayObject* parentObject() const { return _parentObject; }
+    const std::vector<DisplayObject*>& children() const { return _children; }
+
+    // --- placement --------------------------------------------------------------------
+    // x() and y() and setX() / setY() are the item's position (QGraphicsItem).
+    void setPosition(double x, double y) { setPos(x, y); }
+    double z() const { return _z; }
+    void setZ(double z);
+    double rotationZ() const { return _rotationZ; }
+    void setRotationZ(double degrees);
+    double rotationY() const { return _rotationY; }
+    void setRotationY(double degrees);
+    double scaleX() const { return _scaleX; }
+    void setScaleX(double s);
+    double scaleY() const { return _scaleY; }
+    void setScaleY(double s);
+    void setScaleXY(double s) { setScaleX(s), setScaleY(s); }
+    double alpha() const { return opacity(); }
+    void setAlpha(double a) { setOpacity(a); }
+    /// Whether the perspective projection applies (non-zero depth or vertical rotation).
+    bool is3D() const { return _z != 0 || _rotationY != 0; }
+
+    /// Bounds of what it draws and holds, in its parent's space.
+    virtual double width() const;
+    virtual double height() const;
+    /// Sets the reported size by scaling (text fields and videos override with their own size).
+    virtual void setWidth(double w);
+    virtual void setHeight(double h);
+    /// Bounds of own content and visible children, in own coordinates, untransformed.
+    QRectF localBounds() const;
+    /// Bounds in the coordinates of `space` (stage coordinates when null).
+    QRectF getBounds(const DisplayObject* space = nullptr) const;
+    QPointF localToGlobal(QPointF p) const { return mapToScene(p); }
+    QPointF globalToLocal(QPointF p) const { return mapFromScene(p); }
+
+    // --- drawing ----------------------------------------------------------------------
+    Graphics& graphics();
+    /// Call after drawing into graphics() so that the change shows and the bounds follow.
+    void graphicsChanged();
+    /// Clips this component and its children to the filled shapes of `mask`, which stays
+    /// where its owner put it (usually a child of this component or a sibling) and is not drawn.
+    void setMask(DisplayObject* mask);
+    DisplayObject* mask() const { return _mask; }
+    /// Recolours the component in `rgb` by `amount` (0 none, 1 entirely), keeping its transparency.
+    void setTint(quint32 rgb, double amount = 1.0);
+    quint32 tintColor() const;
+    double tintAmount() const;
+    /// Darkens (below 1) or brightens (above 1) every colour channel; 1 is unchanged.
+    void setExposure(double factor);
+    double exposure() const;
+    void setDropShadow(double distance, double angleDegrees, quint32 rgb, double alpha, double blur);
+    void clearDropShadow();
+
+    // --- input ------------------------------------------------------------------------
+    bool mouseEnabled() const { return _mouseEnabled; }
+    void setMouseEnabled(bool on) { _mouseEnabled = on; }
+    bool mouseChildren() const { return _mouseChildren; }
+    void setMouseChildren(bool on) { _mouseChildren = on; }
+    /// The topmost component at `stagePos` that takes input, searching this subtree.
+    DisplayObject* hitTarget(QPointF stagePos);
+    /// True when `stagePos` lies on something this subtree draws or holds.
+    bool hitTestPoint(QPointF stagePos);
+    /// Follows the pointer by its movement from now on, held within `bounds` (parent space;
+    /// a rectangle of width 0 holds x) where given, until stopDrag() or the next release.
+    void startDrag(std::optional<QRectF> bounds = std::nullopt);
+    void stopDrag();
+
+    Signal<PointerEvent&> mouseDown;
+    Signal<PointerEvent&> mouseMove;
+    Signal<PointerEvent&> mouseUp;
+    Signal<PointerEvent&> mouseClick;
+
+    // --- lifecycle --------------------------------------------------------------------
+    bool isOnStage() const { return _onStage; }
+    /// The stage while on it, else null.
+    Stage* stage() const;
+    double stageWidth() const;
+    double stageHeight() const;
+    /// Dispatched after this component joined the stage (directly or with an ancestor).
+    Signal<> addedToStage;
+    /// Dispatched when this component leaves the stage.
+    Signal<> removedFromStage;
+
+    // --- QGraphicsItem ----------------------------------------------------------------
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    /// Draws this component and its visible children, untransformed, with `painter`
+    /// already placed at this component's origin (used for snapshots).
+    void render(QPainter* painter);
+
+protected:
+    /// Own content other than graphics (pictures, text, video), in own coordinates.
+    virtual QRectF contentBounds() const { return {}; }
+    virtual bool hitsContent(const QPointF& local) const { return contentBounds().contains(local); }
+    virtual void paintContent(QPainter* painter) { Q_UNUSED(painter); }
+    /// Hooks for subclasses with a lifecycle of their own (AbstractSprite, AbstractView).
+    virtual void joinedStage() {}
+    virtual void leavingStage() {}
+    /// Own content changed size.
+    void contentChanged();
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
+private:
+    friend class Stage;
+    void attach(DisplayObject* child, int index);
+    void detach(DisplayObject* child);
+    void restack();
+    void updateTransform();
+    void notifyJoin();
+    void notifyLeave();
+    DisplayEffect& effect();
+    DisplayObject* findTarget(QPointF stagePos);
+    bool maskAllows(QPointF stagePos) const;
+
+    std::vector<DisplayObject*> _children;
+    DisplayObject* _parentObject = nullptr;
+    std::unique_ptr<Graphics> _graphics;
+    QPointer<DisplayObject> _mask;
+    QList<QPointer<DisplayObject>> _maskedBy;
+    DisplayEffect* _effect = nullptr;
+    double _z = 0;
+    double _rotationZ = 0;
+    double _rotationY = 0;
+    double _scaleX = 1;
+    double _scaleY = 1;
+    bool _mouseEnabled = true;
+    bool _mouseChildren = true;
+    bool _onStage = false;
+    bool _isMask = false;
+};

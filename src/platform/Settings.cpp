@@ -1,0 +1,135 @@
+#include "platform/Settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+Settings& Settings::instance()
+{
+    static Settings settings;
+    return settings;
+}
+
+const std::vector<Settings::Definition>& Settings::definitions()
+{
+    // Keep this table in the order of the README's settings list.
+    static const std::vector<Definition> table = {
+        {QStringLiteral("windowed"), {}, QStringLiteral("Run in a 1280x800 window instead of full screen."), true},
+        {QStringLiteral("storage-root"), {},
+         QStringLiteral("Shared storage root; the content folder cirra_assets lies directly under it. "
+                        "Default: <user data>/storage.")},
+        {QStringLiteral("data-dir"), {},
+         QStringLiteral("Application-private folder (settings.ini, version.json, tracking.json, logs). "
+                        "Default: the user's standard application data location.")},
+        {QStringLiteral("screenshot"), {}, QStringLiteral("Write what the stage shows to this PNG file.")},
+        {QStringLiteral("screenshot-at"), QStringLiteral("3"),
+         QStringLiteral("Time of the application clock, in seconds, at which --screenshot is taken.")},
+        {QStringLiteral("quit-after"), {}, QStringLiteral("Quit after this many seconds of the application clock.")},
+        {QStringLiteral("gallery"), {}, QStringLiteral("Show the component gallery instead of the app."), true},
+        {QStringLiteral("http-timeout"), QStringLiteral("30"),
+         QStringLiteral("Seconds before an HTTP request without an answer fails.")},
+    };
+    return table;
+}
+
+const Settings::Definition* Settings::find(const QString& key)
+{
+    for (const auto& d : definitions())
+        if (d.key == key)
+            return &d;
+    return nullptr;
+}
+
+bool Settings::load(const QStringList& arguments, QString* error)
+{
+    auto fail = [error](const QString& message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    QHash<QString, QString> fromCommandLine;
+    for (int i = 0; i < arguments.size(); ++i) {
+        QString arg = arguments[i];
+        if (!arg.startsWith(QLatin1String("--")))
+            return fail(QStringLiteral("Unexpected argument \"%1\".").arg(arg));
+        arg = arg.mid(2);
+        QString value;
+        const int eq = arg.indexOf(QLatin1Char('='));
+        const bool inlineValue = eq >= 0;
+        if (inlineValue) {
+            value = arg.mid(eq + 1);
+            arg = arg.left(eq);
+        }
+        const Definition* d = find(arg);
+        if (!d)
+            return fail(QStringLiteral("Unknown setting \"--%1\". Run with --help for the list.").arg(arg));
+        if (d->isSwitch && !inlineValue)
+            value = QStringLiteral("true");
+        else if (!inlineValue) {
+            if (i + 1 >= arguments.size())
+                return fail(QStringLiteral("The setting \"--%1\" needs a value.").arg(arg));
+            value = arguments[++i];
+        }
+        fromCommandLine.insert(arg, value);
+    }
+
+    // The private folder may itself come from the command line; the file lives there.
+    const QString dataDir = fromCommandLine.value(QStringLiteral("data-dir"),
+                                                  QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QString file = QDir(dataDir).filePath(QStringLiteral("settings.ini"));
+    if (QFileInfo::exists(file)) {
+        QSettings ini(file, QSettings::IniFormat);
+        for (const QString& key : ini.allKeys()) {
+            if (!find(key))
+                return fail(QStringLiteral("Unknown setting \"%1\" in %2.").arg(key, file));
+            _values.insert(key, ini.value(key).toString());
+        }
+    }
+    for (auto it = fromCommandLine.cbegin(); it != fromCommandLine.cend(); ++it)
+        _values.insert(it.key(), it.value());
+    return true;
+}
+
+void Settings::set(const QString& key, const QString& value)
+{
+    Q_ASSERT_X(find(key), "Settings::set", qPrintable(key));
+    _values.insert(key, value);
+}
+
+void Settings::clear()
+{
+    _values.clear();
+}
+
+QString Settings::value(const QString& key) const
+{
+    const Definition* d = find(key);
+    Q_ASSERT_X(d, "Settings::value", qPrintable(key));
+    return _values.value(key, d ? d->defaultValue : QString());
+}
+
+bool Settings::isOn(const QString& key) const
+{
+    const QString v = value(key).trimmed().toLower();
+    return v == QLatin1String("true") || v == QLatin1String("1") || v == QLatin1String("yes");
+}
+
+double Settings::number(const QString& key, double fallback) const
+{
+    bool ok = false;
+    const double v = value(key).toDouble(&ok);
+    return ok ? v : fallback;
+}
+
+QString Settings::helpText()
+{
+    QString text;
+    for (const auto& d : definitions()) {
+        text += QStringLiteral("  --%1%2\n      %3%4\n")
+                    .arg(d.key, d.isSwitch ? QString() : QStringLiteral(" VALUE"), d.help,
+                         d.defaultValue.isEmpty() || d.isSecret ? QString()
+                                                                : QStringLiteral(" (default: %1)").arg(d.defaultValue));
+    }
+    return text;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+/// Every deployment setting of the app. Values come, in rising priority, from the
+/// built-in default, the settings file "settings.ini" in the private folder and the
+/// command line ("--key value", "--key=value", or "--key" alone for a switch).
+class Settings {
+public:
+    struct Definition {
+        QString key;
+        QString defaultValue;
+        QString help;
+        bool isSwitch = false;
+        /// A secret is never logged or shown.
+        bool isSecret = false;
+    };
+
+    static Settings& instance();
+    static const std::vector<Definition>& definitions();
+
+    /// Reads the command line (argv without the program name) and then the settings file.
+    /// Returns false and fills `error` for an unknown key or a missing value.
+    bool load(const QStringList& arguments, QString* error = nullptr);
+    /// Sets a value directly (tests); the key must be defined.
+    void set(const QString& key, const QString& value);
+    /// Forgets every value (tests).
+    void clear();
+
+    QString value(const QString& key) const;
+    bool isOn(const QString& key) const;
+    double number(const QString& key, double fallback = 0) const;
+    bool isSet(const QString& key) const { return _values.contains(key); }
+
+    /// One line per setting for --help and the README.
+    static QString helpText();
+
+private:
+    Settings() = default;
+    static const Definition* find(const QString& key);
+    QHash<QString, QString> _values;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/DisplayObject.h"
+
+#include <QGraphicsScene>
+#include <QImage>
+
+#include <optional>
+
+/// The root of the display tree: 1280 × 800 on black, content anchored top left and never
+/// scaled. It turns raw pointer input into press, move, release and click events for the
+/// tree, offers stage-wide subscriptions that see every event, and holds the one switch
+/// that turns pointer input to the whole tree off and on.
+class Stage : public DisplayObject {
+    Q_OBJECT
+public:
+    static constexpr int DEFAULT_WIDTH = 1280;
+    static constexpr int DEFAULT_HEIGHT = 800;
+
+    explicit Stage(int width = DEFAULT_WIDTH, int height = DEFAULT_HEIGHT);
+    ~Stage() override;
+
+    /// The stage in use (the most recently made one that still exists).
+    static Stage* current();
+
+    double stageWidth() const { return _width; }
+    double stageHeight() const { return _height; }
+    QGraphicsScene* graphicsScene() { return &_scene; }
+
+    /// Pointer input to the whole tree; whoever sets it last wins. Stage subscriptions
+    /// see events either way.
+    void setInputEnabled(bool on) { _inputEnabled = on; }
+    bool inputEnabled() const { return _inputEnabled; }
+
+    /// Raw pointer input in stage coordinates (from the view, or from tests).
+    void pointerPress(QPointF p);
+    void pointerMove(QPointF p);
+    void pointerRelease(QPointF p);
+    /// Press and release at one point.
+    void tap(QPointF p) { pointerPress(p), pointerRelease(p); }
+    QPointF pointerPosition() const { return _pointer; }
+    bool isPointerDown() const { return _pressed; }
+
+    /// Every press, move and release anywhere, also over components that refuse input and
+    /// also when a component stopped the event; dispatched after the tree has seen it.
+    Signal<PointerEvent&> stageMouseDown;
+    Signal<PointerEvent&> stageMouseMove;
+    Signal<PointerEvent&> stageMouseUp;
+
+    /// What the stage shows now, as a picture of the stage's size.
+    QImage snapshot();
+
+    double width() const override { return _width; }
+    double height() const override { return _height; }
+
+protected:
+    bool hitsContent(const QPointF&) const override { return false; }
+
+private:
+    friend class DisplayObject;
+    void dispatch(PointerEvent::Type type, QPointF p);
+    void bubble(PointerEvent& event, Signal<PointerEvent&> DisplayObject::*which);
+    void beginDrag(DisplayObject* object, std::optional<QRectF> bounds);
+    void removeChildrenNow();
+    void applyDrag(QPointF p);
+
+    QGraphicsScene _scene;
+    double _width;
+    double _height;
+    bool _inputEnabled = true;
+    bool _pressed = false;
+    QPointF _pointer;
+    QPointer<DisplayObject> _pressTarget;
+    QPointer<DisplayObject> _dragging;
+    std::optional<QRectF> _dragBounds;
+    QPointF _dragOffset;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QGraphicsView>
+
+class Stage;
+
+/// The window that shows the stage at 1:1, anchored top left, on black, and feeds mouse
+/// and touch input to it (touches arrive as Qt's synthesized mouse events).
+class StageView : public QGraphicsView {
+    Q_OBJECT
+public:
+    explicit StageView(Stage* stage, QWidget* parent = nullptr);
+
+    /// Full screen, or a window of the stage's size.
+    void present(bool windowed);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QPointF toStage(QMouseEvent* event) const;
+    Stage* _stage;
+};
