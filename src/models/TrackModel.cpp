@@ -1,0 +1,7 @@
+#include "models/TrackModel.h"
+
+TrackModel* TrackModel::getInstance()
+{
+    static TrackModel instance;
+    return &instance;
+}

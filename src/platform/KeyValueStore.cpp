@@ -1,0 +1,24 @@
+#include "platform/KeyValueStore.h"
+
+#include "platform/Storage.h"
+
+#include <QSettings>
+
+KeyValueStore::KeyValueStore(const QString& name) : _file(Storage::privatePath(name + QStringLiteral(".ini"))) {}
+
+QVariant KeyValueStore::value(const QString& key, const QVariant& fallback) const
+{
+    return QSettings(_file, QSettings::IniFormat).value(key, fallback);
+}
+
+void KeyValueStore::setValue(const QString& key, const QVariant& value)
+{
+    QSettings settings(_file, QSettings::IniFormat);
+    settings.setValue(key, value);
+    settings.sync();
+}
+
+bool KeyValueStore::contains(const QString& key) const
+{
+    return QSettings(_file, QSettings::IniFormat).contains(key);
+}
