@@ -1,3 +1,4 @@
+#include "components/ScrollMVC/AbstractGridView.h"
 #include "components/ScrollMVC/AbstractScrollView.h"
 #include "components/ScrollMVC/ScrollController.h"
 #include "components/ScrollMVC/ScrollModel.h"
@@ -79,6 +80,57 @@ struct ScrollScreen {
     std::unique_ptr<ScrollController> controller;
 };
 
+/// A grid screen built the way the bundles screens build theirs.
+class SampleGridView : public AbstractGridView {
+public:
+    SampleGridView() : AbstractGridView(nullptr) {}
+
+    int builds = 0;
+    ScrollModel* model() const { return scrollModel.get(); }
+    DisplayObject* contentHolder() const { return _gridContentContainer; }
+    ScrollSliderView* slider() const { return sliderView; }
+
+protected:
+    void onAddedToStage() override
+    {
+        AbstractGridView::onAddedToStage();
+        ++builds;
+        SCROLL_VIEW_W = 600;
+        VIEWPORT_H = 400;
+        _bg = new DisplayObject;
+        _bg->graphics().beginFill(0xFFFFFF);
+        _bg->graphics().drawRect(0, 0, SCROLL_VIEW_W, 500);
+        _bg->graphicsChanged();
+        addChild(_bg);
+
+        _gridContentContainer = addChild(new DisplayObject);
+        _gridContentContainer->setY(100);
+        scrollModel = std::make_unique<ScrollModel>(VIEWPORT_H);
+        auto* list = new AbstractScrollView(scrollModel.get());
+        auto* rows = new DisplayObject;
+        rows->graphics().beginFill(0x454545);
+        rows->graphics().drawRect(0, 0, SCROLL_VIEW_W, 1200);
+        rows->graphicsChanged();
+        list->addChild(rows);
+        coontainerMask = new DisplayObject;
+        coontainerMask->graphics().beginFill(0);
+        coontainerMask->graphics().drawRect(0, 0, SCROLL_VIEW_W, VIEWPORT_H);
+        coontainerMask->graphicsChanged();
+        _gridContentContainer->addChild(coontainerMask);
+        list->setMask(coontainerMask);
+        _gridContentContainer->addChild(list);
+
+        sliderView = new ScrollSliderView(scrollModel.get(), new SliderBar, VIEWPORT_H - 40);
+        sliderView->setPosition(SCROLL_VIEW_W, 120);
+        addChild(sliderView);
+        scrollController = std::make_unique<ScrollController>(this, scrollModel.get());
+        scrollController->setView(list);
+        scrollController->setSliderView(sliderView);
+        scrollModel->setScrollViewH(1200);
+        list->activate();
+    }
+};
+
 } // namespace
 
 class TestScrollViews : public QObject {
@@ -105,6 +157,7 @@ private slots:
     void cirraSkinDrawsOverItsLine();
     void controllerRoutesToNewView();
     void dragsWithMouseAndTouch();
+    void gridViewReleasesOnRemoval();
 };
 
 void TestScrollViews::modelHeights()
@@ -435,6 +488,30 @@ void TestScrollViews::dragsWithMouseAndTouch()
     QTest::touchEvent(surface, touchscreen).release(0, QPoint(150, 340));
     Clock::instance().advance(1);
     QCOMPARE(s.view->y(), ORIG_Y - 210);
+}
+
+void TestScrollViews::gridViewReleasesOnRemoval()
+{
+    Stage stage;
+    auto* grid = new SampleGridView;
+    stage.addChild(grid);
+    QCOMPARE(AbstractGridView::VIEWPORT_H, 400);
+    stage.pointerPress(QPointF(300, 300));
+    stage.pointerMove(QPointF(300, 200));
+    stage.pointerRelease(QPointF(300, 200));
+    QVERIFY(grid->slider()->slider()->y() > 0);
+
+    stage.takeChild(grid);
+    QCOMPARE(grid->numChildren(), 0);
+    QVERIFY(!grid->contentHolder());
+    QVERIFY(!grid->slider());
+    QCOMPARE(grid->model()->sigScrollViewHupdate.numListeners(), 0);
+    grid->model()->setScrollViewH(3000);
+
+    stage.addChild(grid);
+    QCOMPARE(grid->builds, 1);
+    stage.removeChild(grid);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QTEST_MAIN(TestScrollViews)

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "platform/Signal.h"
+#include "components/ScrollMVC/AbstractScrollView.h"
+#include "components/ScrollMVC/ScrollModel.h"
+#include "components/ScrollMVC/ScrollSliderView.h"
 
 #include <QPointer>
-
-class AbstractScrollView;
-class DisplayObject;
-class ScrollModel;
-class ScrollSliderView;
 
 /// Wires a scroll view to a model: the view's moves and glide steps become the model's
 /// scroll fractions, which slider views follow by themselves.
