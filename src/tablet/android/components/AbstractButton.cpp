@@ -12,6 +12,11 @@ AbstractButton::AbstractButton()
     mouseDown.add([this](PointerEvent& e) { click.dispatch(e); });
 }
 
+double AbstractButton::barWidth() const
+{
+    return _btnBg ? _btnBg->width() : 0;
+}
+
 void AbstractButton::build(AbstractTextField* label, const QString& background, const ButtonStyles::Kind& kind)
 {
     _label = label;

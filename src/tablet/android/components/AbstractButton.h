@@ -16,6 +16,9 @@ class AbstractButton : public AbstractSprite {
 public:
     AbstractButton();
 
+    /// The background bar's width (the button's width unless the group reaches past it).
+    double barWidth() const;
+
     Signal<PointerEvent&> click;
 
 protected:
