@@ -80,7 +80,9 @@ void HttpRequest::watch(QNetworkReply* reply)
         armTimeout();
         progress.dispatch(loaded, total);
     });
-    connect(reply, &QNetworkReply::uploadProgress, this, [this] { armTimeout(); });
+    // Progress signals are throttled; every arrival of bytes counts as a sign of life.
+    connect(reply, &QNetworkReply::readyRead, this, &HttpRequest::armTimeout);
+    connect(reply, &QNetworkReply::uploadProgress, this, &HttpRequest::armTimeout);
     connect(reply, &QNetworkReply::finished, this, &HttpRequest::onReplyFinished);
     if (reply->isFinished())
         QMetaObject::invokeMethod(this, &HttpRequest::onReplyFinished, Qt::QueuedConnection);
@@ -151,6 +153,11 @@ void HttpRequest::stopTransfer()
     disconnect(_reply, nullptr, this, nullptr);
     if (!_reply->isFinished())
         _reply->abort();
+}
+
+qint64 HttpRequest::bytesLoaded() const
+{
+    return _reply ? _reply->bytesAvailable() : 0;
 }
 
 QString HttpRequest::where() const

@@ -52,6 +52,8 @@ public:
     /// Stops the request; nothing is reported.
     void abort();
     QUrl url() const { return _url; }
+    /// Bytes of the answer's body received so far.
+    qint64 bytesLoaded() const;
 
     /// Bytes loaded, bytes total (-1 while the total is unknown).
     Signal<qint64, qint64> progress;
