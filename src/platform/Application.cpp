@@ -7,6 +7,7 @@
 #include "platform/StageView.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
@@ -23,6 +24,23 @@ void Application::initResources()
     initBuiltinResources();
 }
 
+QString Application::version()
+{
+    return QStringLiteral(CIRRA_APP_VERSION);
+}
+
+void Application::hidePointer()
+{
+    if (!isPointerHidden())
+        QGuiApplication::setOverrideCursor(Qt::BlankCursor);
+}
+
+bool Application::isPointerHidden()
+{
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::BlankCursor;
+}
+
 void Application::selectMediaBackend()
 {
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
@@ -35,7 +53,7 @@ int Application::run(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("cirra-tablet"));
     QApplication::setOrganizationName(QStringLiteral("Cirra"));
-    QApplication::setApplicationVersion(QStringLiteral(CIRRA_APP_VERSION));
+    QApplication::setApplicationVersion(version());
     initResources();
 
     QStringList args = QApplication::arguments();

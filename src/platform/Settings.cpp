@@ -29,6 +29,18 @@ const std::vector<Settings::Definition>& Settings::definitions()
         {QStringLiteral("gallery"), {}, QStringLiteral("Show the component gallery instead of the app."), true},
         {QStringLiteral("http-timeout"), QStringLiteral("30"),
          QStringLiteral("Seconds before an HTTP request without an answer fails.")},
+        {QStringLiteral("content-server"), {},
+         QStringLiteral("Address of the content server that the version check asks for newer content.")},
+        {QStringLiteral("device-id"), {},
+         QStringLiteral("Device identity reported to the app. Default: derived from the machine's id.")},
+        {QStringLiteral("device-model"), {},
+         QStringLiteral("Device model reported to the app. Default: read from the system.")},
+        {QStringLiteral("device-os"), {},
+         QStringLiteral("OS version (dotted numbers) reported to the app. Default: read from the system.")},
+        {QStringLiteral("environment"), QStringLiteral("desktop"),
+         QStringLiteral("Environment name reported with the installed content.")},
+        {QStringLiteral("shutdown-time"), {},
+         QStringLiteral("Local time of day (HH:MM) at which the shut-down service quits the app.")},
     };
     return table;
 }
