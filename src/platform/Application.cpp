@@ -5,6 +5,7 @@
 #include "platform/Settings.h"
 #include "platform/Stage.h"
 #include "platform/StageView.h"
+#include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -77,6 +78,8 @@ int Application::run(int argc, char** argv)
 
     if (Settings::instance().isOn(QStringLiteral("gallery")))
         stage.addChild(new Gallery);
+    else
+        stage.addChild(new Cirra_Vedezoror_Rarizedeza);
 
     return app.exec();
 }
