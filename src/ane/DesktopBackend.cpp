@@ -22,9 +22,7 @@ QString field(QString text)
 
 QString jsonText(const QJsonValue& value)
 {
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
-    return value.toVariant().toString();
+    return value.isDouble() ? QString::number(value.toInteger()) : value.toVariant().toString();
 }
 } // namespace
 

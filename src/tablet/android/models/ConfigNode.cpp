@@ -13,8 +13,13 @@ QString textOf(const QJsonValue& value)
 {
     if (value.isString())
         return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    if (value.isDouble()) {
+        // Whole numbers keep all their digits, as the document wrote them.
+        const double d = value.toDouble();
+        if (d == std::trunc(d) && std::abs(d) < 1e21)
+            return QString::number(d, 'f', 0);
+        return QString::number(d, 'g', QLocale::FloatingPointShortest);
+    }
     if (value.isBool())
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     return {};
