@@ -6,6 +6,7 @@
 #include "platform/Stage.h"
 #include "platform/StageView.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
+#include "tablet/android/Fonts.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -56,6 +57,8 @@ int Application::run(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Cirra"));
     QApplication::setApplicationVersion(version());
     initResources();
+    // Every label names an embedded face: register them before any text is made.
+    Fonts::registerFonts();
 
     QStringList args = QApplication::arguments();
     args.removeFirst();

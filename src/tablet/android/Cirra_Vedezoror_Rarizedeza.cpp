@@ -3,6 +3,9 @@
 #include "ane/NativeExtension.h"
 #include "managers/AssetPathManager.h"
 #include "platform/Application.h"
+#include "platform/media/Bitmap.h"
+#include "platform/media/BuiltinPictures.h"
+#include "tablet/android/Fonts.h"
 #include "tablet/android/models/ConfigModel.h"
 #include "tablet/android/models/ConfigNode.h"
 #include "tablet/android/models/DownloadPayload.h"
@@ -11,7 +14,6 @@
 #include "tablet/android/views/ErrorView.h"
 #include "utils/JsonFileUtil.h"
 
-#include <QImage>
 
 namespace {
 QString boolText(bool value)
@@ -46,6 +48,8 @@ void Cirra_Vedezoror_Rarizedeza::onAddedToStage()
 
 void Cirra_Vedezoror_Rarizedeza::startFonts()
 {
+    for (const QString& failure : Fonts::registerFonts())
+        log(QStringLiteral("font not registered: ") + failure);
     checkVersion();
 }
 
@@ -157,15 +161,16 @@ bool Cirra_Vedezoror_Rarizedeza::startTracking()
 void Cirra_Vedezoror_Rarizedeza::initViews()
 {
     log(QStringLiteral("initviews"));
-    _bg = new DisplayObject;
-    const QImage picture(QStringLiteral(":/builtin/homeBackground.png"));
-    if (picture.isNull())
+    const QImage picture = BuiltinPictures::get(HOME_BACKGROUND);
+    if (picture.isNull()) {
+        _bg = new DisplayObject;
         _bg->graphics().beginGradientFill(Graphics::GradientType::Linear, {0x3A6EA5, 0x0B1E3A}, {1, 1}, {0, 255},
                                           QRectF(0, 0, stageWidth(), stageHeight()), M_PI / 2);
-    else
-        _bg->graphics().beginBitmapFill(picture);
-    _bg->graphics().drawRect(0, 0, stageWidth(), stageHeight());
-    _bg->graphics().endFill();
-    _bg->graphicsChanged();
+        _bg->graphics().drawRect(0, 0, stageWidth(), stageHeight());
+        _bg->graphics().endFill();
+        _bg->graphicsChanged();
+    } else {
+        _bg = new Bitmap(picture, true);
+    }
     addChild(_bg);
 }

@@ -15,8 +15,12 @@ class Cirra_Vedezoror_Rarizedeza : public AbstractSprite {
 public:
     static inline const QString TAG = QStringLiteral("Cirra_Tablet_Android");
     static inline const QString DOCUMENT_FILE = QStringLiteral("document.json");
+    static inline const QString HOME_BACKGROUND = QStringLiteral("homeBackground.png");
 
     Cirra_Vedezoror_Rarizedeza();
+
+    /// The home background once start-up has finished (the root screen's first layer).
+    DisplayObject* background() const { return _bg; }
 
 protected:
     void onAddedToStage() override;
