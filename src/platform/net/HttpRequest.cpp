@@ -81,7 +81,7 @@ void HttpRequest::watch(QNetworkReply* reply)
         progress.dispatch(loaded, total);
     });
     // Progress signals are throttled; every arrival of bytes counts as a sign of life.
-    connect(reply, &QNetworkReply::readyRead, this, &HttpRequest::armTimeout);
+    connect(reply, &QNetworkReply::readyRead, this, &HttpRequest::onReadyRead);
     connect(reply, &QNetworkReply::uploadProgress, this, &HttpRequest::armTimeout);
     connect(reply, &QNetworkReply::finished, this, &HttpRequest::onReplyFinished);
     if (reply->isFinished())
@@ -105,13 +105,30 @@ void HttpRequest::armTimeout()
     }, this);
 }
 
+void HttpRequest::onReadyRead()
+{
+    armTimeout();
+    takeArrivedBytes();
+}
+
+// The body is collected as it arrives, so the reply's own buffer stays small and a large
+// download is held in memory once, not twice.
+void HttpRequest::takeArrivedBytes()
+{
+    if (_reply)
+        _body.append(_reply->readAll());
+}
+
 void HttpRequest::onReplyFinished()
 {
     if (_done || !_reply)
         return;
     Result result;
-    result.status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    result.body = _reply->readAll();
+    // Qt's file replies carry a made-up status once read; only HTTP has one.
+    const bool http = _url.scheme().startsWith(QLatin1String("http"));
+    result.status = http ? _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
+    takeArrivedBytes();
+    result.body = std::exchange(_body, {});
     const bool httpOk = result.status == 0 || (result.status >= 200 && result.status < 300);
     result.ok = _reply->error() == QNetworkReply::NoError && httpOk;
     if (!result.ok && result.status != 0) {
@@ -157,7 +174,7 @@ void HttpRequest::stopTransfer()
 
 qint64 HttpRequest::bytesLoaded() const
 {
-    return _reply ? _reply->bytesAvailable() : 0;
+    return _body.size() + (_reply ? _reply->bytesAvailable() : 0);
 }
 
 QString HttpRequest::where() const
