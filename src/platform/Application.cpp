@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "ane/NativeExtension.h"
 #include "gallery/Gallery.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 
 static void initBuiltinResources()
@@ -52,6 +54,12 @@ void Application::selectMediaBackend()
 int Application::run(int argc, char** argv)
 {
     selectMediaBackend();
+    // The update-only mode needs no display; it must run where there is none.
+    const bool updateOnly = std::any_of(argv + 1, argv + argc, [](const char* a) {
+        return qstrcmp(a, "--update-only") == 0 || qstrcmp(a, "--update-only=true") == 0;
+    });
+    if (updateOnly && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("cirra-tablet"));
     QApplication::setOrganizationName(QStringLiteral("Cirra"));
@@ -72,6 +80,9 @@ int Application::run(int argc, char** argv)
         return 2;
     }
 
+    if (Settings::instance().isOn(QStringLiteral("update-only")))
+        return runUpdateOnly();
+
     Stage stage;
     StageView view(&stage);
     view.present(Settings::instance().isOn(QStringLiteral("windowed")));
@@ -85,6 +96,30 @@ int Application::run(int argc, char** argv)
         stage.addChild(new Cirra_Vedezoror_Rarizedeza);
 
     return app.exec();
+}
+
+int Application::runUpdateOnly()
+{
+    using Root = Cirra_Vedezoror_Rarizedeza;
+    Stage stage;
+    Clock::instance().start();
+    auto* root = new Root(Root::StartMode::UpdateOnly);
+    int exitCode = 1;
+    root->contentReadySig.addOnce([&exitCode] {
+        QTextStream(stdout) << "cirra-tablet: content version "
+                            << NativeExtension::getInstance()->getLocalAssetVersion()
+                            << " is installed and up to date\n";
+        exitCode = 0;
+        QApplication::quit();
+    });
+    root->stoppedSig.addOnce([&exitCode](const QString& why) {
+        QTextStream(stderr) << "cirra-tablet: the content update failed: " << why << "\n";
+        exitCode = 1;
+        QApplication::quit();
+    });
+    stage.addChild(root);
+    QApplication::exec();
+    return exitCode;
 }
 
 void Application::scheduleScreenshot(Stage* stage)

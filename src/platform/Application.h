@@ -23,6 +23,8 @@ public:
     static void selectMediaBackend();
 
 private:
+    /// --update-only: runs start-up without a window until the content is up to date.
+    static int runUpdateOnly();
     static void scheduleScreenshot(Stage* stage);
     static void scheduleQuit();
 };
