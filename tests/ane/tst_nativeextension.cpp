@@ -115,8 +115,7 @@ private slots:
             Settings::instance().set(QStringLiteral("content-server"), contentServer);
         StatusRecorder recorder;
         ane->checkVersion();
-        StandInBackend::deliverStatuses();
-        QCOMPARE(recorder.seen, QStringList{answer});
+        QTRY_COMPARE(recorder.seen, QStringList{answer});
     }
 
     void localAssetVersionComesFromTheRecord()

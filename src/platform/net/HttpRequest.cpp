@@ -76,10 +76,7 @@ void HttpRequest::watch(QNetworkReply* reply)
 {
     _reply = reply;
     reply->setParent(this);
-    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 loaded, qint64 total) {
-        armTimeout();
-        progress.dispatch(loaded, total);
-    });
+    connect(reply, &QNetworkReply::downloadProgress, this, &HttpRequest::armTimeout);
     // Progress signals are throttled; every arrival of bytes counts as a sign of life.
     connect(reply, &QNetworkReply::readyRead, this, &HttpRequest::onReadyRead);
     connect(reply, &QNetworkReply::uploadProgress, this, &HttpRequest::armTimeout);
@@ -105,10 +102,14 @@ void HttpRequest::armTimeout()
     }, this);
 }
 
+// Progress follows every arrival of bytes: Qt's own progress signal is throttled and
+// stays silent when a transfer stalls after its first burst.
 void HttpRequest::onReadyRead()
 {
     armTimeout();
     takeArrivedBytes();
+    const QVariant length = _reply->header(QNetworkRequest::ContentLengthHeader);
+    progress.dispatch(_body.size(), length.isValid() ? length.toLongLong() : -1);
 }
 
 // The body is collected as it arrives, so the reply's own buffer stays small and a large
