@@ -226,6 +226,15 @@ private slots:
         QVERIFY(lines[1].endsWith(QStringLiteral(" PromoBtn: tap")));
     }
 
+    void aFullLogFileIsRotated()
+    {
+        QVERIFY(Storage::writeFile(DeviceLog::filePath(), QByteArray(DeviceLog::MAX_FILE_SIZE, 'x')));
+        ane->log(QStringLiteral("T"), QStringLiteral("fresh"));
+        QCOMPARE(Storage::size(DeviceLog::filePath() + QStringLiteral(".1")), DeviceLog::MAX_FILE_SIZE);
+        QVERIFY(logFileText().endsWith(QStringLiteral(" T: fresh\n")));
+        QCOMPARE(logFileText().count(QLatin1Char('\n')), 1);
+    }
+
     void deviceValuesComeFromTheSettingsFirst()
     {
         Settings::instance().set(QStringLiteral("device-id"), QStringLiteral("KIOSK-17"));

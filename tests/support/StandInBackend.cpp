@@ -14,7 +14,10 @@ StandInBackend* StandInBackend::install()
 
 void StandInBackend::deliverStatuses()
 {
-    QCoreApplication::sendPostedEvents();
+    // A status handler may call the bridge and so post the next status; a few rounds
+    // deliver such chains.
+    for (int round = 0; round < 4; ++round)
+        QCoreApplication::sendPostedEvents();
 }
 
 QVariant StandInBackend::call(const QString& function, const QVariantList& arguments)
