@@ -157,6 +157,30 @@ private slots:
         QCOMPARE(stage->snapshot().pixelColor(5, 5), QColor(Qt::black));
     }
 
+    void theErrorScreenShowsTheMessageAsItStands_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("wraps");
+        QTest::newRow("markup stays text") << QStringLiteral("Server said <b>no</b> & left") << false;
+        QTest::newRow("two lines") << QStringLiteral("first line\nsecond line") << false;
+        QTest::newRow("long") << QStringLiteral("The content server could not be reached. ").repeated(6) << true;
+    }
+
+    void theErrorScreenShowsTheMessageAsItStands()
+    {
+        QFETCH(QString, message);
+        QFETCH(bool, wraps);
+        StandInBackend* backend = StandInBackend::install();
+        backend->versionAnswers = {{QStringLiteral("ERROR"), message}};
+        const auto views = errorViews(startUp());
+        QCOMPARE(views.size(), size_t(1));
+        const AboutViewLabel* label = views[0]->label();
+        QCOMPARE(label->text(), message);
+        QVERIFY(label->width() <= ErrorView::MAX_TEXT_WIDTH + 0.5);
+        QCOMPARE(label->wordWrap(), wraps);
+        QVERIFY(qAbs(label->getBounds().center().x() - 640) < 1);
+    }
+
     void aSecondErrorAddsNothing()
     {
         StandInBackend* backend = StandInBackend::install();
@@ -167,6 +191,7 @@ private slots:
         const auto views = errorViews(root);
         QCOMPARE(views.size(), size_t(1));
         QCOMPARE(views[0]->message(), QStringLiteral("first"));
+        QVERIFY(backend->logLines.contains(TAG + QStringLiteral("error: first")));
     }
 
     void anErrorAfterStartUpShowsOnTopOnce()
@@ -329,7 +354,7 @@ private slots:
         QVERIFY2(message.contains(QStringLiteral("document.json")) && message.contains(fault), qPrintable(message));
         QVERIFY(message.contains(file));
         const QStringList log = desktopLog();
-        QVERIFY(log.contains(TAG + message.section(QLatin1Char('\n'), 0, 0) + QStringLiteral("\\n") + file));
+        QVERIFY(log.contains(TAG + QStringLiteral("error: ") + QString(message).replace(QLatin1Char('\n'), QLatin1String("\\n"))));
         QVERIFY(!anyLineContains(log, QStringLiteral("storeID")));
         QVERIFY(!anyLineContains(log, QStringLiteral("initviews")));
         QVERIFY(!root->background());

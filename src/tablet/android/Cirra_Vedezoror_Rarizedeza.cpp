@@ -71,9 +71,7 @@ void Cirra_Vedezoror_Rarizedeza::onError(const NativeExtensionEvent& event)
 
 void Cirra_Vedezoror_Rarizedeza::showError(const QString& message)
 {
-    if (_stopped)
-        return;
-    _stopped = true;
+    log(QStringLiteral("error: ") + message);
     _ane->errorSig.remove(_errorSubscription);
     _ane->loadWithoutDownloadSig.remove(_loadSubscription);
     _ane->downloadSig.remove(_downloadSubscription);
@@ -135,10 +133,7 @@ bool Cirra_Vedezoror_Rarizedeza::loadConfig()
     QString fault;
     const std::optional<QJsonObject> document = JsonFileUtil::readObject(file, &fault);
     if (!document || !_config->setConfigObj(*document, &fault)) {
-        const QString message = QStringLiteral("The configuration document %1 cannot be used: %2.\n%3")
-                                    .arg(DOCUMENT_FILE, fault, file);
-        log(message);
-        showError(message);
+        showError(QStringLiteral("The configuration document %1 cannot be used: %2.\n%3").arg(DOCUMENT_FILE, fault, file));
         return false;
     }
     const ConfigNode root(_config->configObj(), _config->assetsPath());

@@ -37,14 +37,14 @@ private:
     bool loadConfig();
     bool startTracking();
     void initViews();
-    /// Ends start-up on the error screen (unless one already shows).
+    /// Ends start-up on the error screen. It drops every status subscription, so no later
+    /// status adds a second one.
     void showError(const QString& message);
 
     ConfigModel* _config;
     Signal<>::Id _errorSubscription = 0;
     Signal<>::Id _loadSubscription = 0;
     Signal<>::Id _downloadSubscription = 0;
-    bool _stopped = false;
 
     bool _isNewInstall = false;
     int _assetNewVersion = 0;
