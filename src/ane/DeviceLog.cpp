@@ -39,6 +39,7 @@ void DeviceLog::append(const QByteArray& line)
         return;
     }
     if (!_reportedFailure)
-        QTextStream(stderr) << "The log file " << path << " cannot be written: " << file.errorString() << '\n';
+        QTextStream(stderr) << "The log file " << path << " cannot be written: " << file.errorString()
+                            << '\n';
     _reportedFailure = true;
 }

@@ -46,15 +46,16 @@ QJsonObject ConfigFixture::document()
     return QJsonDocument::fromJson(data).object();
 }
 
-QJsonObject ConfigFixture::edited(const QJsonObject& document, const QString& dottedPath, const QJsonValue& value)
+QJsonObject ConfigFixture::edited(const QJsonObject& document, const QString& dottedPath,
+                                  const QJsonValue& value)
 {
     return editedAt(document, dottedPath.split(QLatin1Char('.')), value).toObject();
 }
 
 void ConfigFixture::install(const TestEnvironment& env, const QByteArray& content)
 {
-    const bool written =
-        Storage::writeFile(QDir(env.storageRoot()).filePath(QStringLiteral("cirra_assets/document.json")), content);
+    const bool written = Storage::writeFile(
+        QDir(env.storageRoot()).filePath(QStringLiteral("cirra_assets/document.json")), content);
     Q_ASSERT_X(written, "ConfigFixture", "the document cannot be installed");
 }
 

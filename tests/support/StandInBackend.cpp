@@ -38,7 +38,8 @@ QVariant StandInBackend::call(const QString& function, const QVariantList& argum
 
 void StandInBackend::post(const QString& code, const QString& text)
 {
-    QMetaObject::invokeMethod(this, [this, code, text] { status.dispatch(code, text); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, code, text] { status.dispatch(code, text); }, Qt::QueuedConnection);
 }
 
 QStringList StandInBackend::callNames() const

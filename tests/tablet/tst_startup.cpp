@@ -24,7 +24,8 @@ const QString TAG = QStringLiteral("Cirra_Tablet_Android: ");
 
 QJsonObject readRecord(const TestEnvironment& env)
 {
-    return QJsonDocument::fromJson(Storage::readFile(QDir(env.dataDir()).filePath(QStringLiteral("version.json"))))
+    return QJsonDocument::fromJson(
+               Storage::readFile(QDir(env.dataDir()).filePath(QStringLiteral("version.json"))))
         .object();
 }
 
@@ -109,23 +110,25 @@ private slots:
         Settings::instance().set(QStringLiteral("device-id"), QStringLiteral("KIOSK-7"));
         auto* root = new Cirra_Vedezoror_Rarizedeza;
         stage->addChild(root);
-        QVERIFY2(!anyLineContains(desktopLog(), QStringLiteral("loadConfig")), "the answer comes after the call");
+        QVERIFY2(!anyLineContains(desktopLog(), QStringLiteral("loadConfig")),
+                 "the answer comes after the call");
         StandInBackend::deliverStatuses();
 
         const QString v = Application::version();
         const QString payload = QStringLiteral("2024-05-01,Spring,%1,%1,false,desktop").arg(v);
-        QCOMPARE(desktopLog(), (QStringList{
-                                   TAG + QStringLiteral("deviceId: KIOSK-7"),
-                                   TAG + QStringLiteral("apkVersion: ") + v,
-                                   TAG + QStringLiteral("stage size: 1280x800"),
-                                   QStringLiteral("NativeExtension: LOAD_WITHOUT_DOWNLOAD: ") + payload,
-                                   TAG + QStringLiteral("onAssetLoadOnly data: ") + payload,
-                                   TAG + QStringLiteral("did not update asset, get local version from native"),
-                                   TAG + QStringLiteral("loadConfig: ") + ConfigModel::getInstance()->assetsPath() +
-                                       QStringLiteral("document.json"),
-                                   TAG + QStringLiteral("storeID = StoreId"),
-                                   TAG + QStringLiteral("initviews"),
-                               }));
+        QCOMPARE(desktopLog(),
+                 (QStringList{
+                     TAG + QStringLiteral("deviceId: KIOSK-7"),
+                     TAG + QStringLiteral("apkVersion: ") + v,
+                     TAG + QStringLiteral("stage size: 1280x800"),
+                     QStringLiteral("NativeExtension: LOAD_WITHOUT_DOWNLOAD: ") + payload,
+                     TAG + QStringLiteral("onAssetLoadOnly data: ") + payload,
+                     TAG + QStringLiteral("did not update asset, get local version from native"),
+                     TAG + QStringLiteral("loadConfig: ") + ConfigModel::getInstance()->assetsPath() +
+                         QStringLiteral("document.json"),
+                     TAG + QStringLiteral("storeID = StoreId"),
+                     TAG + QStringLiteral("initviews"),
+                 }));
         ConfigModel* config = ConfigModel::getInstance();
         QCOMPARE(config->deviceId(), QStringLiteral("KIOSK-7"));
         QCOMPARE(global().assetVersion, 3);
@@ -163,7 +166,8 @@ private slots:
         QTest::addColumn<bool>("wraps");
         QTest::newRow("markup stays text") << QStringLiteral("Server said <b>no</b> & left") << false;
         QTest::newRow("two lines") << QStringLiteral("first line\nsecond line") << false;
-        QTest::newRow("long") << QStringLiteral("The content server could not be reached. ").repeated(6) << true;
+        QTest::newRow("long") << QStringLiteral("The content server could not be reached. ").repeated(6)
+                              << true;
     }
 
     void theErrorScreenShowsTheMessageAsItStands()
@@ -246,8 +250,8 @@ private slots:
         QFETCH(bool, saved);
         StandInBackend* backend = StandInBackend::install();
         backend->localAssetVersion = 6;
-        backend->versionAnswers = {
-            {QStringLiteral("LOAD_WITHOUT_DOWNLOAD"), QStringLiteral("May 1,New shows,2.0.0,2.0.0,%1,LIVE").arg(flag)}};
+        backend->versionAnswers = {{QStringLiteral("LOAD_WITHOUT_DOWNLOAD"),
+                                    QStringLiteral("May 1,New shows,2.0.0,2.0.0,%1,LIVE").arg(flag)}};
         ConfigFixture::install(*env, ConfigFixture::document());
         startUp();
         QCOMPARE(backend->callNames().contains(QStringLiteral("saveJson")), saved);
@@ -295,7 +299,8 @@ private slots:
         QTest::addColumn<QString>("bridgeId");
         QTest::addColumn<QString>("deviceId");
         QTest::newRow("empty") << QString() << QStringLiteral("development machine");
-        QTest::newRow("given") << QStringLiteral("IMEI-35-209900-176148-1") << QStringLiteral("IMEI-35-209900-176148-1");
+        QTest::newRow("given") << QStringLiteral("IMEI-35-209900-176148-1")
+                               << QStringLiteral("IMEI-35-209900-176148-1");
     }
 
     void theBridgeDeviceIdReplacesTheDefaultUnlessEmpty()
@@ -313,7 +318,8 @@ private slots:
     {
         StandInBackend* backend = StandInBackend::install();
         backend->versionAnswers = {
-            {QStringLiteral("DOWNLOAD"), QStringLiteral("5,http://content.test/5.zip,true,May 1,New,6,4,1.1,1.2,true,LIVE")}};
+            {QStringLiteral("DOWNLOAD"),
+             QStringLiteral("5,http://content.test/5.zip,true,May 1,New,6,4,1.1,1.2,true,LIVE")}};
         startUp();
         QVERIFY(backend->logLines.contains(TAG + QStringLiteral("_isApkNew:  true")));
         QVERIFY(backend->logLines.contains(TAG + QStringLiteral("assetsLoc: http://content.test/5.zip")));
@@ -330,9 +336,12 @@ private slots:
         QTest::newRow("missing") << QByteArray() << QStringLiteral("the file does not exist");
         QTest::newRow("a folder") << QByteArray("folder") << QStringLiteral("Could not read");
         QTest::newRow("not JSON") << QByteArray(R"({"global": {)") << QStringLiteral("it is not valid JSON");
-        QTest::newRow("not an object") << QByteArray("[1, 2]") << QStringLiteral("it does not hold a JSON object");
+        QTest::newRow("not an object")
+            << QByteArray("[1, 2]") << QStringLiteral("it does not hold a JSON object");
         QTest::newRow("required object missing")
-            << QJsonDocument(ConfigFixture::edited(ConfigFixture::document(), QStringLiteral("sections.promo"))).toJson()
+            << QJsonDocument(
+                   ConfigFixture::edited(ConfigFixture::document(), QStringLiteral("sections.promo")))
+                   .toJson()
             << QStringLiteral("the required object \"sections.promo\" is missing");
     }
 
@@ -351,10 +360,12 @@ private slots:
         const auto views = errorViews(root);
         QCOMPARE(views.size(), size_t(1));
         const QString message = views[0]->message();
-        QVERIFY2(message.contains(QStringLiteral("document.json")) && message.contains(fault), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("document.json")) && message.contains(fault),
+                 qPrintable(message));
         QVERIFY(message.contains(file));
         const QStringList log = desktopLog();
-        QVERIFY(log.contains(TAG + QStringLiteral("error: ") + QString(message).replace(QLatin1Char('\n'), QLatin1String("\\n"))));
+        QVERIFY(log.contains(TAG + QStringLiteral("error: ") +
+                             QString(message).replace(QLatin1Char('\n'), QLatin1String("\\n"))));
         QVERIFY(!anyLineContains(log, QStringLiteral("storeID")));
         QVERIFY(!anyLineContains(log, QStringLiteral("initviews")));
         QVERIFY(!root->background());
@@ -374,8 +385,8 @@ private slots:
         QFETCH(QJsonValue, hideMouse);
         QFETCH(bool, hidden);
         installContent(1);
-        ConfigFixture::install(*env,
-                               ConfigFixture::edited(ConfigFixture::document(), QStringLiteral("global.hide_mouse"), hideMouse));
+        ConfigFixture::install(*env, ConfigFixture::edited(ConfigFixture::document(),
+                                                           QStringLiteral("global.hide_mouse"), hideMouse));
         startUp();
         QCOMPARE(Application::isPointerHidden(), hidden);
     }

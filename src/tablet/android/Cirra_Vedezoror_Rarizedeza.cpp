@@ -14,7 +14,6 @@
 #include "tablet/android/views/ErrorView.h"
 #include "utils/JsonFileUtil.h"
 
-
 namespace {
 QString boolText(bool value)
 {
@@ -58,7 +57,8 @@ void Cirra_Vedezoror_Rarizedeza::checkVersion()
     _errorSubscription = _ane->errorSig.add([this](const NativeExtensionEvent& e) { onError(e); }, this);
     _loadSubscription =
         _ane->loadWithoutDownloadSig.add([this](const NativeExtensionEvent& e) { onAssetLoadOnly(e); }, this);
-    _downloadSubscription = _ane->downloadSig.add([this](const NativeExtensionEvent& e) { onDownload(e); }, this);
+    _downloadSubscription =
+        _ane->downloadSig.add([this](const NativeExtensionEvent& e) { onDownload(e); }, this);
     _ane->startShutDownService();
     _ane->checkVersion();
     log(QStringLiteral("stage size: %1x%2").arg(stageWidth()).arg(stageHeight()));
@@ -133,7 +133,8 @@ bool Cirra_Vedezoror_Rarizedeza::loadConfig()
     QString fault;
     const std::optional<QJsonObject> document = JsonFileUtil::readObject(file, &fault);
     if (!document || !_config->setConfigObj(*document, &fault)) {
-        showError(QStringLiteral("The configuration document %1 cannot be used: %2.\n%3").arg(DOCUMENT_FILE, fault, file));
+        showError(QStringLiteral("The configuration document %1 cannot be used: %2.\n%3")
+                      .arg(DOCUMENT_FILE, fault, file));
         return false;
     }
     const ConfigNode root(_config->configObj(), _config->assetsPath());
@@ -159,8 +160,8 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
     const QImage picture = BuiltinPictures::get(HOME_BACKGROUND);
     if (picture.isNull()) {
         _bg = new DisplayObject;
-        _bg->graphics().beginGradientFill(Graphics::GradientType::Linear, {0x3A6EA5, 0x0B1E3A}, {1, 1}, {0, 255},
-                                          QRectF(0, 0, stageWidth(), stageHeight()), M_PI / 2);
+        _bg->graphics().beginGradientFill(Graphics::GradientType::Linear, {0x3A6EA5, 0x0B1E3A}, {1, 1},
+                                          {0, 255}, QRectF(0, 0, stageWidth(), stageHeight()), M_PI / 2);
         _bg->graphics().drawRect(0, 0, stageWidth(), stageHeight());
         _bg->graphics().endFill();
         _bg->graphicsChanged();
