@@ -1,6 +1,7 @@
 #include "ane/DesktopBackend.h"
 #include "ane/DeviceLog.h"
 #include "ane/NativeExtension.h"
+#include "managers/TrackingManager.h"
 #include "platform/Application.h"
 #include "platform/Settings.h"
 #include "platform/Stage.h"
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
@@ -55,6 +57,14 @@ std::vector<ErrorView*> errorViews(const DisplayObject* root)
         if (auto* view = qobject_cast<ErrorView*>(child))
             views.push_back(view);
     return views;
+}
+
+QJsonArray queuedEvents()
+{
+    return QJsonDocument::fromJson(Storage::readFile(TrackingManager::queuePath()))
+        .object()
+        .value(QStringLiteral("events"))
+        .toArray();
 }
 
 bool anyLineContains(const QStringList& lines, const QString& text)
@@ -224,6 +234,12 @@ private slots:
                                    {QStringLiteral("apkVersion"), Application::version()}};
         QCOMPARE(readRecord(*env), expected);
         QVERIFY(anyLineContains(desktopLog(), QStringLiteral("NativeExtension: savedVersion: 4")));
+        QVERIFY(desktopLog().contains(TAG + QStringLiteral("track new APK update")));
+        const QJsonArray events = queuedEvents();
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(events[0][QStringLiteral("category")].toString(), QStringLiteral("APK Update"));
+        QCOMPARE(events[0][QStringLiteral("action")].toString(), Application::version());
+        QCOMPARE(events[0][QStringLiteral("label")].toString(), Application::version());
 
         // The next start finds the record up to date and leaves it alone.
         stage = std::make_unique<Stage>();
@@ -232,7 +248,9 @@ private slots:
         startUp();
         QVERIFY(anyLineContains(desktopLog(), QStringLiteral(",false,desktop")));
         QVERIFY(!anyLineContains(desktopLog(), QStringLiteral("savedVersion")));
+        QVERIFY(!anyLineContains(desktopLog(), QStringLiteral("track new APK update")));
         QCOMPARE(readRecord(*env), expected);
+        QCOMPARE(queuedEvents().size(), 1);
     }
 
     void theRecordIsRewrittenOnlyForAnUpdatedApplication_data()
@@ -350,7 +368,7 @@ private slots:
         QFETCH(QByteArray, document);
         QFETCH(QString, fault);
         installContent(3);
-        const QString file = QDir(env->storageRoot()).filePath(QStringLiteral("cirra_assets/document.json"));
+        const QString file = ConfigFixture::installedPath(*env, QStringLiteral("document.json"));
         QFile::remove(file);
         if (document == "folder")
             QDir().mkpath(file);
@@ -368,6 +386,35 @@ private slots:
                              QString(message).replace(QLatin1Char('\n'), QLatin1String("\\n"))));
         QVERIFY(!anyLineContains(log, QStringLiteral("storeID")));
         QVERIFY(!anyLineContains(log, QStringLiteral("initviews")));
+        QVERIFY(!root->background());
+    }
+
+    void aBrokenTrackingConfigurationShowsTheFault_data()
+    {
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("missing") << QByteArray() << QStringLiteral("could not be read");
+        QTest::newRow("not JSON") << QByteArray("{") << QStringLiteral("is not valid JSON");
+        QTest::newRow("no tracking object")
+            << QByteArray("{}") << QStringLiteral("has no \"tracking\" object");
+    }
+
+    void aBrokenTrackingConfigurationShowsTheFault()
+    {
+        QFETCH(QByteArray, config);
+        QFETCH(QString, fault);
+        installContent(3);
+        const QString file = ConfigFixture::installedPath(*env, TrackingManager::CONFIG_FILE);
+        QFile::remove(file);
+        if (!config.isNull())
+            QVERIFY(Storage::writeFile(file, config));
+        auto* root = startUp();
+        const auto views = errorViews(root);
+        QCOMPARE(views.size(), size_t(1));
+        QVERIFY2(views[0]->message().contains(QStringLiteral("tracking configuration")) &&
+                     views[0]->message().contains(fault),
+                 qPrintable(views[0]->message()));
+        QVERIFY(!anyLineContains(desktopLog(), QStringLiteral("initviews")));
         QVERIFY(!root->background());
     }
 

@@ -2,6 +2,8 @@
 
 #include "ane/NativeExtension.h"
 #include "managers/AssetPathManager.h"
+#include "managers/TrackingManager.h"
+#include "models/TrackModel.h"
 #include "platform/Application.h"
 #include "platform/media/Bitmap.h"
 #include "platform/media/BuiltinPictures.h"
@@ -144,12 +146,31 @@ bool Cirra_Vedezoror_Rarizedeza::loadConfig()
     return true;
 }
 
-// Steps 9 and 10 plug in here with usage tracking: read "tracking_config.json" into
-// TrackModel, start TrackingManager with the device id, and track an application
-// (_isApkNew) or content (_updatedWithNewAssets) update. A fault stops start-up.
 bool Cirra_Vedezoror_Rarizedeza::startTracking()
 {
+    const QString file = AssetPathManager::toLocalFile(_config->assetsPath() + TrackingManager::CONFIG_FILE);
+    const QString fault = TrackingManager::initFromFile(this, file, _config->deviceId());
+    if (!fault.isEmpty()) {
+        showError(fault);
+        return false;
+    }
+    trackUpdates();
     return true;
+}
+
+void Cirra_Vedezoror_Rarizedeza::trackUpdates()
+{
+    const TrackNameTable& categories = trackModel->eventCategories;
+    if (_isApkNew) {
+        const QString version = _config->getGlobalModel()->apkVersion;
+        TrackingManager::trackEvent(categories[u"apk_update"], version, version);
+        log(QStringLiteral("track new APK update"));
+    }
+    if (_updatedWithNewAssets) {
+        const QString version = QString::number(_assetNewVersion);
+        TrackingManager::trackEvent(categories[u"assets_update"], version, version);
+        log(QStringLiteral("track new ASSETS update"));
+    }
 }
 
 // The root screen's build plugs in here; until it exists start-up ends on the home

@@ -7,9 +7,9 @@ class NativeExtensionEvent;
 
 /// The root component and entry point. Its start-up: learn the device id and the
 /// application version, register the built-in faces, hold the content-version handshake
-/// with the bridge, read "document.json" into ConfigModel, start tracking, then build
-/// the root screen. An error ends start-up on the error screen, which stays until the
-/// application ends; there is only ever one.
+/// with the bridge, read "document.json" into ConfigModel, start tracking with
+/// "tracking_config.json", then build the root screen. An error ends start-up on the error screen, which
+/// stays until the application ends; there is only ever one.
 class Cirra_Vedezoror_Rarizedeza : public AbstractSprite {
     Q_OBJECT
 public:
@@ -35,7 +35,9 @@ private:
     void updateAssets(const QString& location);
     void loadDocuments();
     bool loadConfig();
+    /// Reads "tracking_config.json", starts TrackingManager and tracks what was updated.
     bool startTracking();
+    void trackUpdates();
     void initViews();
     /// Ends start-up on the error screen. It drops every status subscription, so no later
     /// status adds a second one.
