@@ -174,14 +174,15 @@ void Cirra_Vedezoror_Rarizedeza::trackUpdates()
 }
 
 // The root screen's build plugs in here; until it exists start-up ends on the home
-// background.
+// background (a drawn stand-in when the built-in picture is missing).
 void Cirra_Vedezoror_Rarizedeza::initViews()
 {
     log(QStringLiteral("initviews"));
     const QImage picture = BuiltinPictures::get(HOME_BACKGROUND);
     if (picture.isNull()) {
         _bg = new DisplayObject;
-        _bg->graphics().beginGradientFill(Graphics::GradientType::Linear, {0x3A6EA5, 0x0B1E3A}, {1, 1},
+        _bg->graphics().beginGradientFill(Graphics::GradientType::Linear,
+                                          {PLACEHOLDER_BACKGROUND_TOP, PLACEHOLDER_BACKGROUND_BOTTOM}, {1, 1},
                                           {0, 255}, QRectF(0, 0, stageWidth(), stageHeight()), M_PI / 2);
         _bg->graphics().drawRect(0, 0, stageWidth(), stageHeight());
         _bg->graphics().endFill();

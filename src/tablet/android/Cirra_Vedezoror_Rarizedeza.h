@@ -16,6 +16,8 @@ public:
     static inline const QString TAG = QStringLiteral("Cirra_Tablet_Android");
     static inline const QString DOCUMENT_FILE = QStringLiteral("document.json");
     static inline const QString HOME_BACKGROUND = QStringLiteral("homeBackground.png");
+    static constexpr quint32 PLACEHOLDER_BACKGROUND_TOP = 0x3A6EA5;
+    static constexpr quint32 PLACEHOLDER_BACKGROUND_BOTTOM = 0x0B1E3A;
 
     Cirra_Vedezoror_Rarizedeza();
 
