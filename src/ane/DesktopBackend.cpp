@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTime>
+#include <QUrl>
 
 namespace {
 const QString TAG = QStringLiteral("DesktopBackend");
@@ -104,25 +105,30 @@ void DesktopBackend::checkVersion()
     if (!server.isEmpty())
         checkContentServer(server, content);
     else
-        answerFromInstalled(content);
+        answerFromInstalled(content, NO_CONTENT_MESSAGE);
 }
 
 // The content server's version check (which answers DOWNLOAD for newer content) plugs in
 // here. Until it exists, the installed content is used as it stands.
 void DesktopBackend::checkContentServer(const QString& server, const Installed& installed)
 {
+    // Credentials in the address never reach the log or the screen.
+    const QString shown = QUrl(server).toDisplayString(QUrl::RemoveUserInfo);
     log(QStringLiteral(
             "this build cannot ask the content server %1 for newer content; using what is installed")
-            .arg(server));
-    answerFromInstalled(installed);
+            .arg(shown));
+    answerFromInstalled(
+        installed, QStringLiteral("No content is installed, and this build cannot fetch it from the content "
+                                  "server %1.")
+                       .arg(shown));
 }
 
-void DesktopBackend::answerFromInstalled(const Installed& installed)
+void DesktopBackend::answerFromInstalled(const Installed& installed, const QString& noContentMessage)
 {
     if (installed.present)
         post(QStringLiteral("LOAD_WITHOUT_DOWNLOAD"), loadPayload(installed));
     else
-        post(QStringLiteral("ERROR"), NO_CONTENT_MESSAGE);
+        post(QStringLiteral("ERROR"), noContentMessage);
 }
 
 QString DesktopBackend::loadPayload(const Installed& installed)

@@ -104,6 +104,11 @@ private slots:
                            {QStringLiteral("apkVersion"), QStringLiteral("0.9")}}
             << false << QString()
             << QStringLiteral("load_without_download: May 1; 2024,New,%1,%1,true,desktop").arg(v);
+        QTest::newRow("a content server with nothing installed")
+            << QJsonObject() << false << QStringLiteral("http://kiosk:secret@127.0.0.1:1/")
+            << QStringLiteral(
+                   "error: No content is installed, and this build cannot fetch it from the content server "
+                   "http://127.0.0.1:1/.");
         QTest::newRow("a content server does not hide the installed content")
             << QJsonObject{{QStringLiteral("version"), 2}, {QStringLiteral("apkVersion"), v}} << false
             << QStringLiteral("http://127.0.0.1:1/")
