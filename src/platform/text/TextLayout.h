@@ -38,7 +38,8 @@ public:
     /// paragraphs within `width`, or within the widest line when `width` is not given.
     void layOut(std::optional<double> width, bool wrap);
 
-    /// The widest laid-out line, with its paragraph's margins.
+    /// The widest laid-out line, with its paragraph's margins. A line ends where its last
+    /// glyph's ink ends when that reaches past the glyph's advance.
     double textWidth() const;
     /// From the top of the first line to the bottom of the last.
     double textHeight() const;
