@@ -25,7 +25,7 @@ enum class TextAntiAliasing { Normal, Advanced };
 /// whole pixel so that baselines sit on pixel rows; each paragraph's leading is added
 /// between its lines and after its last line when another paragraph follows. Letter
 /// spacing is added after every character. Unset formats fall back to the base format:
-/// the device's sans face, 12 px, black, left-aligned.
+/// the device's sans face, 12 px, black, left-aligned; so does a size of 0 or below.
 class TextLayout {
 public:
     static constexpr double BASE_SIZE = 12;
