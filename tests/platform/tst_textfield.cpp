@@ -49,6 +49,7 @@ private slots:
     void singleLineMatchesFontMetrics_data();
     void singleLineMatchesFontMetrics();
     void fractionalSizes();
+    void unusableSizesFallBackToTheBaseSize();
     void emptyText();
 
     void autoSizeAnchors_data();
@@ -116,6 +117,12 @@ void TestTextField::fractionalSizes()
     QCOMPARE(field(text, face(TEXT, 18.6))->textWidth(), TextProbe::lineWidth(TEXT, 19, text));
     QCOMPARE(field(text, face(TEXT, 18.4))->textWidth(), TextProbe::lineWidth(TEXT, 18, text));
     QCOMPARE(field(text, face(TEXT, 18.6))->textFormatAt(0).size, 18.6);
+}
+
+void TestTextField::unusableSizesFallBackToTheBaseSize()
+{
+    for (double px : {0.0, -3.0, qInf()})
+        QCOMPARE(field(QStringLiteral("x"), face(TEXT, px))->textHeight(), TextProbe::lineHeight(TEXT, 12));
 }
 
 void TestTextField::emptyText()
