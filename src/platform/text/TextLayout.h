@@ -18,11 +18,14 @@ enum class TextAntiAliasing { Normal, Advanced };
 
 /// Lays out and draws rich text with Qt's document layout.
 ///
+/// Sizes: formats keep fractional pixel sizes, but Qt's font matching loads fonts in whole
+/// pixels, so text renders at the nearest whole size (18.6 as 19).
+///
 /// Metrics: a line is as tall as its tallest font's ascent plus descent, rounded up to a
 /// whole pixel so that baselines sit on pixel rows; each paragraph's leading is added
 /// between its lines and after its last line when another paragraph follows. Letter
 /// spacing is added after every character. Unset formats fall back to the base format:
-/// the device's sans face, 12 px, black, left-aligned.
+/// the device's sans face, 12 px, black, left-aligned; so does a size of 0 or below.
 class TextLayout {
 public:
     static constexpr double BASE_SIZE = 12;
@@ -35,7 +38,8 @@ public:
     /// paragraphs within `width`, or within the widest line when `width` is not given.
     void layOut(std::optional<double> width, bool wrap);
 
-    /// The widest laid-out line, with its paragraph's margins.
+    /// The widest laid-out line, with its paragraph's margins. A line ends where its last
+    /// glyph's ink ends when that reaches past the glyph's advance.
     double textWidth() const;
     /// From the top of the first line to the bottom of the last.
     double textHeight() const;
