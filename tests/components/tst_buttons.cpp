@@ -378,7 +378,7 @@ void TestButtons::pressOnTransparentPartFiresClick()
     button->click.add([&](PointerEvent&) { ++clicks; });
 
     stage.pointerPress(QPointF(202, 302)); // a corner of the invisible bar, away from label and arrow
-    QCOMPARE(clicks, 1); // on the press, before any release
+    QCOMPARE(clicks, 1);                   // on the press, before any release
     stage.pointerRelease(QPointF(202, 302));
     QCOMPARE(clicks, 1);
     stage.tap(labelOf(button)->getBounds().center());

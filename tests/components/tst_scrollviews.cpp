@@ -255,10 +255,8 @@ void TestScrollViews::releaseGlidesWithQuadraticEaseOut()
     for (double t : {0.1, 0.2, 0.3}) {
         Clock::instance().advance(0.1);
         const double expected = restY + (targetY - restY) * Ease::quadOut(t / 0.4);
-        QVERIFY2(qAbs(s.view->y() - expected) < 1e-6, qPrintable(QStringLiteral("t %1: y %2, expected %3")
-                                                                     .arg(t)
-                                                                     .arg(s.view->y())
-                                                                     .arg(expected)));
+        QVERIFY2(qAbs(s.view->y() - expected) < 1e-6,
+                 qPrintable(QStringLiteral("t %1: y %2, expected %3").arg(t).arg(s.view->y()).arg(expected)));
         QCOMPARE(stopped, 0);
     }
     Clock::instance().advance(0.1);
