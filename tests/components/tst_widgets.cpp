@@ -2,6 +2,7 @@
 #include "platform/Stage.h"
 #include "platform/media/Bitmap.h"
 #include "platform/media/BuiltinPictures.h"
+#include "support/StandInPictures.h"
 #include "support/TestEnvironment.h"
 #include "support/TestFonts.h"
 #include "tablet/android/components/ButtonStyles.h"
@@ -19,7 +20,11 @@
 class TestWidgets : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QCOMPARE(TestFonts::ensureRegistered(), QStringList()); }
+    void initTestCase()
+    {
+        QCOMPARE(TestFonts::ensureRegistered(), QStringList());
+        StandInPictures::provideMissing();
+    }
     void init() { _env = std::make_unique<TestEnvironment>(); }
     void cleanup() { _env.reset(); }
 
