@@ -129,11 +129,15 @@ void TestWidgets::spinLoaderStopsWhenRemoved()
     stage.addChild(loader);
     Clock::instance().advanceFrames(4);
     QCOMPARE(loader->angle(), 20.0);
+    const QPointer<DisplayObject> turning = loader->getChildAt(0);
     const int handlers = Clock::instance().frame.numListeners();
     stage.takeChild(loader);
     QCOMPARE(Clock::instance().frame.numListeners(), handlers - 1);
     Clock::instance().advanceFrames(4);
+    QVERIFY(turning);
+    QCOMPARE(turning->rotationZ(), 20.0);
     TestEnvironment::flushDeletes();
+    QVERIFY(!turning);
     QCOMPARE(loader->numChildren(), 0);
     delete loader;
 }
