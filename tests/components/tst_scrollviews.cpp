@@ -478,7 +478,8 @@ void TestScrollViews::dragsWithMouseAndTouch()
     Clock::instance().advance(1);
     QCOMPARE(s.view->y(), ORIG_Y - 350);
 
-    QPointingDevice* touchscreen = QTest::createTouchDevice();
+    const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+    QPointingDevice* touchscreen = device.get();
     QTest::touchEvent(surface, touchscreen).press(0, QPoint(150, 300));
     QTest::touchEvent(surface, touchscreen).move(0, QPoint(150, 320));
     QTest::touchEvent(surface, touchscreen).move(0, QPoint(150, 340));
