@@ -21,6 +21,7 @@
 static void initBuiltinResources()
 {
     Q_INIT_RESOURCE(builtin);
+    Q_INIT_RESOURCE(builtin_pictures);
 }
 
 void Application::initResources()
