@@ -59,10 +59,7 @@ void VideoStream::play(const QString& source, double fromSeconds)
         if (_failed)
             return;
     }
-    const double from = std::max(0.0, fromSeconds);
-    setAnchor(from);
-    if (reuse || from > 0)
-        _player->setPosition(std::llround(from * 1000));
+    moveTo(std::max(0.0, fromSeconds));
     _player->play();
     report(VideoStatus::PLAY_START);
     reportMetadata(false);
@@ -136,12 +133,21 @@ void VideoStream::seek(double seconds)
     if (const double length = _player->duration() / 1000.0; length > 0)
         to = std::min(to, length);
     _ended = false;
-    setAnchor(to);
-    _player->setPosition(std::llround(to * 1000));
+    moveTo(to);
     // At the end the backend has stopped; a seek plays on from the new place.
-    if (!_paused && _player->playbackState() != QMediaPlayer::PlayingState)
+    if (!_paused)
         _player->play();
     report(VideoStatus::SEEK_NOTIFY);
+}
+
+void VideoStream::moveTo(double seconds)
+{
+    setAnchor(seconds);
+    // Qt 6.4's FFmpeg backend delivers no more frames after a position change during
+    // playback; one made while paused is sound.
+    if (_player->playbackState() == QMediaPlayer::PlayingState)
+        _player->pause();
+    _player->setPosition(std::llround(seconds * 1000));
 }
 
 double VideoStream::time() const
