@@ -17,7 +17,8 @@ int main(int argc, char** argv)
 {
     Application::selectMediaBackend();
     QApplication app(argc, argv);
-    const QString clip = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(CIRRA_GALLERY_MEDIA_DIR "/loop.mp4");
+    const QString clip =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(CIRRA_GALLERY_MEDIA_DIR "/loop.mp4");
     constexpr int PLAYERS = 4;
     constexpr double SECONDS = 4;
 

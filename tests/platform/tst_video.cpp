@@ -258,7 +258,8 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::newRow("missing file") << QStringLiteral("missing") << QString(VideoStatus::STREAM_NOT_FOUND);
         QTest::newRow("no source") << QStringLiteral("empty") << QString(VideoStatus::STREAM_NOT_FOUND);
-        QTest::newRow("not a video") << QStringLiteral("garbage") << QString(VideoStatus::FILE_STRUCTURE_INVALID);
+        QTest::newRow("not a video") << QStringLiteral("garbage")
+                                     << QString(VideoStatus::FILE_STRUCTURE_INVALID);
     }
 
     void failuresReportAClearStatus()

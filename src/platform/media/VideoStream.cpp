@@ -29,7 +29,8 @@ void log(const QString& message)
 VideoStream::VideoStream(QObject* parent) : QObject(parent)
 {
     // The backend delivers from its own threads; the connection queues onto this loop.
-    connect(&_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) { frameSig.dispatch(frame); });
+    connect(&_sink, &QVideoSink::videoFrameChanged, this,
+            [this](const QVideoFrame& frame) { frameSig.dispatch(frame); });
 }
 
 VideoStream::~VideoStream()
@@ -51,8 +52,9 @@ void VideoStream::play(const QString& source, double fromSeconds)
         _metadata = {};
         const QString path = MediaSource::localPath(source);
         if (path.isEmpty() || !QFileInfo(path).isFile()) {
-            fail(VideoStatus::STREAM_NOT_FOUND,
-                 path.isEmpty() ? QStringLiteral("it does not name a local file") : QStringLiteral("the file does not exist"));
+            fail(VideoStatus::STREAM_NOT_FOUND, path.isEmpty()
+                                                    ? QStringLiteral("it does not name a local file")
+                                                    : QStringLiteral("the file does not exist"));
             return;
         }
         openPlayer(path);
@@ -230,7 +232,8 @@ void VideoStream::onError(QMediaPlayer::Error error, const QString& text)
         return;
     const QString detail = text.isEmpty() ? QStringLiteral("no details") : text;
     if (error == QMediaPlayer::ResourceError || error == QMediaPlayer::FormatError)
-        fail(VideoStatus::FILE_STRUCTURE_INVALID, QStringLiteral("it is not a playable video (%1)").arg(detail));
+        fail(VideoStatus::FILE_STRUCTURE_INVALID,
+             QStringLiteral("it is not a playable video (%1)").arg(detail));
     else
         fail(VideoStatus::PLAY_FAILED, QStringLiteral("playback failed (%1)").arg(detail));
 }
