@@ -135,8 +135,8 @@ DisplayObject* Gallery::gradients()
                         {0, 128, 255}, left, M_PI / 4);
     g.drawRoundRect(left.x(), left.y(), left.width(), left.height(), 16);
     const QRectF right(145, 10, 125, 150);
-    g.beginGradientFill(Graphics::GradientType::Radial, {Style::WHITE, Style::BLUE, Style::DARK_BLUE}, {1, 1, 0},
-                        {0, 110, 255}, right);
+    g.beginGradientFill(Graphics::GradientType::Radial, {Style::WHITE, Style::BLUE, Style::DARK_BLUE},
+                        {1, 1, 0}, {0, 110, 255}, right);
     g.drawRect(right.x(), right.y(), right.width(), right.height());
     g.endFill();
     holder->graphicsChanged();

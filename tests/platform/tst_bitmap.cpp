@@ -90,15 +90,18 @@ private slots:
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << _dir.filePath(QStringLiteral("nothing.png")) << QStringLiteral("does not exist");
+        QTest::newRow("missing") << _dir.filePath(QStringLiteral("nothing.png"))
+                                 << QStringLiteral("does not exist");
         QTest::newRow("garbage") << writeBytes(QStringLiteral("garbage.png"), QByteArray(512, '\x5a'))
                                  << QStringLiteral("not a readable picture");
         QTest::newRow("empty file") << writeBytes(QStringLiteral("empty.png"), {})
                                     << QStringLiteral("not a readable picture");
         QTest::newRow("folder") << _dir.path() << QStringLiteral("not a file");
         QTest::newRow("no source") << QString() << QStringLiteral("no source");
-        QTest::newRow("web address") << QStringLiteral("http://example.com/a.png") << QStringLiteral("only local");
-        QTest::newRow("missing resource") << QStringLiteral(":/builtin/none.png") << QStringLiteral("does not exist");
+        QTest::newRow("web address") << QStringLiteral("http://example.com/a.png")
+                                     << QStringLiteral("only local");
+        QTest::newRow("missing resource")
+            << QStringLiteral(":/builtin/none.png") << QStringLiteral("does not exist");
     }
 
     void failureNamesSourceAndReason()

@@ -11,7 +11,8 @@
 class DisplayObject;
 
 /// A simple video player: a source, a loop flag, a volume and a size, with play, pause,
-/// stop and seek, shown in a display container that the caller places in the tree.
+/// stop and seek, shown smoothed in a display container that the caller places in the
+/// tree.
 ///
 /// Reports of the stream go first to the overridable handlers onMetadata() and onStatus(),
 /// then out through `metadataSig` and `statusSig`. The player's own status handling
