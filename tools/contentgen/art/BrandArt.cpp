@@ -6,6 +6,7 @@
 #include "kit/Devices.h"
 #include "kit/Logo.h"
 #include "kit/Paint.h"
+#include "kit/Shows.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ void appIcon(QPainter& p, const Frame& f, const Params&)
     Paint::box(p, r, radius, Paint::vertical(r, Brand::BRIGHT_RED, Brand::DEEP_RED));
     Logo::mark(p, r.adjusted(r.width() * 0.2, r.width() * 0.14, -r.width() * 0.2, -r.width() * 0.26), Qt::white, Brand::RED);
     const QRectF tab(r.right() - r.width() * 0.42, r.bottom() - r.width() * 0.34, r.width() * 0.36, r.width() * 0.26);
-    Devices::tablet(p, tab, [](QPainter& q, const QRectF& screen) {
-        q.fillRect(screen, Paint::vertical(screen, QColor(0xFF, 0xFF, 0xFF), QColor(0xE4, 0xE5, 0xE9)));
-    });
+    Devices::tablet(p, tab, [](QPainter& q, const QRectF& screen) { Shows::paint(q, screen, QStringLiteral("harbor"), 1.5, 0); });
 }
 
 const ArtRegistry::Entry entries[] = {

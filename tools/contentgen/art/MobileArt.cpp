@@ -81,14 +81,17 @@ void channelRow(QPainter& p, const Frame& f, const Params& params)
 // What is on: shown under the playing video. params: channel {...}, time, description.
 void channelInfo(QPainter& p, const Frame& f, const Params& params)
 {
-    const QRectF r = canvas(f);
+    const QRectF card = canvas(f);
     const Channel c = channel(params.object("channel"));
-    const double u = r.width() / 202.0;
-    Captions::badge(p, QPointF(0, 6 * u), 18 * u, QStringLiteral("LIVE"), true);
-    Paint::fitText(p, QRectF(62 * u, 4 * u, r.width() - 62 * u, 22 * u), c.name, Brand::text(12 * u), Brand::DARK_GREY);
-    Paint::fitText(p, QRectF(0, 30 * u, r.width(), 26 * u), c.now, Brand::display(19 * u), Brand::BLACK);
-    Paint::text(p, QRectF(0, 56 * u, r.width(), 18 * u), params.text("time"), Brand::text(12 * u), Brand::RED);
-    Paint::wrapText(p, QRectF(0, 76 * u, r.width(), r.height() - 76 * u), params.text("description"), Brand::text(11.5 * u),
+    const double u = card.width() / 202.0;
+    // A white card, so the text reads on whatever screen background lies beneath.
+    Paint::box(p, card, 6 * u, Qt::white);
+    const QRectF r = card.adjusted(6 * u, 0, -6 * u, 0);
+    Captions::badge(p, QPointF(r.left(), 6 * u), 18 * u, QStringLiteral("LIVE"), true);
+    Paint::fitText(p, QRectF(r.left() + 62 * u, 4 * u, r.width() - 62 * u, 22 * u), c.name, Brand::text(12 * u), Brand::DARK_GREY);
+    Paint::fitText(p, QRectF(r.left(), 30 * u, r.width(), 26 * u), c.now, Brand::display(19 * u), Brand::BLACK);
+    Paint::text(p, QRectF(r.left(), 56 * u, r.width(), 18 * u), params.text("time"), Brand::text(12 * u), Brand::RED);
+    Paint::wrapText(p, QRectF(r.left(), 76 * u, r.width(), r.height() - 76 * u), params.text("description"), Brand::text(11.5 * u),
                     Brand::TEXT_GREY);
 }
 
