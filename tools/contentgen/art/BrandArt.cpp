@@ -10,23 +10,18 @@
 
 namespace {
 
-QRectF canvas(const Frame& f)
-{
-    return QRectF(QPointF(0, 0), f.size);
-}
-
 // Mark, "cirra" and the product name, on a transparent ground.
 // params: product, word (colour), accent (colour).
 void lockup(QPainter& p, const Frame& f, const Params& params)
 {
-    Logo::lockup(p, canvas(f).adjusted(2, 2, -2, -2), params.text("product"), params.color("word", Brand::BLACK),
+    Logo::lockup(p, f.rect().adjusted(2, 2, -2, -2), params.text("product"), params.color("word", Brand::BLACK),
                  params.color("accent", Brand::RED));
 }
 
 // A rounded app icon: red tile, white mark and a small tablet in the corner.
 void appIcon(QPainter& p, const Frame& f, const Params&)
 {
-    const QRectF r = canvas(f).adjusted(4, 4, -4, -4);
+    const QRectF r = f.rect().adjusted(4, 4, -4, -4);
     const double radius = r.width() * 0.22;
     Paint::shadow(p, r, radius, r.width() * 0.05, Brand::alpha(Qt::black, 0.3));
     Paint::box(p, r, radius, Paint::vertical(r, Brand::BRIGHT_RED, Brand::DEEP_RED));
