@@ -13,16 +13,11 @@
 
 namespace {
 
-QRectF canvas(const Frame& f)
-{
-    return QRectF(QPointF(0, 0), f.size);
-}
-
 // A dark disc with a white cross and a white rim: reads on the white promotion picture
 // and on the dark about screen alike.
 void closeButton(QPainter& p, const Frame& f, const Params&)
 {
-    const QRectF r = canvas(f).adjusted(2, 2, -2, -2);
+    const QRectF r = f.rect().adjusted(2, 2, -2, -2);
     Paint::shadow(p, r, r.width() / 2, 2, Brand::alpha(Qt::black, 0.35), {0, 1});
     p.setPen(QPen(Qt::white, r.width() * 0.06));
     p.setBrush(Paint::vertical(r, QColor(0x4A, 0x4C, 0x52), QColor(0x22, 0x23, 0x27)));
@@ -41,7 +36,7 @@ void arrow(QPainter& p, const Frame& f, const Params& params)
 {
     const bool left = params.text("direction", QStringLiteral("right")) == QLatin1String("left");
     const double stroke = f.width() * 0.32;
-    Icons::chevron(p, canvas(f).adjusted(1, 1, -1, -1), Qt::white, stroke,
+    Icons::chevron(p, f.rect().adjusted(1, 1, -1, -1), Qt::white, stroke,
                    left ? Icons::Direction::Left : Icons::Direction::Right);
 }
 
@@ -50,7 +45,7 @@ void arrow(QPainter& p, const Frame& f, const Params& params)
 void radio(QPainter& p, const Frame& f, const Params& params)
 {
     const bool on = params.flag("on", false);
-    const QRectF r = canvas(f).adjusted(1.5, 1.5, -1.5, -1.5);
+    const QRectF r = f.rect().adjusted(1.5, 1.5, -1.5, -1.5);
     p.setPen(QPen(on ? Brand::RED : QColor(0xA6, 0xA8, 0xAD), f.width() * 0.08));
     p.setBrush(Paint::vertical(r, Qt::white, QColor(0xEE, 0xEE, 0xF0)));
     p.drawEllipse(r);
@@ -66,7 +61,7 @@ void radio(QPainter& p, const Frame& f, const Params& params)
 // Twelve spokes fading round the circle; the app turns the picture.
 void loader(QPainter& p, const Frame& f, const Params&)
 {
-    const QPointF c = canvas(f).center();
+    const QPointF c = f.rect().center();
     const double outer = f.width() / 2 - 2;
     QPen pen(Brand::RED, f.width() * 0.09);
     pen.setCapStyle(Qt::RoundCap);
@@ -82,7 +77,7 @@ void loader(QPainter& p, const Frame& f, const Params&)
 // A pressing hand on a white disc with a red ring and a ripple: the "tap here" hint.
 void tapIcon(QPainter& p, const Frame& f, const Params&)
 {
-    const QRectF r = canvas(f);
+    const QRectF r = f.rect();
     const double d = r.width() * 0.74;
     const QRectF disc(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
     Paint::shadow(p, disc, d / 2, r.width() * 0.06, Brand::alpha(Qt::black, 0.4), {0, r.width() * 0.02});
@@ -167,7 +162,7 @@ QLinearGradient toggleFill(const QRectF& r, bool pressed)
 // gradient with a top highlight and a dark bottom line. params: pressed.
 void toggleBackground(QPainter& p, const Frame& f, const Params& params)
 {
-    const QRectF r = canvas(f);
+    const QRectF r = f.rect();
     p.fillRect(r, toggleFill(r, params.flag("pressed", false)));
     p.fillRect(QRectF(0, 0, r.width(), 1), Brand::alpha(Qt::white, 0.3));
     p.fillRect(QRectF(0, r.height() - 1, r.width(), 1), Brand::alpha(Qt::black, 0.35));
@@ -177,7 +172,7 @@ void toggleBackground(QPainter& p, const Frame& f, const Params& params)
 void toggleCap(QPainter& p, const Frame& f, const Params& params)
 {
     const bool left = params.text("side") == QLatin1String("left");
-    const QRectF r = canvas(f);
+    const QRectF r = f.rect();
     const double rad = r.height() / 2;
     QPainterPath shape;
     shape.addRoundedRect(left ? QRectF(0, 0, r.width() + rad, r.height()) : QRectF(-rad, 0, r.width() + rad, r.height()), rad, rad);

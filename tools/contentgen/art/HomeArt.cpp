@@ -155,20 +155,23 @@ void motes(QPainter& p, double phase)
     }
 }
 
-void paintRoom(QPainter& p, const Frame& f, double pan, double pulse, double flow)
+void paintRoom(QPainter& p, const Frame& f, double pan, double pulse, double flow, double wallOpacity)
 {
-    Paint::cover(p, QRectF(QPointF(0, 0), f.size), QSizeF(W, H), [&](QPainter& q, const QRectF&) {
+    Paint::cover(p, f.rect(), QSizeF(W, H), [&](QPainter& q, const QRectF&) {
         room(q, pulse);
+        q.setOpacity(wallOpacity);
         wallDrawing(q, pan, pulse);
+        q.setOpacity(1);
         ribbons(q, flow);
     });
 }
 
-// The built-in background picture: the room at rest, ribbons and wall as the video's
-// first frame, without the word mark (pages lay their own content over it).
+// The built-in background picture: the room at rest as in the video's first frame,
+// without the word mark and with the wall drawing fainter, since the feature pages lay
+// their text over it.
 void homeBackdrop(QPainter& p, const Frame& f, const Params&)
 {
-    paintRoom(p, f, 0, 0.4, 0);
+    paintRoom(p, f, 0, 0.4, 0, 0.45);
 }
 
 // The home video: the camera drifts along the wall and back, the ribbons flow, the Wi-Fi
@@ -178,8 +181,8 @@ void homeLoop(QPainter& p, const Frame& f, const Params& params)
     const double ph = f.phase();
     const double pan = 640 * (0.5 - 0.5 * std::cos(ph * 2 * M_PI));
     const double pulse = Motion::pulse(ph * 4);
-    paintRoom(p, f, pan, pulse, ph);
-    Paint::cover(p, QRectF(QPointF(0, 0), f.size), QSizeF(W, H), [&](QPainter& q, const QRectF&) {
+    paintRoom(p, f, pan, pulse, ph, 1);
+    Paint::cover(p, f.rect(), QSizeF(W, H), [&](QPainter& q, const QRectF&) {
         motes(q, ph);
         Logo::lockup(q, QRectF(44, 34, 260, 62), QString(), Brand::BLACK, Brand::RED);
         Paint::text(q, QRectF(48, 98, 600, 30), params.text("tagline"), Brand::text(19), Brand::DARK_GREY);

@@ -8,6 +8,7 @@
 #include "kit/Devices.h"
 #include "kit/Icons.h"
 #include "kit/Logo.h"
+#include "kit/MenuClip.h"
 #include "kit/Motion.h"
 #include "kit/Paint.h"
 #include "kit/Shows.h"
@@ -20,18 +21,6 @@
 
 namespace {
 
-constexpr double CLIP_W = 386;
-constexpr double CLIP_H = 222;
-
-QRectF canvas(const Frame& f)
-{
-    return QRectF(QPointF(0, 0), f.size);
-}
-
-void softRoom(QPainter& p, const QRectF& r)
-{
-    p.fillRect(r, Paint::vertical(r, QColor(0xFB, 0xFB, 0xFC), QColor(0xE3, 0xE4, 0xE8)));
-}
 
 QString duration(double seconds)
 {
@@ -85,11 +74,11 @@ void gauge(QPainter& p, const QRectF& r, double value, double max, const QString
 }
 
 // The needle swings up to the tier's top speed, holds there, and settles back.
-void speedClip(QPainter& p, double t, double loop, const Params& params)
+void speedClip(QPainter& p, const Frame& f, const Params& params)
 {
-    const QRectF r(0, 0, CLIP_W, CLIP_H);
-    softRoom(p, r);
-    const double phase = loop > 0 ? t / loop : 0;
+    const QRectF r = f.rect();
+    MenuClip::backdrop(p, r);
+    const double phase = f.phase();
     const double max = params.number("max", 1000);
     const double top = params.number("top", 940);
     const double rise = Motion::easeOut(Motion::window(phase, 0.1, 0.45));
@@ -107,7 +96,6 @@ void speedClip(QPainter& p, double t, double loop, const Params& params)
         p.drawArc(QRectF(router.center().x() - rad, router.top() - rad * 0.3, rad * 2, rad * 2), 50 * 16, 80 * 16);
     }
     Paint::fitText(p, QRectF(246, 176, 130, 20), params.text("tier"), Brand::display(15), Brand::RED, Qt::AlignCenter);
-    Captions::bar(p, r, params.text("caption"), Motion::presence(phase, 0.02, 0.1, 0.9, 0.98));
 }
 
 // ---- Devices round the gateway ---------------------------------------------------------
@@ -128,11 +116,11 @@ void gadget(QPainter& p, Gadget g, const QRectF& r, const QString& scene, double
 
 // The gateway in the middle; one device after another joins, a red link runs to it and a
 // green check shows it online. Every device keeps playing: no slowdown.
-void devicesClip(QPainter& p, double t, double loop, const Params& params)
+void devicesClip(QPainter& p, const Frame& f, const Params& params)
 {
-    const QRectF r(0, 0, CLIP_W, CLIP_H);
-    softRoom(p, r);
-    const double phase = loop > 0 ? t / loop : 0;
+    const QRectF r = f.rect();
+    MenuClip::backdrop(p, r);
+    const double phase = f.phase();
     const QPointF hub(193, 104);
     struct Slot { Gadget g; QRectF box; const char* scene; };
     const Slot places[] = {
@@ -158,7 +146,7 @@ void devicesClip(QPainter& p, double t, double loop, const Params& params)
         const QRectF box = places[i].box;
         const QRectF scaled(box.center().x() - box.width() * s / 2, box.center().y() - box.height() * s / 2, box.width() * s,
                             box.height() * s);
-        gadget(p, places[i].g, scaled, QString::fromLatin1(places[i].scene), t, loop);
+        gadget(p, places[i].g, scaled, QString::fromLatin1(places[i].scene), f.t, f.duration);
         const QPointF tick = scaled.topRight() + QPointF(-2, 2);
         p.setPen(Qt::NoPen);
         p.setBrush(Brand::GO_GREEN);
@@ -169,7 +157,6 @@ void devicesClip(QPainter& p, double t, double loop, const Params& params)
     Devices::router(p, QRectF(hub.x() - 17, hub.y() - 38, 34, 76), 1.0);
     const QRectF count(150, 10, 90, 22);
     Paint::pill(p, count, Brand::BLACK, QStringLiteral("%1 %2").arg(online).arg(params.text("onlineLabel")), Brand::display(11), Qt::white);
-    Captions::bar(p, r, params.text("caption"), Motion::presence(phase, 0.02, 0.1, 0.9, 0.98));
 }
 
 // ---- Uploads ---------------------------------------------------------------------------------
@@ -203,7 +190,7 @@ void progressBar(QPainter& p, const QRectF& r, double k, const QColor& fill)
 // params: speed, reference, megabytes, files, label, accent, done (text).
 void uploadScreen(QPainter& p, const Frame& f, const Params& params)
 {
-    Paint::cover(p, canvas(f), QSizeF(278, 174), [&](QPainter& q, const QRectF& r) {
+    Paint::cover(p, f.rect(), QSizeF(278, 174), [&](QPainter& q, const QRectF& r) {
         q.fillRect(r, QColor(0xF7, 0xF7, 0xF9));
         const Upload u = upload(params, f.duration);
         const double k = Motion::clamp01(f.t / u.finishAt);
@@ -242,16 +229,15 @@ void uploadScreen(QPainter& p, const Frame& f, const Params& params)
 }
 
 // Cable against Cirra: two uploads start together; Cirra's is done long before cable's.
-void uploadClip(QPainter& p, double t, double loop, const Params& params)
+void uploadClip(QPainter& p, const Frame& f, const Params& params)
 {
-    const QRectF r(0, 0, CLIP_W, CLIP_H);
-    softRoom(p, r);
-    const double phase = loop > 0 ? t / loop : 0;
+    const QRectF r = f.rect();
+    MenuClip::backdrop(p, r);
     const QList<Params> lanes = params.objects("lanes");
     for (int i = 0; i < lanes.size(); ++i) {
         const Params& lane = lanes[i];
-        const Upload u = upload(lane, loop);
-        const double k = Motion::clamp01(t / u.finishAt);
+        const Upload u = upload(lane, f.duration);
+        const double k = Motion::clamp01(f.t / u.finishAt);
         const double y = 34 + i * 70;
         const QColor accent = lane.color("accent", Brand::RED);
         if (lane.flag("brand", false))
@@ -266,23 +252,17 @@ void uploadClip(QPainter& p, double t, double loop, const Params& params)
         Paint::text(p, QRectF(24, y + 50, 338, 16), status, Brand::display(11), k >= 1 ? Brand::GO_GREEN : Brand::DARK_GREY,
                     Qt::AlignRight | Qt::AlignVCenter);
     }
-    Captions::bar(p, r, params.text("caption"), Motion::presence(phase, 0.02, 0.1, 0.9, 0.98));
 }
 
-// params: kind "speed" | "devices" | "upload", caption, and the kind's own keys.
+// params: kind ("speed" | "devices" | "upload"), caption, and the kind's own keys.
 void internetMenuClip(QPainter& p, const Frame& f, const Params& params)
 {
-    const QString kind = params.requireText("kind");
-    Paint::cover(p, canvas(f), QSizeF(CLIP_W, CLIP_H), [&](QPainter& q, const QRectF&) {
-        if (kind == QLatin1String("speed"))
-            speedClip(q, f.t, f.duration, params);
-        else if (kind == QLatin1String("devices"))
-            devicesClip(q, f.t, f.duration, params);
-        else if (kind == QLatin1String("upload"))
-            uploadClip(q, f.t, f.duration, params);
-        else
-            params.fail(QStringLiteral("unknown kind \"%1\"").arg(kind));
-    });
+    static const QHash<QString, MenuClip::Kind> kinds = {
+        {QStringLiteral("speed"), speedClip},
+        {QStringLiteral("devices"), devicesClip},
+        {QStringLiteral("upload"), uploadClip},
+    };
+    MenuClip::paint(p, f, params, kinds);
 }
 
 // ---- Screens of the many-devices demo --------------------------------------------------
@@ -380,7 +360,7 @@ void music(QPainter& p, const QRectF& r, const Params& params)
 void appScreen(QPainter& p, const Frame& f, const Params& params)
 {
     const QString kind = params.requireText("kind");
-    const QRectF r = canvas(f);
+    const QRectF r = f.rect();
     if (kind == QLatin1String("videoCall"))
         videoCall(p, r, f.t, f.duration);
     else if (kind == QLatin1String("feed"))
@@ -444,7 +424,7 @@ void furniture(QPainter& p, const QRectF& b, const QString& kind)
 // gateway picture is laid over the gateway's place by the app, so the badges sit low.
 void coverage(QPainter& p, const Frame& f, const Params& params)
 {
-    const QRectF r = canvas(f);
+    const QRectF r = f.rect();
     const double phase = f.phase();
     p.fillRect(r, Paint::vertical(r, Qt::white, QColor(0xEF, 0xF0, 0xF3)));
     const QJsonArray g = params.array("gateway");
@@ -505,7 +485,7 @@ void coverage(QPainter& p, const Frame& f, const Params& params)
 // The gateway standing on its shadow, on a transparent ground.
 void gatewayPicture(QPainter& p, const Frame& f, const Params&)
 {
-    const QRectF r = canvas(f);
+    const QRectF r = f.rect();
     const QRectF body(r.width() * 0.24, r.height() * 0.04, r.width() * 0.52, r.height() * 0.86);
     Paint::floorShadow(p, QPointF(r.center().x(), body.bottom()), r.width() * 0.9, r.height() * 0.08, 0.35);
     Devices::router(p, body, 1.0);
@@ -547,7 +527,7 @@ void settingRow(QPainter& p, const QRectF& r, const Params& row)
 // on}], action, network {name, password} (guest Wi-Fi shows the network and a code).
 void featureScreen(QPainter& p, const Frame& f, const Params& params)
 {
-    const QRectF r = canvas(f);
+    const QRectF r = f.rect();
     Paint::floorShadow(p, QPointF(r.center().x(), r.bottom() - 12), r.width() * 0.9, 22, 0.3);
     Devices::tablet(p, r.adjusted(6, 4, -6, -22), [&](QPainter& q, const QRectF& s) {
         q.fillRect(s, QColor(0xF4, 0xF5, 0xF7));

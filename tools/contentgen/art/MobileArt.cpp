@@ -7,6 +7,7 @@
 #include "kit/Captions.h"
 #include "kit/Devices.h"
 #include "kit/Icons.h"
+#include "kit/MenuClip.h"
 #include "kit/Motion.h"
 #include "kit/Paint.h"
 #include "kit/Shows.h"
@@ -16,14 +17,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr double CLIP_W = 386;
-constexpr double CLIP_H = 222;
-
-QRectF canvas(const Frame& f)
-{
-    return QRectF(QPointF(0, 0), f.size);
-}
 
 struct Channel {
     QString monogram;
@@ -60,7 +53,7 @@ void appHeader(QPainter& p, const QRectF& r, const QString& title)
 // A row of the live channel list. params: channel {monogram, colour, name, now}, pressed.
 void channelRow(QPainter& p, const Frame& f, const Params& params)
 {
-    const QRectF r = canvas(f);
+    const QRectF r = f.rect();
     const Channel c = channel(params.object("channel"));
     const bool pressed = params.flag("pressed", false);
     p.fillRect(r, pressed ? QColor(0xFD, 0xE7, 0xE8) : Qt::white);
@@ -81,21 +74,24 @@ void channelRow(QPainter& p, const Frame& f, const Params& params)
 // What is on: shown under the playing video. params: channel {...}, time, description.
 void channelInfo(QPainter& p, const Frame& f, const Params& params)
 {
-    const QRectF r = canvas(f);
+    const QRectF card = f.rect();
     const Channel c = channel(params.object("channel"));
-    const double u = r.width() / 202.0;
-    Captions::badge(p, QPointF(0, 6 * u), 18 * u, QStringLiteral("LIVE"), true);
-    Paint::fitText(p, QRectF(62 * u, 4 * u, r.width() - 62 * u, 22 * u), c.name, Brand::text(12 * u), Brand::DARK_GREY);
-    Paint::fitText(p, QRectF(0, 30 * u, r.width(), 26 * u), c.now, Brand::display(19 * u), Brand::BLACK);
-    Paint::text(p, QRectF(0, 56 * u, r.width(), 18 * u), params.text("time"), Brand::text(12 * u), Brand::RED);
-    Paint::wrapText(p, QRectF(0, 76 * u, r.width(), r.height() - 76 * u), params.text("description"), Brand::text(11.5 * u),
+    const double u = card.width() / 202.0;
+    // A white card, so the text reads on whatever screen background lies beneath.
+    Paint::box(p, card, 6 * u, Qt::white);
+    const QRectF r = card.adjusted(6 * u, 0, -6 * u, 0);
+    Captions::badge(p, QPointF(r.left(), 6 * u), 18 * u, QStringLiteral("LIVE"), true);
+    Paint::fitText(p, QRectF(r.left() + 62 * u, 4 * u, r.width() - 62 * u, 22 * u), c.name, Brand::text(12 * u), Brand::DARK_GREY);
+    Paint::fitText(p, QRectF(r.left(), 30 * u, r.width(), 26 * u), c.now, Brand::display(19 * u), Brand::BLACK);
+    Paint::text(p, QRectF(r.left(), 56 * u, r.width(), 18 * u), params.text("time"), Brand::text(12 * u), Brand::RED);
+    Paint::wrapText(p, QRectF(r.left(), 76 * u, r.width(), r.height() - 76 * u), params.text("description"), Brand::text(11.5 * u),
                     Brand::TEXT_GREY);
 }
 
 // A small channel button under the video. params: channel {...}, pressed.
 void channelButton(QPainter& p, const Frame& f, const Params& params)
 {
-    const QRectF r = canvas(f).adjusted(1.5, 1.5, -1.5, -1.5);
+    const QRectF r = f.rect().adjusted(1.5, 1.5, -1.5, -1.5);
     const bool pressed = params.flag("pressed", false);
     Paint::box(p, r, 8, pressed ? QColor(0xFD, 0xE7, 0xE8) : QColor(0xF2, 0xF3, 0xF5),
                QPen(pressed ? Brand::RED : QColor(0xD5, 0xD7, 0xDC), pressed ? 2.5 : 1.5));
@@ -107,7 +103,7 @@ void channelButton(QPainter& p, const Frame& f, const Params& params)
 // params: times [..], channels [{...}], top (time bar height), column (logo column width).
 void guide(QPainter& p, const Frame& f, const Params& params)
 {
-    const QRectF r = canvas(f);
+    const QRectF r = f.rect();
     const double top = params.number("top", 35);
     const double column = params.number("column", 63);
     const double row = params.number("row", 53);
@@ -132,18 +128,14 @@ void guide(QPainter& p, const Frame& f, const Params& params)
 
 // ---- Home menu clips ---------------------------------------------------------------
 
-void softRoom(QPainter& p, const QRectF& r)
-{
-    p.fillRect(r, Paint::vertical(r, QColor(0xFB, 0xFB, 0xFC), QColor(0xE3, 0xE4, 0xE8)));
-}
 
 // The phone streams a live channel; every so often the finger taps the next channel in
 // the strip under the video and the picture switches.
-void liveClip(QPainter& p, double t, double loop, const Params& params)
+void liveClip(QPainter& p, const Frame& f, const Params& params)
 {
-    const QRectF r(0, 0, CLIP_W, CLIP_H);
-    softRoom(p, r);
-    const double phase = loop > 0 ? t / loop : 0;
+    const QRectF r = f.rect();
+    MenuClip::backdrop(p, r);
+    const double phase = f.phase();
     const QList<Params> list = params.objects("channels");
     const int n = int(list.size());
     const double slot = phase * n;
@@ -156,7 +148,7 @@ void liveClip(QPainter& p, double t, double loop, const Params& params)
         appHeader(q, QRectF(screen.left(), screen.top(), screen.width(), 16), params.text("header"));
         const Channel c = channel(list[current]);
         const QRectF video(screen.left(), screen.top() + 16, screen.width(), screen.width() * 0.62);
-        Shows::paint(q, video, c.scene, t, loop);
+        Shows::paint(q, video, c.scene, f.t, f.duration);
         Captions::badge(q, video.topLeft() + QPointF(4, 4), 10, QStringLiteral("LIVE"), true);
         Paint::fitText(q, QRectF(screen.left() + 5, video.bottom() + 3, screen.width() - 10, 14), c.now, Brand::display(10),
                        Brand::BLACK);
@@ -180,16 +172,15 @@ void liveClip(QPainter& p, double t, double loop, const Params& params)
     const Channel c = channel(list[current]);
     logoTile(p, QRectF(184, 84, 44, 32), c);
     Paint::fitText(p, QRectF(236, 84, 140, 32), c.name, Brand::text(14), Brand::DARK_GREY);
-    Captions::bar(p, r, params.text("caption"), Motion::presence(phase, 0.02, 0.1, 0.9, 0.98));
 }
 
 // Guide cells scroll by on the phone; the highlighted one turns red with a record mark
 // and the TV beside it shows the programme with a "Recording" badge.
-void guideClip(QPainter& p, double t, double loop, const Params& params)
+void guideClip(QPainter& p, const Frame& f, const Params& params)
 {
-    const QRectF r(0, 0, CLIP_W, CLIP_H);
-    softRoom(p, r);
-    const double phase = loop > 0 ? t / loop : 0;
+    const QRectF r = f.rect();
+    MenuClip::backdrop(p, r);
+    const double phase = f.phase();
     const QList<Params> cells = params.objects("cells");
     const int n = int(cells.size());
     const int chosen = int(phase * n) % n;
@@ -219,41 +210,40 @@ void guideClip(QPainter& p, double t, double loop, const Params& params)
     const QRectF tvBox(170, 40, 196, 124);
     Paint::floorShadow(p, QPointF(tvBox.center().x(), tvBox.bottom()), 170, 12, 0.3);
     Devices::tv(p, tvBox, [&](QPainter& q, const QRectF& screen) {
-        Shows::paint(q, screen, cells[chosen].text("scene"), t, loop);
+        Shows::paint(q, screen, cells[chosen].text("scene"), f.t, f.duration);
         if (inSlot > 0.3)
             Captions::badge(q, screen.topLeft() + QPointF(6, 6), 14, params.text("recordingLabel"), true,
                             Motion::window(inSlot, 0.3, 0.4));
     });
-    Captions::bar(p, r, params.text("caption"), Motion::presence(phase, 0.02, 0.1, 0.9, 0.98));
 }
 
 enum class RemoteAction { Play, Pause, Rewind, Forward };
 
 // The phone's remote buttons press in turn and the TV answers each: pause freezes the
 // picture, rewind and fast-forward run it backwards and forwards, play runs it on.
-void remoteClip(QPainter& p, double t, double loop, const Params& params)
+void remoteClip(QPainter& p, const Frame& f, const Params& params)
 {
-    const QRectF r(0, 0, CLIP_W, CLIP_H);
-    softRoom(p, r);
-    const double phase = loop > 0 ? t / loop : 0;
+    const QRectF r = f.rect();
+    MenuClip::backdrop(p, r);
+    const double phase = f.phase();
     const RemoteAction order[] = {RemoteAction::Pause, RemoteAction::Play, RemoteAction::Rewind, RemoteAction::Forward};
     const int step = int(phase * 4) % 4;
     const double inStep = phase * 4 - std::floor(phase * 4);
     const RemoteAction action = order[step];
     // Programme time: frozen while paused, backwards while rewinding, four times as fast
-    // while winding on, and back at its start when the loop ends.
+    // while winding on, and back at its start when the f.duration ends.
     double showTime = 0;
     if (action == RemoteAction::Play)
-        showTime = inStep * loop / 4;
+        showTime = inStep * f.duration / 4;
     else if (action == RemoteAction::Rewind)
-        showTime = (1 - inStep) * loop / 4;
+        showTime = (1 - inStep) * f.duration / 4;
     else if (action == RemoteAction::Forward)
-        showTime = inStep * loop;
+        showTime = inStep * f.duration;
     const QString scene = params.requireText("scene");
     const QRectF tvBox(16, 30, 230, 146);
     Paint::floorShadow(p, QPointF(tvBox.center().x(), tvBox.bottom()), 200, 14, 0.3);
     Devices::tv(p, tvBox, [&](QPainter& q, const QRectF& screen) {
-        Shows::paint(q, screen, scene, showTime, loop);
+        Shows::paint(q, screen, scene, showTime, f.duration);
         const double flash = 1 - Motion::window(inStep, 0.15, 0.6);
         if (flash > 0 && inStep > 0.05) {
             const QRectF icon(screen.center().x() - 18, screen.center().y() - 18, 36, 36);
@@ -289,23 +279,17 @@ void remoteClip(QPainter& p, double t, double loop, const Params& params)
             Icons::skip(q, b.adjusted(8, 10, -8, -10), Qt::white, side ? Icons::Direction::Right : Icons::Direction::Left);
         }
     });
-    Captions::bar(p, r, params.text("caption"), Motion::presence(phase, 0.02, 0.1, 0.9, 0.98));
 }
 
-// params: kind "live" | "guide" | "remote", caption, and the kind's own keys.
+// params: kind ("live" | "guide" | "remote"), caption, and the kind's own keys.
 void mobileMenuClip(QPainter& p, const Frame& f, const Params& params)
 {
-    const QString kind = params.requireText("kind");
-    Paint::cover(p, canvas(f), QSizeF(CLIP_W, CLIP_H), [&](QPainter& q, const QRectF&) {
-        if (kind == QLatin1String("live"))
-            liveClip(q, f.t, f.duration, params);
-        else if (kind == QLatin1String("guide"))
-            guideClip(q, f.t, f.duration, params);
-        else if (kind == QLatin1String("remote"))
-            remoteClip(q, f.t, f.duration, params);
-        else
-            params.fail(QStringLiteral("unknown kind \"%1\"").arg(kind));
-    });
+    static const QHash<QString, MenuClip::Kind> kinds = {
+        {QStringLiteral("live"), liveClip},
+        {QStringLiteral("guide"), guideClip},
+        {QStringLiteral("remote"), remoteClip},
+    };
+    MenuClip::paint(p, f, params, kinds);
 }
 
 const ArtRegistry::Entry entries[] = {

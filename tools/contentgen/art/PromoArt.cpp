@@ -17,11 +17,6 @@
 
 namespace {
 
-QRectF canvas(const Frame& f)
-{
-    return QRectF(QPointF(0, 0), f.size);
-}
-
 struct Theme {
     QColor ground;     // picture background
     QColor groundEdge; // its darker end
@@ -58,7 +53,7 @@ void snow(QPainter& p, const QRectF& r, int count, double size)
 void promoBadge(QPainter& p, const Frame& f, const Params& params)
 {
     const Theme t = theme(params);
-    const QRectF r = canvas(f).adjusted(6, 4, -6, -8);
+    const QRectF r = f.rect().adjusted(6, 4, -6, -8);
     Paint::shadow(p, r, r.width() / 2, 5, Brand::alpha(Qt::black, 0.3), {0, 3});
     QRadialGradient disc(r.center() - QPointF(r.width() * 0.2, r.height() * 0.25), r.width() * 0.8);
     disc.setColorAt(0, t.festive ? QColor(0x5A, 0x14, 0x1C) : Brand::BRIGHT_RED);
@@ -112,7 +107,7 @@ void priceBlock(QPainter& p, const QPointF& at, const Params& params, const Them
 void promoFeature(QPainter& p, const Frame& f, const Params& params)
 {
     const Theme t = theme(params);
-    const QRectF r = canvas(f);
+    const QRectF r = f.rect();
     Paint::cover(p, r, QSizeF(960, 560), [&](QPainter& q, const QRectF& d) {
         q.fillRect(d, Paint::vertical(d, t.ground, t.groundEdge));
         // A red sweep behind the devices.

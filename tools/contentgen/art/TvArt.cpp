@@ -7,6 +7,7 @@
 #include "kit/Captions.h"
 #include "kit/Devices.h"
 #include "kit/Icons.h"
+#include "kit/MenuClip.h"
 #include "kit/Motion.h"
 #include "kit/Paint.h"
 #include "kit/Shows.h"
@@ -17,20 +18,6 @@
 
 namespace {
 
-constexpr double CLIP_W = 386;
-constexpr double CLIP_H = 222;
-
-QRectF canvas(const Frame& f)
-{
-    return QRectF(QPointF(0, 0), f.size);
-}
-
-void studio(QPainter& p, const QRectF& r)
-{
-    p.fillRect(r, Paint::vertical(r, QColor(0xFB, 0xFB, 0xFC), QColor(0xE4, 0xE5, 0xE9)));
-    p.fillRect(QRectF(r.left(), r.bottom() - r.height() * 0.22, r.width(), r.height() * 0.22),
-               Paint::vertical(r, QColor(0xEC, 0xED, 0xF0), QColor(0xF7, 0xF7, 0xF8)));
-}
 
 // Key art for a series: a still of the programme, darkened towards the bottom, with the
 // title and a red kicker line. params: scene, title, kicker, at.
@@ -54,7 +41,7 @@ void poster(QPainter& p, const QRectF& r, const Params& params, double at)
 
 void posterArt(QPainter& p, const Frame& f, const Params& params)
 {
-    poster(p, canvas(f), params, params.number("at", 1));
+    poster(p, f.rect(), params, params.number("at", 1));
 }
 
 // ---- The house of the multi-room scene ---------------------------------------------
@@ -150,7 +137,7 @@ void house(QPainter& p, double t, double loop, const QStringList& labels)
 
 void multiroom(QPainter& p, const Frame& f, const Params& params)
 {
-    Paint::cover(p, canvas(f), QSizeF(896, 504), [&](QPainter& q, const QRectF&) {
+    Paint::cover(p, f.rect(), QSizeF(896, 504), [&](QPainter& q, const QRectF&) {
         house(q, f.t, f.duration, params.texts("rooms"));
     });
 }
@@ -159,11 +146,11 @@ void multiroom(QPainter& p, const Frame& f, const Params& params)
 
 // A TV with six programmes on it; one after another they get a red REC badge while the
 // counter beside the TV climbs to six, then all clear and it starts again.
-void recordClip(QPainter& p, double t, double loop, const Params& params)
+void recordClip(QPainter& p, const Frame& f, const Params& params)
 {
-    const QRectF r(0, 0, CLIP_W, CLIP_H);
-    studio(p, r);
-    const double phase = loop > 0 ? t / loop : 0;
+    const QRectF r = f.rect();
+    MenuClip::backdrop(p, r);
+    const double phase = f.phase();
     const QStringList scenes = params.texts("scenes");
     const int count = int(scenes.size());
     const double pan = 6 * std::sin(phase * 2 * M_PI);
@@ -177,7 +164,7 @@ void recordClip(QPainter& p, double t, double loop, const Params& params)
         const double h = (screen.height() - gap * 3) / 2;
         for (int i = 0; i < count; ++i) {
             const QRectF tile(screen.left() + gap + (i % cols) * (w + gap), screen.top() + gap + (i / cols) * (h + gap), w, h);
-            Shows::paint(q, tile, scenes[i], t, loop);
+            Shows::paint(q, tile, scenes[i], f.t, f.duration);
             const double on = Motion::window(phase, 0.08 + i * 0.1, 0.12 + i * 0.1) * (1 - Motion::window(phase, 0.9, 0.96));
             if (on > 0) {
                 ++recorded;
@@ -196,16 +183,15 @@ void recordClip(QPainter& p, double t, double loop, const Params& params)
     p.drawArc(dial, 90 * 16, -int(360 * 16 * recorded / double(std::max(1, count))));
     Paint::text(p, dial, QString::number(recorded), Brand::display(38), Brand::BLACK, Qt::AlignCenter);
     Paint::text(p, QRectF(262, 124, 120, 20), params.text("counterLabel"), Brand::text(12), Brand::DARK_GREY, Qt::AlignCenter);
-    Captions::bar(p, r, params.text("caption"), Motion::presence(phase, 0.02, 0.1, 0.9, 0.98));
 }
 
 // Key art of a series slides past in an endless row while the episode boxes beneath fill
 // with check marks: the whole series is kept.
-void seriesClip(QPainter& p, double t, double loop, const Params& params)
+void seriesClip(QPainter& p, const Frame& f, const Params& params)
 {
-    const QRectF r(0, 0, CLIP_W, CLIP_H);
-    studio(p, r);
-    const double phase = loop > 0 ? t / loop : 0;
+    const QRectF r = f.rect();
+    MenuClip::backdrop(p, r);
+    const double phase = f.phase();
     const QList<Params> posters = params.objects("posters");
     const double pw = 84, ph = 110, gap = 12;
     const double period = posters.size() * (pw + gap);
@@ -235,13 +221,12 @@ void seriesClip(QPainter& p, double t, double loop, const Params& params)
         else
             Paint::text(p, cell, QStringLiteral("E%1").arg(e + 1), Brand::text(9), Brand::DARK_GREY, Qt::AlignCenter);
     }
-    Captions::bar(p, r, params.text("caption"), Motion::presence(phase, 0.02, 0.1, 0.9, 0.98));
 }
 
-void roomsClip(QPainter& p, double t, double loop, const Params& params)
+void roomsClip(QPainter& p, const Frame& f, const Params& params)
 {
-    const QRectF r(0, 0, CLIP_W, CLIP_H);
-    const double phase = loop > 0 ? t / loop : 0;
+    const QRectF r = f.rect();
+    const double phase = f.phase();
     // A slow push-in on the house and back out.
     const double zoom = 1.0 + 0.08 * Motion::pulse(phase);
     p.save();
@@ -249,26 +234,20 @@ void roomsClip(QPainter& p, double t, double loop, const Params& params)
     p.scale(zoom, zoom);
     p.translate(-r.center());
     Paint::cover(p, r.adjusted(0, -6, 0, 6), QSizeF(896, 504), [&](QPainter& q, const QRectF&) {
-        house(q, t, loop, params.texts("rooms"));
+        house(q, f.t, f.duration, params.texts("rooms"));
     });
     p.restore();
-    Captions::bar(p, r, params.text("caption"), Motion::presence(phase, 0.02, 0.1, 0.9, 0.98));
 }
 
-// params: kind "record" | "series" | "rooms", caption, and the kind's own keys.
+// params: kind ("record" | "series" | "rooms"), caption, and the kind's own keys.
 void tvMenuClip(QPainter& p, const Frame& f, const Params& params)
 {
-    const QString kind = params.requireText("kind");
-    Paint::cover(p, canvas(f), QSizeF(CLIP_W, CLIP_H), [&](QPainter& q, const QRectF&) {
-        if (kind == QLatin1String("record"))
-            recordClip(q, f.t, f.duration, params);
-        else if (kind == QLatin1String("series"))
-            seriesClip(q, f.t, f.duration, params);
-        else if (kind == QLatin1String("rooms"))
-            roomsClip(q, f.t, f.duration, params);
-        else
-            params.fail(QStringLiteral("unknown kind \"%1\"").arg(kind));
-    });
+    static const QHash<QString, MenuClip::Kind> kinds = {
+        {QStringLiteral("record"), recordClip},
+        {QStringLiteral("series"), seriesClip},
+        {QStringLiteral("rooms"), roomsClip},
+    };
+    MenuClip::paint(p, f, params, kinds);
 }
 
 const ArtRegistry::Entry entries[] = {

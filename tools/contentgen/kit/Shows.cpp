@@ -27,7 +27,7 @@ double rnd(int i)
 }
 
 /// Everything a scene's motion is built from: the loop's phase and whole cycles of it.
-struct Clock {
+struct Timeline {
     double t;
     double loop;
     double phase() const { return loop > 0 ? t / loop : 0; }
@@ -37,14 +37,14 @@ struct Clock {
     double slide(double cycles, double offset = 0) const { return Motion::wrap(cycles * phase() + offset); }
 };
 
-using Scene = std::function<void(QPainter&, const Clock&)>;
+using Scene = std::function<void(QPainter&, const Timeline&)>;
 
 void sky(QPainter& p, const QColor& top, const QColor& bottom, double horizon)
 {
     p.fillRect(QRectF(0, 0, W, horizon), Paint::vertical(QRectF(0, 0, W, horizon), top, bottom));
 }
 
-void harbor(QPainter& p, const Clock& c)
+void harbor(QPainter& p, const Timeline& c)
 {
     const double horizon = 170;
     QLinearGradient g(0, 0, 0, horizon);
@@ -110,7 +110,7 @@ void harbor(QPainter& p, const Clock& c)
     }
 }
 
-void pitch(QPainter& p, const Clock& c)
+void pitch(QPainter& p, const Timeline& c)
 {
     // A broadcast camera pans along the pitch in perspective.
     const double pan = 40 * c.wave(1);
@@ -169,7 +169,7 @@ void pitch(QPainter& p, const Clock& c)
     p.drawEllipse(ball - QPointF(0, hop + 4), 4.5, 4.5);
 }
 
-void kitchen(QPainter& p, const Clock& c)
+void kitchen(QPainter& p, const Timeline& c)
 {
     p.fillRect(QRectF(0, 0, W, H), QColor(0xF3, 0xE6, 0xD3));
     // Tiled wall.
@@ -235,7 +235,7 @@ void kitchen(QPainter& p, const Clock& c)
     }
 }
 
-void ocean(QPainter& p, const Clock& c)
+void ocean(QPainter& p, const Timeline& c)
 {
     QLinearGradient g(0, 0, 0, H);
     g.setColorAt(0, QColor(0x2A, 0xA6, 0xC9));
@@ -314,7 +314,7 @@ void ocean(QPainter& p, const Clock& c)
     }
 }
 
-void neon(QPainter& p, const Clock& c)
+void neon(QPainter& p, const Timeline& c)
 {
     p.fillRect(QRectF(0, 0, W, H), Paint::vertical(QRectF(0, 0, W, H), QColor(0x0B, 0x08, 0x1E), QColor(0x24, 0x0C, 0x33)));
     // Towers with lit windows.
@@ -360,7 +360,7 @@ void neon(QPainter& p, const Clock& c)
     }
 }
 
-void cosmos(QPainter& p, const Clock& c)
+void cosmos(QPainter& p, const Timeline& c)
 {
     p.fillRect(QRectF(0, 0, W, H), Paint::vertical(QRectF(0, 0, W, H), QColor(0x3B, 0x1C, 0x7A), QColor(0x14, 0x0B, 0x3A)));
     for (int s = 0; s < 50; ++s) {
@@ -416,7 +416,7 @@ void cosmos(QPainter& p, const Clock& c)
     p.restore();
 }
 
-void newsroom(QPainter& p, const Clock& c)
+void newsroom(QPainter& p, const Timeline& c)
 {
     p.fillRect(QRectF(0, 0, W, H), Paint::vertical(QRectF(0, 0, W, H), QColor(0x0D, 0x2A, 0x5C), QColor(0x06, 0x14, 0x30)));
     // Globe grid turning behind the desk.
@@ -446,7 +446,7 @@ void newsroom(QPainter& p, const Clock& c)
     p.fillRect(QRectF(40, 200, 400, 4), Brand::RED);
 }
 
-void mountains(QPainter& p, const Clock& c)
+void mountains(QPainter& p, const Timeline& c)
 {
     sky(p, QColor(0x7C, 0xC4, 0xF0), QColor(0xE4, 0xF4, 0xFF), H);
     // Clouds drifting at two speeds.
@@ -514,7 +514,7 @@ void lowerThird(QPainter& p, const QString& title, double presence)
     p.restore();
 }
 
-void ticker(QPainter& p, const QString& text, const Clock& c)
+void ticker(QPainter& p, const QString& text, const Timeline& c)
 {
     const QRectF bar(0, 238, W, 32);
     p.fillRect(bar, QColor(0xF4, 0xF4, 0xF6));
@@ -552,7 +552,7 @@ void Shows::paint(QPainter& p, const QRectF& target, const QString& scene, doubl
     const auto it = table().constFind(scene);
     if (it == table().constEnd())
         throw std::runtime_error("unknown show scene: " + scene.toStdString());
-    const Clock c{t, loop};
+    const Timeline c{t, loop};
     Paint::cover(p, target, QSizeF(W, H), [&](QPainter& q, const QRectF&) {
         q.save();
         (*it)(q, c);
