@@ -1,6 +1,6 @@
 #include "support/AnalyticsCollector.h"
-#include "support/LogCapture.h"
 #include "support/SilentServer.h"
+#include "support/StandInBackend.h"
 #include "support/TestEnvironment.h"
 
 #include "managers/TrackingManager.h"
@@ -56,7 +56,7 @@ class TestTrackingManager : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestEnvironment> _env;
-    std::unique_ptr<LogCapture> _log;
+    StandInBackend* _bridge = nullptr;
     std::unique_ptr<AnalyticsCollector> _collector;
     std::unique_ptr<QObject> _display;
 
@@ -73,7 +73,16 @@ class TestTrackingManager : public QObject {
     }
     int queued(const char* kind) const { return static_cast<int>(queue().value(QLatin1String(kind)).toArray().size()); }
 
-    int logged(const QString& text) const { return _log->count(TAG, text); }
+    /// The messages logged with this tag, in order.
+    QStringList messages(const QString& tag) const
+    {
+        QStringList found;
+        for (const QString& line : _bridge->logLines)
+            if (line.startsWith(tag + QStringLiteral(": ")))
+                found << line.mid(tag.size() + 2);
+        return found;
+    }
+    int logged(const QString& text) const { return static_cast<int>(messages(TAG).filter(text).size()); }
 
     /// Lets the send timer fire and waits until the check and its burst have reported.
     void tickAndSettle(const QString& outcome)
@@ -88,7 +97,7 @@ private slots:
     void init()
     {
         _env = std::make_unique<TestEnvironment>();
-        _log = std::make_unique<LogCapture>();
+        _bridge = StandInBackend::install();
         _collector = std::make_unique<AnalyticsCollector>();
         QVERIFY(_collector->listen());
         _display = std::make_unique<QObject>();
@@ -102,7 +111,6 @@ private slots:
     {
         _display.reset();
         _collector.reset();
-        _log.reset();
         _env.reset();
     }
 
@@ -224,7 +232,7 @@ private slots:
         TrackingManager::trackPageview(QStringLiteral("dropped"));
         QCOMPARE(Storage::size(TrackingManager::queuePath()), full);
         QCOMPARE(queued("events"), tracked);
-        QCOMPARE(_log->messages(TAG).filter(QStringLiteral("can't save - ")),
+        QCOMPARE(messages(TAG).filter(QStringLiteral("can't save - ")),
                  QStringList(2, QStringLiteral("can't save - %1 bytes exceeded max file size of %2").arg(full).arg(limit)));
 
         tickAndSettle(SENT);
@@ -353,7 +361,7 @@ private slots:
         QCOMPARE(_collector->requests()[0].status, status);
         QVERIFY(_collector->hits().isEmpty());
         QCOMPARE(queued("events"), 3);
-        QVERIFY(_log->messages(TAG).filter(NOT_ACCEPTED).first().contains(QString::number(status)));
+        QVERIFY(messages(TAG).filter(NOT_ACCEPTED).first().contains(QString::number(status)));
 
         tickAndSettle(SENT);
         tickAndSettle(SENT);
@@ -461,9 +469,8 @@ private slots:
         _collector->failWith(500, 1);
         tickAndSettle(NOT_ACCEPTED);
         tickAndSettle(SENT);
-        QVERIFY(_log->count(QStringLiteral("AnalyticsClient"), QStringLiteral("Home%20Screen")) >= 1);
-        for (const QString& tag : {TAG, QStringLiteral("AnalyticsClient")})
-            QCOMPARE(_log->count(tag, token), 0);
+        QVERIFY(!messages(QStringLiteral("AnalyticsClient")).filter(QStringLiteral("Home%20Screen")).isEmpty());
+        QVERIFY(!_bridge->logLines.join(QLatin1Char('\n')).contains(token));
     }
 
     void noAnalyticsServer_keepsTheQueue()
