@@ -34,7 +34,8 @@ QJsonObject trackingConfig(int burst, qint64 sizeLimit = 1'000'000)
         {QStringLiteral("track_mode"), QStringLiteral("LIVE")},
         {QStringLiteral("account_LIVE"), QStringLiteral("3")},
         {QStringLiteral("account_DEV"), QStringLiteral("7")},
-        {QStringLiteral("page_names"), QJsonObject{{QStringLiteral("home_screen"), QStringLiteral("Home Screen")}}},
+        {QStringLiteral("page_names"),
+         QJsonObject{{QStringLiteral("home_screen"), QStringLiteral("Home Screen")}}},
         {QStringLiteral("event_categories"), QJsonObject{{QStringLiteral("home"), QStringLiteral("Home")}}},
         {QStringLiteral("event_actions"), QJsonObject{{QStringLiteral("home"), QStringLiteral("Home")}}},
         {QStringLiteral("event_labels"), QJsonObject{{QStringLiteral("tv"), QStringLiteral("TV")}}},
@@ -71,7 +72,10 @@ class TestTrackingManager : public QObject {
     {
         return QJsonDocument::fromJson(Storage::readFile(TrackingManager::queuePath())).object();
     }
-    int queued(const char* kind) const { return static_cast<int>(queue().value(QLatin1String(kind)).toArray().size()); }
+    int queued(const char* kind) const
+    {
+        return static_cast<int>(queue().value(QLatin1String(kind)).toArray().size());
+    }
 
     /// The messages logged with this tag, in order.
     QStringList messages(const QString& tag) const
@@ -91,7 +95,6 @@ class TestTrackingManager : public QObject {
         Clock::instance().advance(SEND_DELAY);
         QTRY_COMPARE(logged(outcome), before + 1);
     }
-
 
 private slots:
     void init()
@@ -133,7 +136,11 @@ private slots:
         const qint64 time = static_cast<qint64>(event.value(QStringLiteral("time")).toDouble());
         QVERIFY(qAbs(time - QDateTime::currentSecsSinceEpoch()) < 60);
         TrackingManager::trackPageview(QStringLiteral("Home Screen"));
-        QCOMPARE(queue().value(QStringLiteral("pageViews")).toArray().first()[QStringLiteral("pageURL")].toString(),
+        QCOMPARE(queue()
+                     .value(QStringLiteral("pageViews"))
+                     .toArray()
+                     .first()[QStringLiteral("pageURL")]
+                     .toString(),
                  QStringLiteral("Home Screen"));
     }
 
@@ -170,7 +177,8 @@ private slots:
         for (int i = 0; i < sentEvents; ++i)
             QCOMPARE(hits[i].value(QStringLiteral("e_n")), label(i));
         for (int i = 0; i < sentPageViews; ++i)
-            QCOMPARE(hits[sentEvents + i].value(QStringLiteral("action_name")), QStringLiteral("page%1").arg(i));
+            QCOMPARE(hits[sentEvents + i].value(QStringLiteral("action_name")),
+                     QStringLiteral("page%1").arg(i));
 
         const QJsonArray left = queue().value(QStringLiteral("events")).toArray();
         QCOMPARE(left.size(), events - sentEvents);
@@ -232,8 +240,11 @@ private slots:
         TrackingManager::trackPageview(QStringLiteral("dropped"));
         QCOMPARE(Storage::size(TrackingManager::queuePath()), full);
         QCOMPARE(queued("events"), tracked);
-        QCOMPARE(messages(TAG).filter(QStringLiteral("can't save - ")),
-                 QStringList(2, QStringLiteral("can't save - %1 bytes exceeded max file size of %2").arg(full).arg(limit)));
+        QCOMPARE(
+            messages(TAG).filter(QStringLiteral("can't save - ")),
+            QStringList(
+                2,
+                QStringLiteral("can't save - %1 bytes exceeded max file size of %2").arg(full).arg(limit)));
 
         tickAndSettle(SENT);
         QCOMPARE(queued("events"), tracked - 2);
@@ -279,7 +290,8 @@ private slots:
         config[QStringLiteral("run_test")] = true;
         config[QStringLiteral("num_of_test_tags")] = 7;
         const QJsonObject big{{QStringLiteral("category"), QString(200, QLatin1Char('x'))}};
-        const QJsonObject full{{QStringLiteral("events"), QJsonArray{big}}, {QStringLiteral("pageViews"), QJsonArray()}};
+        const QJsonObject full{{QStringLiteral("events"), QJsonArray{big}},
+                               {QStringLiteral("pageViews"), QJsonArray()}};
         QVERIFY(Storage::writeFile(TrackingManager::queuePath(), QJsonDocument(full).toJson()));
         start(config);
         QCOMPARE(queued("events"), 1);
@@ -293,7 +305,8 @@ private slots:
         QTest::newRow("not JSON") << QByteArrayLiteral("events: lots");
         QTest::newRow("cut short") << QByteArrayLiteral("{\"events\":[{\"category\":\"a\",\"act");
         QTest::newRow("an array") << QByteArrayLiteral("[]");
-        QTest::newRow("events not an array") << QByteArrayLiteral("{\"events\":5,\"pageViews\":[],\"vars\":[]}");
+        QTest::newRow("events not an array")
+            << QByteArrayLiteral("{\"events\":5,\"pageViews\":[],\"vars\":[]}");
         QTest::newRow("empty file") << QByteArray("");
     }
 
@@ -313,9 +326,11 @@ private slots:
                                 {QStringLiteral("action"), QStringLiteral("Tap")},
                                 {QStringLiteral("label"), QJsonValue::Null},
                                 {QStringLiteral("value"), QJsonValue::Null}};
-        const QJsonObject earlier{{QStringLiteral("events"), QJsonArray{event}},
-                                  {QStringLiteral("pageViews"), QJsonArray{QJsonObject{{QStringLiteral("pageURL"), QStringLiteral("Home Screen")}}}},
-                                  {QStringLiteral("vars"), QJsonArray()}};
+        const QJsonObject earlier{
+            {QStringLiteral("events"), QJsonArray{event}},
+            {QStringLiteral("pageViews"),
+             QJsonArray{QJsonObject{{QStringLiteral("pageURL"), QStringLiteral("Home Screen")}}}},
+            {QStringLiteral("vars"), QJsonArray()}};
         QVERIFY(Storage::writeFile(TrackingManager::queuePath(), QJsonDocument(earlier).toJson()));
         start(trackingConfig(20));
         QCOMPARE(queued("events"), 1);
@@ -376,9 +391,13 @@ private slots:
     {
         start(trackingConfig(20));
         TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("first"));
-        connect(_collector.get(), &AnalyticsCollector::requestHandled, this,
-                [] { TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("second")); },
-                Qt::SingleShotConnection);
+        connect(
+            _collector.get(), &AnalyticsCollector::requestHandled, this,
+            [] {
+                TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"),
+                                            QStringLiteral("second"));
+            },
+            Qt::SingleShotConnection);
         tickAndSettle(SENT);
         const QJsonArray left = queue().value(QStringLiteral("events")).toArray();
         QCOMPARE(left.size(), 1);
@@ -405,14 +424,14 @@ private slots:
         start(trackingConfig(20));
         TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"));
 
-        Clock::instance().advance(SEND_DELAY);               // t = 10: the check starts
+        Clock::instance().advance(SEND_DELAY); // t = 10: the check starts
         QTRY_COMPARE(silent.connections(), 1);
-        Clock::instance().advance(4.1);                      // t = 14.1: it times out
+        Clock::instance().advance(4.1); // t = 14.1: it times out
         QCOMPARE(logged(NO_CONNECTION), 1);
-        Clock::instance().advance(SEND_DELAY - 0.2);         // t = 23.9: no second check yet
+        Clock::instance().advance(SEND_DELAY - 0.2); // t = 23.9: no second check yet
         QTest::qWait(50);
         QCOMPARE(silent.connections(), 1);
-        Clock::instance().advance(0.2);                      // t = 24.1: the next check
+        Clock::instance().advance(0.2); // t = 24.1: the next check
         QTRY_COMPARE(silent.connections(), 2);
     }
 
@@ -441,7 +460,8 @@ private slots:
             QCOMPARE(hit.value(QStringLiteral("idsite")), QStringLiteral("7"));
             QCOMPARE(hit.value(QStringLiteral("rec")), QStringLiteral("1"));
             QCOMPARE(hit.value(QStringLiteral("_id")), visitor);
-            const QJsonObject cvar = QJsonDocument::fromJson(hit.value(QStringLiteral("_cvar")).toUtf8()).object();
+            const QJsonObject cvar =
+                QJsonDocument::fromJson(hit.value(QStringLiteral("_cvar")).toUtf8()).object();
             QCOMPARE(cvar.value(QStringLiteral("1")).toArray(),
                      (QJsonArray{QStringLiteral("deviceId"), QStringLiteral("DEVICE-42")}));
             const qint64 cdt = hit.value(QStringLiteral("cdt")).toLongLong();
@@ -469,7 +489,8 @@ private slots:
         _collector->failWith(500, 1);
         tickAndSettle(NOT_ACCEPTED);
         tickAndSettle(SENT);
-        QVERIFY(!messages(QStringLiteral("AnalyticsClient")).filter(QStringLiteral("Home%20Screen")).isEmpty());
+        QVERIFY(
+            !messages(QStringLiteral("AnalyticsClient")).filter(QStringLiteral("Home%20Screen")).isEmpty());
         QVERIFY(!_bridge->logLines.join(QLatin1Char('\n')).contains(token));
     }
 
@@ -499,7 +520,8 @@ private slots:
     void initFromFile_readsTheConfiguration()
     {
         const QString path = QDir(_env->storageRoot()).filePath(TrackingManager::CONFIG_FILE);
-        QVERIFY(Storage::writeFile(path, QJsonDocument(QJsonObject{{QStringLiteral("tracking"), trackingConfig(20)}}).toJson()));
+        QVERIFY(Storage::writeFile(
+            path, QJsonDocument(QJsonObject{{QStringLiteral("tracking"), trackingConfig(20)}}).toJson()));
         QCOMPARE(TrackingManager::initFromFile(_display.get(), path, QStringLiteral("DEVICE-9")), QString());
         QCOMPARE(TrackModel::getInstance()->account, QStringLiteral("3"));
         QCOMPARE(Storage::readFile(TrackingManager::queuePath()), EMPTY_QUEUE);
@@ -517,7 +539,8 @@ private slots:
         noDelay.remove(QStringLiteral("seconds_btw_send"));
         QTest::newRow("missing") << QByteArray() << QStringLiteral("could not be read");
         QTest::newRow("not JSON") << QByteArrayLiteral("{\"tracking\": ") << QStringLiteral("not valid JSON");
-        QTest::newRow("no tracking object") << QByteArrayLiteral("{\"trackin\": {}}") << QStringLiteral("\"tracking\"");
+        QTest::newRow("no tracking object")
+            << QByteArrayLiteral("{\"trackin\": {}}") << QStringLiteral("\"tracking\"");
         QTest::newRow("no send interval")
             << QJsonDocument(QJsonObject{{QStringLiteral("tracking"), noDelay}}).toJson()
             << QStringLiteral("seconds_btw_send");
