@@ -119,7 +119,8 @@ int main(int argc, char** argv)
         };
         const double track = medianPerCall(
             [&](int i) {
-                TrackingManager::trackEvent(QStringLiteral("bundles_channels"), QStringLiteral("record_multiple_shows"),
+                TrackingManager::trackEvent(QStringLiteral("bundles_channels"),
+                                            QStringLiteral("record_multiple_shows"),
                                             QStringLiteral("add_show_recording %1").arg(i));
                 written += Storage::size(queuePath);
                 ++tags;

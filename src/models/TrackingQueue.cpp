@@ -77,7 +77,9 @@ bool TrackingQueue::parse(const QByteArray& data, QString* why)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
     if (error.error != QJsonParseError::NoError) {
-        fail(why, QStringLiteral("%1 is not JSON (%2 at byte %3)").arg(_path, error.errorString()).arg(error.offset));
+        fail(why, QStringLiteral("%1 is not JSON (%2 at byte %3)")
+                      .arg(_path, error.errorString())
+                      .arg(error.offset));
         return false;
     }
     const QJsonObject root = document.object();

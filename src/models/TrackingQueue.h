@@ -53,7 +53,10 @@ private:
         void removeFirst(int n);
         void assign(QList<QByteArray> all);
     };
-    const QList<QByteArray>& items(Kind kind) const { return (kind == Kind::Event ? _events : _pageViews).items; }
+    const QList<QByteArray>& items(Kind kind) const
+    {
+        return (kind == Kind::Event ? _events : _pageViews).items;
+    }
     bool parse(const QByteArray& data, QString* why);
     void clear();
     QByteArray serialize() const;

@@ -1,6 +1,6 @@
 #include "support/AnalyticsCollector.h"
-#include "support/LogCapture.h"
 #include "support/SilentServer.h"
+#include "support/StandInBackend.h"
 #include "support/TestEnvironment.h"
 
 #include "managers/TrackingManager.h"
@@ -34,7 +34,8 @@ QJsonObject trackingConfig(int burst, qint64 sizeLimit = 1'000'000)
         {QStringLiteral("track_mode"), QStringLiteral("LIVE")},
         {QStringLiteral("account_LIVE"), QStringLiteral("3")},
         {QStringLiteral("account_DEV"), QStringLiteral("7")},
-        {QStringLiteral("page_names"), QJsonObject{{QStringLiteral("home_screen"), QStringLiteral("Home Screen")}}},
+        {QStringLiteral("page_names"),
+         QJsonObject{{QStringLiteral("home_screen"), QStringLiteral("Home Screen")}}},
         {QStringLiteral("event_categories"), QJsonObject{{QStringLiteral("home"), QStringLiteral("Home")}}},
         {QStringLiteral("event_actions"), QJsonObject{{QStringLiteral("home"), QStringLiteral("Home")}}},
         {QStringLiteral("event_labels"), QJsonObject{{QStringLiteral("tv"), QStringLiteral("TV")}}},
@@ -56,7 +57,7 @@ class TestTrackingManager : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestEnvironment> _env;
-    std::unique_ptr<LogCapture> _log;
+    StandInBackend* _bridge = nullptr;
     std::unique_ptr<AnalyticsCollector> _collector;
     std::unique_ptr<QObject> _display;
 
@@ -71,9 +72,21 @@ class TestTrackingManager : public QObject {
     {
         return QJsonDocument::fromJson(Storage::readFile(TrackingManager::queuePath())).object();
     }
-    int queued(const char* kind) const { return static_cast<int>(queue().value(QLatin1String(kind)).toArray().size()); }
+    int queued(const char* kind) const
+    {
+        return static_cast<int>(queue().value(QLatin1String(kind)).toArray().size());
+    }
 
-    int logged(const QString& text) const { return _log->count(TAG, text); }
+    /// The messages logged with this tag, in order.
+    QStringList messages(const QString& tag) const
+    {
+        QStringList found;
+        for (const QString& line : _bridge->logLines)
+            if (line.startsWith(tag + QStringLiteral(": ")))
+                found << line.mid(tag.size() + 2);
+        return found;
+    }
+    int logged(const QString& text) const { return static_cast<int>(messages(TAG).filter(text).size()); }
 
     /// Lets the send timer fire and waits until the check and its burst have reported.
     void tickAndSettle(const QString& outcome)
@@ -83,12 +96,11 @@ class TestTrackingManager : public QObject {
         QTRY_COMPARE(logged(outcome), before + 1);
     }
 
-
 private slots:
     void init()
     {
         _env = std::make_unique<TestEnvironment>();
-        _log = std::make_unique<LogCapture>();
+        _bridge = StandInBackend::install();
         _collector = std::make_unique<AnalyticsCollector>();
         QVERIFY(_collector->listen());
         _display = std::make_unique<QObject>();
@@ -102,7 +114,6 @@ private slots:
     {
         _display.reset();
         _collector.reset();
-        _log.reset();
         _env.reset();
     }
 
@@ -125,7 +136,11 @@ private slots:
         const qint64 time = static_cast<qint64>(event.value(QStringLiteral("time")).toDouble());
         QVERIFY(qAbs(time - QDateTime::currentSecsSinceEpoch()) < 60);
         TrackingManager::trackPageview(QStringLiteral("Home Screen"));
-        QCOMPARE(queue().value(QStringLiteral("pageViews")).toArray().first()[QStringLiteral("pageURL")].toString(),
+        QCOMPARE(queue()
+                     .value(QStringLiteral("pageViews"))
+                     .toArray()
+                     .first()[QStringLiteral("pageURL")]
+                     .toString(),
                  QStringLiteral("Home Screen"));
     }
 
@@ -162,7 +177,8 @@ private slots:
         for (int i = 0; i < sentEvents; ++i)
             QCOMPARE(hits[i].value(QStringLiteral("e_n")), label(i));
         for (int i = 0; i < sentPageViews; ++i)
-            QCOMPARE(hits[sentEvents + i].value(QStringLiteral("action_name")), QStringLiteral("page%1").arg(i));
+            QCOMPARE(hits[sentEvents + i].value(QStringLiteral("action_name")),
+                     QStringLiteral("page%1").arg(i));
 
         const QJsonArray left = queue().value(QStringLiteral("events")).toArray();
         QCOMPARE(left.size(), events - sentEvents);
@@ -224,8 +240,11 @@ private slots:
         TrackingManager::trackPageview(QStringLiteral("dropped"));
         QCOMPARE(Storage::size(TrackingManager::queuePath()), full);
         QCOMPARE(queued("events"), tracked);
-        QCOMPARE(_log->messages(TAG).filter(QStringLiteral("can't save - ")),
-                 QStringList(2, QStringLiteral("can't save - %1 bytes exceeded max file size of %2").arg(full).arg(limit)));
+        QCOMPARE(
+            messages(TAG).filter(QStringLiteral("can't save - ")),
+            QStringList(
+                2,
+                QStringLiteral("can't save - %1 bytes exceeded max file size of %2").arg(full).arg(limit)));
 
         tickAndSettle(SENT);
         QCOMPARE(queued("events"), tracked - 2);
@@ -271,7 +290,8 @@ private slots:
         config[QStringLiteral("run_test")] = true;
         config[QStringLiteral("num_of_test_tags")] = 7;
         const QJsonObject big{{QStringLiteral("category"), QString(200, QLatin1Char('x'))}};
-        const QJsonObject full{{QStringLiteral("events"), QJsonArray{big}}, {QStringLiteral("pageViews"), QJsonArray()}};
+        const QJsonObject full{{QStringLiteral("events"), QJsonArray{big}},
+                               {QStringLiteral("pageViews"), QJsonArray()}};
         QVERIFY(Storage::writeFile(TrackingManager::queuePath(), QJsonDocument(full).toJson()));
         start(config);
         QCOMPARE(queued("events"), 1);
@@ -285,7 +305,8 @@ private slots:
         QTest::newRow("not JSON") << QByteArrayLiteral("events: lots");
         QTest::newRow("cut short") << QByteArrayLiteral("{\"events\":[{\"category\":\"a\",\"act");
         QTest::newRow("an array") << QByteArrayLiteral("[]");
-        QTest::newRow("events not an array") << QByteArrayLiteral("{\"events\":5,\"pageViews\":[],\"vars\":[]}");
+        QTest::newRow("events not an array")
+            << QByteArrayLiteral("{\"events\":5,\"pageViews\":[],\"vars\":[]}");
         QTest::newRow("empty file") << QByteArray("");
     }
 
@@ -305,9 +326,11 @@ private slots:
                                 {QStringLiteral("action"), QStringLiteral("Tap")},
                                 {QStringLiteral("label"), QJsonValue::Null},
                                 {QStringLiteral("value"), QJsonValue::Null}};
-        const QJsonObject earlier{{QStringLiteral("events"), QJsonArray{event}},
-                                  {QStringLiteral("pageViews"), QJsonArray{QJsonObject{{QStringLiteral("pageURL"), QStringLiteral("Home Screen")}}}},
-                                  {QStringLiteral("vars"), QJsonArray()}};
+        const QJsonObject earlier{
+            {QStringLiteral("events"), QJsonArray{event}},
+            {QStringLiteral("pageViews"),
+             QJsonArray{QJsonObject{{QStringLiteral("pageURL"), QStringLiteral("Home Screen")}}}},
+            {QStringLiteral("vars"), QJsonArray()}};
         QVERIFY(Storage::writeFile(TrackingManager::queuePath(), QJsonDocument(earlier).toJson()));
         start(trackingConfig(20));
         QCOMPARE(queued("events"), 1);
@@ -353,7 +376,7 @@ private slots:
         QCOMPARE(_collector->requests()[0].status, status);
         QVERIFY(_collector->hits().isEmpty());
         QCOMPARE(queued("events"), 3);
-        QVERIFY(_log->messages(TAG).filter(NOT_ACCEPTED).first().contains(QString::number(status)));
+        QVERIFY(messages(TAG).filter(NOT_ACCEPTED).first().contains(QString::number(status)));
 
         tickAndSettle(SENT);
         tickAndSettle(SENT);
@@ -368,9 +391,13 @@ private slots:
     {
         start(trackingConfig(20));
         TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("first"));
-        connect(_collector.get(), &AnalyticsCollector::requestHandled, this,
-                [] { TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("second")); },
-                Qt::SingleShotConnection);
+        connect(
+            _collector.get(), &AnalyticsCollector::requestHandled, this,
+            [] {
+                TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"),
+                                            QStringLiteral("second"));
+            },
+            Qt::SingleShotConnection);
         tickAndSettle(SENT);
         const QJsonArray left = queue().value(QStringLiteral("events")).toArray();
         QCOMPARE(left.size(), 1);
@@ -397,14 +424,14 @@ private slots:
         start(trackingConfig(20));
         TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"));
 
-        Clock::instance().advance(SEND_DELAY);               // t = 10: the check starts
+        Clock::instance().advance(SEND_DELAY); // t = 10: the check starts
         QTRY_COMPARE(silent.connections(), 1);
-        Clock::instance().advance(4.1);                      // t = 14.1: it times out
+        Clock::instance().advance(4.1); // t = 14.1: it times out
         QCOMPARE(logged(NO_CONNECTION), 1);
-        Clock::instance().advance(SEND_DELAY - 0.2);         // t = 23.9: no second check yet
+        Clock::instance().advance(SEND_DELAY - 0.2); // t = 23.9: no second check yet
         QTest::qWait(50);
         QCOMPARE(silent.connections(), 1);
-        Clock::instance().advance(0.2);                      // t = 24.1: the next check
+        Clock::instance().advance(0.2); // t = 24.1: the next check
         QTRY_COMPARE(silent.connections(), 2);
     }
 
@@ -433,7 +460,8 @@ private slots:
             QCOMPARE(hit.value(QStringLiteral("idsite")), QStringLiteral("7"));
             QCOMPARE(hit.value(QStringLiteral("rec")), QStringLiteral("1"));
             QCOMPARE(hit.value(QStringLiteral("_id")), visitor);
-            const QJsonObject cvar = QJsonDocument::fromJson(hit.value(QStringLiteral("_cvar")).toUtf8()).object();
+            const QJsonObject cvar =
+                QJsonDocument::fromJson(hit.value(QStringLiteral("_cvar")).toUtf8()).object();
             QCOMPARE(cvar.value(QStringLiteral("1")).toArray(),
                      (QJsonArray{QStringLiteral("deviceId"), QStringLiteral("DEVICE-42")}));
             const qint64 cdt = hit.value(QStringLiteral("cdt")).toLongLong();
@@ -461,9 +489,9 @@ private slots:
         _collector->failWith(500, 1);
         tickAndSettle(NOT_ACCEPTED);
         tickAndSettle(SENT);
-        QVERIFY(_log->count(QStringLiteral("AnalyticsClient"), QStringLiteral("Home%20Screen")) >= 1);
-        for (const QString& tag : {TAG, QStringLiteral("AnalyticsClient")})
-            QCOMPARE(_log->count(tag, token), 0);
+        QVERIFY(
+            !messages(QStringLiteral("AnalyticsClient")).filter(QStringLiteral("Home%20Screen")).isEmpty());
+        QVERIFY(!_bridge->logLines.join(QLatin1Char('\n')).contains(token));
     }
 
     void noAnalyticsServer_keepsTheQueue()
@@ -492,7 +520,8 @@ private slots:
     void initFromFile_readsTheConfiguration()
     {
         const QString path = QDir(_env->storageRoot()).filePath(TrackingManager::CONFIG_FILE);
-        QVERIFY(Storage::writeFile(path, QJsonDocument(QJsonObject{{QStringLiteral("tracking"), trackingConfig(20)}}).toJson()));
+        QVERIFY(Storage::writeFile(
+            path, QJsonDocument(QJsonObject{{QStringLiteral("tracking"), trackingConfig(20)}}).toJson()));
         QCOMPARE(TrackingManager::initFromFile(_display.get(), path, QStringLiteral("DEVICE-9")), QString());
         QCOMPARE(TrackModel::getInstance()->account, QStringLiteral("3"));
         QCOMPARE(Storage::readFile(TrackingManager::queuePath()), EMPTY_QUEUE);
@@ -510,7 +539,8 @@ private slots:
         noDelay.remove(QStringLiteral("seconds_btw_send"));
         QTest::newRow("missing") << QByteArray() << QStringLiteral("could not be read");
         QTest::newRow("not JSON") << QByteArrayLiteral("{\"tracking\": ") << QStringLiteral("not valid JSON");
-        QTest::newRow("no tracking object") << QByteArrayLiteral("{\"trackin\": {}}") << QStringLiteral("\"tracking\"");
+        QTest::newRow("no tracking object")
+            << QByteArrayLiteral("{\"trackin\": {}}") << QStringLiteral("\"tracking\"");
         QTest::newRow("no send interval")
             << QJsonDocument(QJsonObject{{QStringLiteral("tracking"), noDelay}}).toJson()
             << QStringLiteral("seconds_btw_send");

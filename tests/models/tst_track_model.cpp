@@ -10,9 +10,11 @@ QJsonObject validConfig()
         {QStringLiteral("track_mode"), QStringLiteral("LIVE")},
         {QStringLiteral("account_LIVE"), QStringLiteral("11")},
         {QStringLiteral("account_DEV"), QStringLiteral("22")},
-        {QStringLiteral("page_names"), QJsonObject{{QStringLiteral("home_screen"), QStringLiteral("Home Screen")}}},
-        {QStringLiteral("event_categories"), QJsonObject{{QStringLiteral("apk_update"), QStringLiteral("APK Update")},
-                                                         {QStringLiteral("odd"), 5}}},
+        {QStringLiteral("page_names"),
+         QJsonObject{{QStringLiteral("home_screen"), QStringLiteral("Home Screen")}}},
+        {QStringLiteral("event_categories"),
+         QJsonObject{{QStringLiteral("apk_update"), QStringLiteral("APK Update")},
+                     {QStringLiteral("odd"), 5}}},
         {QStringLiteral("event_actions"), QJsonObject{{QStringLiteral("home"), QStringLiteral("Home")}}},
         {QStringLiteral("event_labels"), QJsonObject{{QStringLiteral("back"), QStringLiteral("Back")}}},
         {QStringLiteral("run_test"), true},
@@ -84,14 +86,17 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QJsonValue>("value");
         QTest::newRow("interval 0") << QStringLiteral("seconds_btw_send") << QJsonValue(0);
-        QTest::newRow("interval as text") << QStringLiteral("seconds_btw_send") << QJsonValue(QStringLiteral("60"));
+        QTest::newRow("interval as text")
+            << QStringLiteral("seconds_btw_send") << QJsonValue(QStringLiteral("60"));
         QTest::newRow("fractional burst") << QStringLiteral("max_tags_per_burst") << QJsonValue(2.5);
         QTest::newRow("negative limit") << QStringLiteral("max_file_size_allowed") << QJsonValue(-1);
-        QTest::newRow("no limit") << QStringLiteral("max_file_size_allowed") << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("no limit") << QStringLiteral("max_file_size_allowed")
+                                  << QJsonValue(QJsonValue::Undefined);
         QTest::newRow("names not an object") << QStringLiteral("page_names") << QJsonValue(QJsonArray());
-        QTest::newRow("no live account") << QStringLiteral("account_LIVE") << QJsonValue(QJsonValue::Undefined);
-        QTest::newRow("test mode without a count") << QStringLiteral("num_of_test_tags")
-                                                   << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("no live account")
+            << QStringLiteral("account_LIVE") << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("test mode without a count")
+            << QStringLiteral("num_of_test_tags") << QJsonValue(QJsonValue::Undefined);
     }
 
     void unusableConfiguration_saysWhatIsWrong()
@@ -103,8 +108,9 @@ private slots:
         if (!value.isUndefined())
             config.insert(key, value);
         const QString problems = model->setConfigObj(config);
-        QVERIFY2(problems.contains(key.startsWith(QLatin1String("account")) ? QStringLiteral("account") : key),
-                 qPrintable(problems));
+        QVERIFY2(
+            problems.contains(key.startsWith(QLatin1String("account")) ? QStringLiteral("account") : key),
+            qPrintable(problems));
     }
 
     void testCount_isOptionalOutsideTestMode()

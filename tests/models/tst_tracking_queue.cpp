@@ -49,9 +49,10 @@ private slots:
 
     void load_keepsVarsAndGoodTagsAndSkipsEntriesThatAreNotTags()
     {
-        const QJsonObject file{{QStringLiteral("events"), QJsonArray{tag(QStringLiteral("a")), 5, tag(QStringLiteral("b"))}},
-                               {QStringLiteral("pageViews"), QJsonArray{QStringLiteral("x")}},
-                               {QStringLiteral("vars"), QJsonArray{QStringLiteral("kept")}}};
+        const QJsonObject file{
+            {QStringLiteral("events"), QJsonArray{tag(QStringLiteral("a")), 5, tag(QStringLiteral("b"))}},
+            {QStringLiteral("pageViews"), QJsonArray{QStringLiteral("x")}},
+            {QStringLiteral("vars"), QJsonArray{QStringLiteral("kept")}}};
         QVERIFY(Storage::writeFile(_path, QJsonDocument(file).toJson()));
         TrackingQueue queue(_path);
         QCOMPARE(queue.load(), TrackingQueue::LoadOutcome::Loaded);

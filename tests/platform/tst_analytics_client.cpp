@@ -21,7 +21,8 @@ Hit pageView(const QString& name, std::optional<qint64> time = std::nullopt)
     return hit;
 }
 
-Hit eventHit(const QString& category, const QString& action, const QString& label = QString(), double value = 0)
+Hit eventHit(const QString& category, const QString& action, const QString& label = QString(),
+             double value = 0)
 {
     Hit hit;
     hit.kind = Hit::Kind::Event;

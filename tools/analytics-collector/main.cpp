@@ -1,7 +1,8 @@
 // A stand-in Matomo server on the loopback address for trying the tracking locally:
 //
 //   analytics-collector --port 8089 [--fail-status 500 [--fail-times N]]
-//   cirra-tablet --analytics-url http://127.0.0.1:8089/matomo.php --probe-url http://127.0.0.1:8089/matomo.php
+//   cirra-tablet --analytics-url http://127.0.0.1:8089/matomo.php --probe-url
+//   http://127.0.0.1:8089/matomo.php
 //
 // Every tracking request is printed with its hits, one line per hit.
 
@@ -36,9 +37,9 @@ int main(int argc, char** argv)
     const QCommandLineOption failStatus(QStringLiteral("fail-status"),
                                         QStringLiteral("Answer tracking requests with this HTTP status."),
                                         QStringLiteral("status"));
-    const QCommandLineOption failTimes(QStringLiteral("fail-times"),
-                                       QStringLiteral("Fail only this many tracking requests (default: all)."),
-                                       QStringLiteral("count"), QStringLiteral("-1"));
+    const QCommandLineOption failTimes(
+        QStringLiteral("fail-times"), QStringLiteral("Fail only this many tracking requests (default: all)."),
+        QStringLiteral("count"), QStringLiteral("-1"));
     parser.addOptions({port, failStatus, failTimes});
     parser.process(app);
 
