@@ -5,6 +5,7 @@
 #include "platform/Settings.h"
 #include "platform/Stage.h"
 #include "platform/StageView.h"
+#include "tablet/android/Fonts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,6 +38,8 @@ int Application::run(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Cirra"));
     QApplication::setApplicationVersion(QStringLiteral(CIRRA_APP_VERSION));
     initResources();
+    // Every label names an embedded face: register them before any text is made.
+    Fonts::registerFonts();
 
     QStringList args = QApplication::arguments();
     args.removeFirst();

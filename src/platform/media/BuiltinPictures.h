@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+/// The small pictures embedded in the binary (":/builtin/<name>"), read at once and kept
+/// for reuse: buttons, arrows and other UI art that many components show.
+class BuiltinPictures {
+public:
+    /// The picture `name` (such as "closeBtn.png"); a null picture, with a log line,
+    /// when there is no such embedded picture.
+    static QImage get(const QString& name);
+    static QString path(const QString& name) { return QStringLiteral(":/builtin/") + name; }
+};
