@@ -1,5 +1,9 @@
+#include "platform/Clock.h"
+#include "platform/Stage.h"
 #include "support/TestEnvironment.h"
 #include "tablet/android/controllers/NavigationController.h"
+#include "tablet/android/controllers/TimeOutController.h"
+#include "tablet/android/models/ConfigModel.h"
 #include "tablet/android/models/ViewIDs.h"
 
 #include <QtTest>
@@ -8,6 +12,10 @@ class TestNavigation : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnvironment> env;
     NavigationController* nav = NavigationController::getInstance();
+    TimeOutController* timeOut = TimeOutController::getInstance();
+
+    static void setDelay(int seconds) { ConfigModel::getInstance()->getGlobalModel()->secondsOfGoBackTimeOutDelay = seconds; }
+    static void advance(double seconds) { Clock::instance().advance(seconds); }
 
 private slots:
     void init()
@@ -16,8 +24,15 @@ private slots:
         nav->actionMenuSelectSig.removeAll();
         nav->actionBackToHomeSig.removeAll();
         nav->setViewId(QString());
+        timeOut->killTimeOutCounter();
+        ConfigModel::resetInstance();
+        setDelay(5);
     }
-    void cleanup() { env.reset(); }
+    void cleanup()
+    {
+        timeOut->killTimeOutCounter();
+        env.reset();
+    }
 
     void showViewSetsTheIdBeforeAnnouncingIt()
     {
@@ -61,6 +76,75 @@ private slots:
         nav->setViewId(ViewIDs::PROMO);
         QCOMPARE(nav->getCurrentViewId(), ViewIDs::PROMO);
         QCOMPARE(announced, 0);
+    }
+
+    void timeOutFiresOnceAfterTheDelay()
+    {
+        Stage stage;
+        int fired = 0;
+        timeOut->initTimeOutCounter(&stage, [&] { ++fired; });
+        QVERIFY(timeOut->isCounting());
+        advance(4.9);
+        QCOMPARE(fired, 0);
+        advance(0.1);
+        QCOMPARE(fired, 1);
+        QVERIFY(!timeOut->isCounting());
+        // After firing, presses and time have no effect until it is started again.
+        stage.tap({100, 100});
+        advance(20);
+        QCOMPARE(fired, 1);
+    }
+
+    void everyPressRestartsTheFullDelay()
+    {
+        Stage stage;
+        auto* deaf = new DisplayObject;
+        deaf->graphics().beginFill(0xFFFFFF);
+        deaf->graphics().drawRect(0, 0, 200, 200);
+        deaf->graphicsChanged();
+        deaf->setMouseEnabled(false);
+        stage.addChild(deaf);
+        int fired = 0;
+        timeOut->initTimeOutCounter(&stage, [&] { ++fired; });
+        advance(3);
+        stage.pointerPress({50, 50});
+        stage.pointerRelease({50, 50});
+        advance(4.9);
+        QCOMPARE(fired, 0);
+        advance(0.1);
+        QCOMPARE(fired, 1);
+    }
+
+    void killStopsAndANewStartReadsTheDelayAgain()
+    {
+        Stage stage;
+        timeOut->killTimeOutCounter();
+        int fired = 0;
+        timeOut->initTimeOutCounter(&stage, [&] { ++fired; });
+        advance(2);
+        timeOut->killTimeOutCounter();
+        QVERIFY(!timeOut->isCounting());
+        advance(10);
+        QCOMPARE(fired, 0);
+
+        setDelay(2);
+        QString which;
+        timeOut->initTimeOutCounter(&stage, [&] { which = QStringLiteral("first"); });
+        // A second start keeps the running timer and replaces the operation.
+        timeOut->initTimeOutCounter(&stage, [&] { which = QStringLiteral("second"); });
+        advance(2);
+        QCOMPARE(which, QStringLiteral("second"));
+    }
+
+    void withoutAPositiveDelayNothingCountsDown()
+    {
+        Stage stage;
+        setDelay(0);
+        int fired = 0;
+        timeOut->initTimeOutCounter(&stage, [&] { ++fired; });
+        QVERIFY(!timeOut->isCounting());
+        advance(5);
+        QCOMPARE(fired, 0);
     }
 };
 
