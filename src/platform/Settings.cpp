@@ -32,6 +32,18 @@ const std::vector<Settings::Definition>& Settings::definitions()
         {QStringLiteral("gallery"), {}, QStringLiteral("Show the component gallery instead of the app."), true},
         {QStringLiteral("http-timeout"), QStringLiteral("30"),
          QStringLiteral("Seconds before an HTTP request without an answer fails.")},
+        {QStringLiteral("probe-url"), QStringLiteral("http://connectivitycheck.gstatic.com/generate_204"),
+         QStringLiteral("Address of the reachability check (one GET; reachable when it answers 2xx within "
+                        "--http-timeout). In a store, point it at the analytics server's tracking address "
+                        "(--analytics-url), which answers a plain GET with 200.")},
+        {QStringLiteral("analytics-url"), {},
+         QStringLiteral("Tracking address of the Matomo analytics server, e.g. "
+                        "https://analytics.example.com/matomo.php. Empty: tags are queued but not sent.")},
+        {QStringLiteral("analytics-token"), {},
+         QStringLiteral("Matomo auth token (token_auth) sent with each burst, so the server records hits "
+                        "that waited offline for more than a day at their own time. A secret: never logged "
+                        "or shown."),
+         false, true},
     };
     return table;
 }

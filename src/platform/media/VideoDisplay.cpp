@@ -4,11 +4,7 @@
 #include "platform/media/VideoStream.h"
 
 
-VideoDisplay::VideoDisplay(double width, double height) : _width(width), _height(height)
-{
-    // The backend delivers from its own threads; the connection queues onto this loop.
-    connect(&_sink, &QVideoSink::videoFrameChanged, this, &VideoDisplay::onFrame);
-}
+VideoDisplay::VideoDisplay(double width, double height) : _width(width), _height(height) {}
 
 VideoDisplay::~VideoDisplay()
 {
@@ -18,10 +14,10 @@ VideoDisplay::~VideoDisplay()
 void VideoDisplay::attachStream(VideoStream* stream)
 {
     if (_stream)
-        _stream->releaseVideoSink(&_sink);
+        _stream->frameSig.removeGuarded(this);
     _stream = stream;
     if (stream)
-        stream->setVideoSink(&_sink);
+        stream->frameSig.add([this](const QVideoFrame& frame) { onFrame(frame); }, this);
 }
 
 void VideoDisplay::setWidth(double w)

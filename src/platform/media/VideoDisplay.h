@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QPointer>
 #include <QVideoFrame>
-#include <QVideoSink>
 
 class VideoStream;
 
@@ -44,7 +43,6 @@ protected:
 private:
     void onFrame(const QVideoFrame& frame);
 
-    QVideoSink _sink;
     QPointer<VideoStream> _stream;
     QVideoFrame _frame;
     QImage _picture;

@@ -10,7 +10,6 @@
 #include <QMediaDevices>
 #include <QMediaMetaData>
 #include <QSize>
-#include <QVideoSink>
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +26,11 @@ void log(const QString& message)
 }
 } // namespace
 
-VideoStream::VideoStream(QObject* parent) : QObject(parent) {}
+VideoStream::VideoStream(QObject* parent) : QObject(parent)
+{
+    // The backend delivers from its own threads; the connection queues onto this loop.
+    connect(&_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) { frameSig.dispatch(frame); });
+}
 
 VideoStream::~VideoStream()
 {
@@ -74,7 +77,7 @@ void VideoStream::openPlayer(const QString& path)
     connect(p, &QMediaPlayer::positionChanged, this, &VideoStream::onPosition);
     connect(p, &QMediaPlayer::metaDataChanged, this, [this] { reportMetadata(false); });
     connect(p, &QMediaPlayer::durationChanged, this, [this] { reportMetadata(false); });
-    p->setVideoSink(_sink);
+    p->setVideoSink(&_sink);
     updateAudioOutput();
     // The backend opens the file inside setSource and may report on it right there;
     // metadata wait until play() has reported the start.
@@ -89,9 +92,8 @@ void VideoStream::dropPlayer()
         return;
     _player->disconnect(this);
     _player->stop();
-    _player->setVideoSink(nullptr);
-    _player->setAudioOutput(nullptr);
     _player.reset();
+    _audio.reset();
 }
 
 void VideoStream::close()
@@ -191,19 +193,6 @@ void VideoStream::updateAudioOutput()
     _audio->setVolume(static_cast<float>(_volume));
     if (_player && _player->audioOutput() != _audio.get())
         _player->setAudioOutput(_audio.get());
-}
-
-void VideoStream::setVideoSink(QVideoSink* sink)
-{
-    _sink = sink;
-    if (_player)
-        _player->setVideoSink(sink);
-}
-
-void VideoStream::releaseVideoSink(QVideoSink* sink)
-{
-    if (_sink == sink)
-        setVideoSink(nullptr);
 }
 
 void VideoStream::report(QLatin1String status)

@@ -6,12 +6,12 @@
 #include <QElapsedTimer>
 #include <QMediaPlayer>
 #include <QObject>
-#include <QPointer>
+#include <QVideoFrame>
+#include <QVideoSink>
 
 #include <memory>
 
 class QAudioOutput;
-class QVideoSink;
 
 /// A video stream the application drives: it plays a local file from its start or from
 /// a given second, pauses, resumes and seeks, and tells its playhead. It reports what
@@ -22,7 +22,8 @@ class QVideoSink;
 ///
 /// The end of the file shows as PLAY_STOP followed by BUFFER_EMPTY; the stream then
 /// stands at its end, and a seek (to 0, say) plays on from there unless it was paused.
-/// Frames go to the video sink of the VideoDisplay the stream is attached to.
+/// Decoded frames go out through `frameSig` (a VideoDisplay shows them); the stream plays
+/// whether or not anything shows them.
 ///
 /// Sound: at volume 0 no audio output is opened. Without any audio device the stream
 /// plays without sound (the backend would otherwise wait for an audio clock forever).
@@ -59,13 +60,10 @@ public:
     bool atEnd() const { return _ended; }
     const VideoMetadata& metadata() const { return _metadata; }
 
-    /// Where decoded frames go (VideoDisplay::attachStream sets it); null for none.
-    void setVideoSink(QVideoSink* sink);
-    /// Stops sending frames to `sink` if it is the one in use.
-    void releaseVideoSink(QVideoSink* sink);
-
     Signal<const VideoMetadata&> metadataSig;
     Signal<const QString&> statusSig;
+    /// Each decoded frame, as an event on the event loop.
+    Signal<const QVideoFrame&> frameSig;
 
 private:
     void openPlayer(const QString& path);
@@ -80,10 +78,11 @@ private:
     void setAnchor(double seconds);
     bool isRunning() const;
 
-    // The audio output outlives the player that uses it.
-    std::unique_ptr<QAudioOutput> _audio;
+    // The sink outlives every player: the backend of Qt 6.4 crashes when a playing player's
+    // sink is replaced, so each player keeps this one for its whole life.
+    QVideoSink _sink;
     std::unique_ptr<QMediaPlayer> _player;
-    QPointer<QVideoSink> _sink;
+    std::unique_ptr<QAudioOutput> _audio;
     QString _source;
     quint64 _generation = 0;
     double _volume = 1;

@@ -18,6 +18,9 @@ enum class TextAntiAliasing { Normal, Advanced };
 
 /// Lays out and draws rich text with Qt's document layout.
 ///
+/// Sizes: formats keep fractional pixel sizes, but Qt's font matching loads fonts in whole
+/// pixels, so text renders at the nearest whole size (18.6 as 19).
+///
 /// Metrics: a line is as tall as its tallest font's ascent plus descent, rounded up to a
 /// whole pixel so that baselines sit on pixel rows; each paragraph's leading is added
 /// between its lines and after its last line when another paragraph follows. Letter
