@@ -8,7 +8,7 @@
 
 #include <QtTest>
 
-class TestWidgets : public QObject {
+class TestPageWidgets : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnvironment> env;
 
@@ -147,5 +147,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWidgets)
-#include "tst_widgets.moc"
+QTEST_MAIN(TestPageWidgets)
+#include "tst_pagewidgets.moc"
