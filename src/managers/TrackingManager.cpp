@@ -1,5 +1,7 @@
 #include "managers/TrackingManager.h"
 
+#include "utils/InternetUtil.h"
+
 #include "ane/NativeExtension.h"
 #include "models/TrackModel.h"
 #include "models/TrackingQueue.h"
@@ -256,7 +258,7 @@ void TrackingManager::init(QObject* display, const QString& account, bool debug)
     s.burstSize = model->max_tags_per_burst;
     s.context = new QObject(display);
     s.client = makeClient(account, debug, s.context);
-    s.probe = QUrl(Settings::instance().value(QStringLiteral("probe-url")));
+    s.probe = InternetUtil::probeUrl();
     s.timer = new Timer(model->send_delay, 0, s.context);
     s.timer->tick.add(onTick, s.context);
     s.runTest = model->run_test;

@@ -6,9 +6,11 @@
 #include "platform/Settings.h"
 #include "platform/Stage.h"
 #include "platform/StageView.h"
+#include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
 #include "tablet/android/Fonts.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
@@ -25,6 +27,23 @@ void Application::initResources()
     initBuiltinResources();
 }
 
+QString Application::version()
+{
+    return QStringLiteral(CIRRA_APP_VERSION);
+}
+
+void Application::hidePointer()
+{
+    if (!isPointerHidden())
+        QGuiApplication::setOverrideCursor(Qt::BlankCursor);
+}
+
+bool Application::isPointerHidden()
+{
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::BlankCursor;
+}
+
 void Application::selectMediaBackend()
 {
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
@@ -37,7 +56,7 @@ int Application::run(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("cirra-tablet"));
     QApplication::setOrganizationName(QStringLiteral("Cirra"));
-    QApplication::setApplicationVersion(QStringLiteral(CIRRA_APP_VERSION));
+    QApplication::setApplicationVersion(version());
     initResources();
     // Every label names an embedded face: register them before any text is made.
     Fonts::registerFonts();
@@ -69,6 +88,8 @@ int Application::run(int argc, char** argv)
 
     if (Settings::instance().isOn(QStringLiteral("gallery")))
         stage.addChild(new Gallery);
+    else
+        stage.addChild(new Cirra_Vedezoror_Rarizedeza);
 
     return app.exec();
 }

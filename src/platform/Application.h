@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QApplication;
 class Stage;
 
@@ -8,6 +10,12 @@ class Stage;
 class Application {
 public:
     static int run(int argc, char** argv);
+
+    /// The application's version number, as its descriptor gives it.
+    static QString version();
+    /// Hides the pointer over the whole app until it ends.
+    static void hidePointer();
+    static bool isPointerHidden();
 
     /// Loads the embedded pictures and fonts of the binary (needed once per process).
     static void initResources();

@@ -32,10 +32,22 @@ const std::vector<Settings::Definition>& Settings::definitions()
         {QStringLiteral("gallery"), {}, QStringLiteral("Show the component gallery instead of the app."), true},
         {QStringLiteral("http-timeout"), QStringLiteral("30"),
          QStringLiteral("Seconds before an HTTP request without an answer fails.")},
-        {QStringLiteral("probe-url"), QStringLiteral("http://connectivitycheck.gstatic.com/generate_204"),
+        {QStringLiteral("content-server"), {},
+         QStringLiteral("Address of the content server that the version check asks for newer content.")},
+        {QStringLiteral("device-id"), {},
+         QStringLiteral("Device identity reported to the app. Default: derived from the machine's id.")},
+        {QStringLiteral("device-model"), {},
+         QStringLiteral("Device model reported to the app. Default: read from the system.")},
+        {QStringLiteral("device-os"), {},
+         QStringLiteral("OS version (dotted numbers) reported to the app. Default: read from the system.")},
+        {QStringLiteral("environment"), QStringLiteral("desktop"),
+         QStringLiteral("Environment name reported with the installed content.")},
+        {QStringLiteral("shutdown-time"), {},
+         QStringLiteral("Local time of day (HH:MM) at which the shut-down service quits the app.")},
+        {QStringLiteral("probe-url"), {},
          QStringLiteral("Address of the reachability check (one GET; reachable when it answers 2xx within "
-                        "--http-timeout). In a store, point it at the analytics server's tracking address "
-                        "(--analytics-url), which answers a plain GET with 200.")},
+                        "--http-timeout). Default: the analytics server's tracking address (--analytics-url), "
+                        "which answers a plain GET with 200; with neither set the network counts as down.")},
         {QStringLiteral("analytics-url"), {},
          QStringLiteral("Tracking address of the Matomo analytics server, e.g. "
                         "https://analytics.example.com/matomo.php. Empty: tags are queued but not sent.")},

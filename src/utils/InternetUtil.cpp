@@ -43,5 +43,12 @@ void InternetUtil::checkInternetConnection(Callback callback, const QObject* gua
     p.hasGuard = guard != nullptr;
     if (p.request)
         return;
-    p.request = ReachabilityCheck::start(QUrl(Settings::instance().value(QStringLiteral("probe-url"))), report);
+    p.request = ReachabilityCheck::start(probeUrl(), report);
+}
+
+QUrl InternetUtil::probeUrl()
+{
+    const Settings& settings = Settings::instance();
+    const QString probe = settings.value(QStringLiteral("probe-url"));
+    return QUrl(probe.isEmpty() ? settings.value(QStringLiteral("analytics-url")) : probe);
 }

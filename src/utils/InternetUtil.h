@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -19,4 +20,8 @@ public:
     /// once (not when its guard is gone by then). A call while a check is under way starts
     /// no second request: its callback replaces the pending one.
     static void checkInternetConnection(Callback callback, const QObject* guard = nullptr);
+
+    /// The probe address: the setting "probe-url", else the analytics address; empty
+    /// when neither is set (the network then counts as down and nothing is sent).
+    static QUrl probeUrl();
 };

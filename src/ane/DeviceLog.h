@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+/// The device log of the desktop backend: one line per entry, with a timestamp, to
+/// standard error and to "logs/cirra-tablet.log" in the private folder. The file is
+/// rotated once it passes MAX_FILE_SIZE, so a kiosk that runs for months keeps at most
+/// two files.
+class DeviceLog {
+public:
+    static constexpr qint64 MAX_FILE_SIZE = 5 * 1024 * 1024;
+
+    void write(const QString& tag, const QString& msg);
+    /// Where the lines go now.
+    static QString filePath();
+
+private:
+    bool openFile();
+
+    QFile _file;
+    bool _reportedFailure = false;
+};
