@@ -1,12 +1,12 @@
 #pragma once
 
 #include "abstracts/AbstractSprite.h"
+#include "tablet/android/views/AbstractPageView.h"
 
 #include <QPointer>
 
 #include <memory>
 
-class AbstractPageView;
 class HomePageFeatureVideoPlayer;
 class HomePageMenuView;
 class ViewModel;
