@@ -9,6 +9,7 @@
 #include "tablet/android/models/ViewIDs.h"
 #include "tablet/android/views/AbstractPageView.h"
 #include "tablet/android/views/HomePageMenuView.h"
+#include "tablet/android/views/PlainSectionView.h"
 
 HomePageView::HomePageView()
 {
@@ -58,7 +59,7 @@ AbstractPageView* HomePageView::makePage(const QString& viewId) const
         section = config->getCirraMobileAppModel();
     else if (viewId == ViewIDs::INTERNET_VIEW)
         section = config->getInternetModel();
-    return section ? new AbstractPageView(section) : nullptr;
+    return section ? new PlainSectionView(section) : nullptr;
 }
 
 void HomePageView::onMenuSelect(const QString& viewId)
