@@ -30,6 +30,7 @@ public:
     static QStringList events();
     static QStringList pageViews();
 
+    static void flushDeletes() { TestEnvironment::flushDeletes(); }
     static QString shortClip();
     static QString longClip();
 
