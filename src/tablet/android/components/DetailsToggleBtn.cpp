@@ -24,9 +24,16 @@ void DetailsToggleBtn::showBackground(bool selected)
     _selected = selected;
     _bg->setImage(BuiltinPictures::get(selected ? QStringLiteral("detailsBtnBgPressed.png")
                                                 : QStringLiteral("detailsBtnBg.png")));
+    const double width = std::max(std::round(_label->width()) + EXTRA_WIDTH, MIN_WIDTH);
     _bg->setScaleX(1);
-    _bg->setWidth(std::max(std::round(_label->width()) + EXTRA_WIDTH, MIN_WIDTH));
-    _label->setPosition((_bg->width() - _label->width()) / 2, (_bg->height() - _label->height()) / 2);
+    _bg->setWidth(width);
+    const double height = std::max(_bg->height(), _label->height());
+    _label->setPosition((width - _label->width()) / 2, (height - _label->height()) / 2);
+    // The whole segment takes presses, also where its picture is transparent.
+    graphics().clear();
+    graphics().beginFill(0x000000, 0);
+    graphics().drawRect(0, 0, width, height);
+    graphicsChanged();
 }
 
 void DetailsToggleBtn::showSelect()
