@@ -148,6 +148,7 @@ void sendBurst()
     const int available = s.client->hitsAvailable();
     const int events = std::min({half, s.queue->count(Kind::Event), available});
     const int pageViews = std::min({half, s.queue->count(Kind::PageView), available - events});
+    log(QStringLiteral("connection up, sending %1 events and %2 page views").arg(events).arg(pageViews));
     if (events + pageViews == 0) {
         restartTimer();
         return;

@@ -136,7 +136,7 @@ private slots:
 
     void post_sendsRawBodyWithItsContentType()
     {
-        const QByteArray body = QByteArrayLiteral(R"({"requests":["?idsite=1&rec=1"]})");
+        const QByteArray body = QByteArrayLiteral("{\"requests\":[\"?idsite=1&rec=1\"]}");
         Outcome outcome;
         watch(HttpRequest::post(url(QStringLiteral("/echo")), body, QByteArrayLiteral("application/json")), outcome);
         QTRY_COMPARE(outcome.reports(), 1);

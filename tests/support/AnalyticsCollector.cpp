@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTcpServer>
 
 namespace {
 const QByteArray MATOMO_GREETING = QByteArrayLiteral("This resource is part of Matomo.");
@@ -30,6 +31,16 @@ void AnalyticsCollector::failWith(int status, int times)
 {
     _failStatus = status;
     _failTimes = times;
+}
+
+void AnalyticsCollector::setOffline(bool offline)
+{
+    for (QTcpServer* server : _server.servers()) {
+        if (offline)
+            server->close();
+        else if (!server->isListening())
+            server->listen(QHostAddress::LocalHost, _port);
+    }
 }
 
 QHttpServerResponse AnalyticsCollector::handle(const QHttpServerRequest& request)

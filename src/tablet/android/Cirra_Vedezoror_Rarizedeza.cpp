@@ -11,6 +11,8 @@
 #include "tablet/android/controllers/NavigationController.h"
 #include "tablet/android/models/ViewIDs.h"
 #include "managers/AssetPathManager.h"
+#include "managers/TrackingManager.h"
+#include "models/TrackModel.h"
 #include "platform/Application.h"
 #include "platform/media/Bitmap.h"
 #include "platform/media/BuiltinPictures.h"
@@ -23,7 +25,6 @@
 #include "tablet/android/views/ErrorView.h"
 #include "tablet/android/views/HomePageView.h"
 #include "utils/JsonFileUtil.h"
-
 
 namespace {
 QString boolText(bool value)
@@ -68,7 +69,8 @@ void Cirra_Vedezoror_Rarizedeza::checkVersion()
     _errorSubscription = _ane->errorSig.add([this](const NativeExtensionEvent& e) { onError(e); }, this);
     _loadSubscription =
         _ane->loadWithoutDownloadSig.add([this](const NativeExtensionEvent& e) { onAssetLoadOnly(e); }, this);
-    _downloadSubscription = _ane->downloadSig.add([this](const NativeExtensionEvent& e) { onDownload(e); }, this);
+    _downloadSubscription =
+        _ane->downloadSig.add([this](const NativeExtensionEvent& e) { onDownload(e); }, this);
     _ane->startShutDownService();
     _ane->checkVersion();
     log(QStringLiteral("stage size: %1x%2").arg(stageWidth()).arg(stageHeight()));
@@ -81,9 +83,7 @@ void Cirra_Vedezoror_Rarizedeza::onError(const NativeExtensionEvent& event)
 
 void Cirra_Vedezoror_Rarizedeza::showError(const QString& message)
 {
-    if (_stopped)
-        return;
-    _stopped = true;
+    log(QStringLiteral("error: ") + message);
     _ane->errorSig.remove(_errorSubscription);
     _ane->loadWithoutDownloadSig.remove(_loadSubscription);
     _ane->downloadSig.remove(_downloadSubscription);
@@ -145,10 +145,8 @@ bool Cirra_Vedezoror_Rarizedeza::loadConfig()
     QString fault;
     const std::optional<QJsonObject> document = JsonFileUtil::readObject(file, &fault);
     if (!document || !_config->setConfigObj(*document, &fault)) {
-        const QString message = QStringLiteral("The configuration document %1 cannot be used: %2.\n%3")
-                                    .arg(DOCUMENT_FILE, fault, file);
-        log(message);
-        showError(message);
+        showError(QStringLiteral("The configuration document %1 cannot be used: %2.\n%3")
+                      .arg(DOCUMENT_FILE, fault, file));
         return false;
     }
     const ConfigNode root(_config->configObj(), _config->assetsPath());
@@ -158,21 +156,42 @@ bool Cirra_Vedezoror_Rarizedeza::loadConfig()
     return true;
 }
 
-// Steps 9 and 10 plug in here with usage tracking: read "tracking_config.json" into
-// TrackModel, start TrackingManager with the device id, and track an application
-// (_isApkNew) or content (_updatedWithNewAssets) update. A fault stops start-up.
 bool Cirra_Vedezoror_Rarizedeza::startTracking()
 {
+    const QString file = AssetPathManager::toLocalFile(_config->assetsPath() + TrackingManager::CONFIG_FILE);
+    const QString fault = TrackingManager::initFromFile(this, file, _config->deviceId());
+    if (!fault.isEmpty()) {
+        showError(fault);
+        return false;
+    }
+    trackUpdates();
     return true;
 }
 
+void Cirra_Vedezoror_Rarizedeza::trackUpdates()
+{
+    const TrackNameTable& categories = trackModel->eventCategories;
+    if (_isApkNew) {
+        const QString version = _config->getGlobalModel()->apkVersion;
+        TrackingManager::trackEvent(categories[u"apk_update"], version, version);
+        log(QStringLiteral("track new APK update"));
+    }
+    if (_updatedWithNewAssets) {
+        const QString version = QString::number(_assetNewVersion);
+        TrackingManager::trackEvent(categories[u"assets_update"], version, version);
+        log(QStringLiteral("track new ASSETS update"));
+    }
+}
+
+// The home background; a drawn stand-in when the built-in picture is missing.
 void Cirra_Vedezoror_Rarizedeza::makeBackground()
 {
     const QImage picture = BuiltinPictures::get(HOME_BACKGROUND);
     if (picture.isNull()) {
         _bg = new DisplayObject;
-        _bg->graphics().beginGradientFill(Graphics::GradientType::Linear, {0x3A6EA5, 0x0B1E3A}, {1, 1}, {0, 255},
-                                          QRectF(0, 0, stageWidth(), stageHeight()), M_PI / 2);
+        _bg->graphics().beginGradientFill(Graphics::GradientType::Linear,
+                                          {PLACEHOLDER_BACKGROUND_TOP, PLACEHOLDER_BACKGROUND_BOTTOM}, {1, 1},
+                                          {0, 255}, QRectF(0, 0, stageWidth(), stageHeight()), M_PI / 2);
         _bg->graphics().drawRect(0, 0, stageWidth(), stageHeight());
         _bg->graphics().endFill();
         _bg->graphicsChanged();

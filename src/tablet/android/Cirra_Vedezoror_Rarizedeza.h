@@ -12,15 +12,17 @@ class NativeExtensionEvent;
 
 /// The root component and entry point. Its start-up: learn the device id and the
 /// application version, register the built-in faces, hold the content-version handshake
-/// with the bridge, read "document.json" into ConfigModel, start tracking, then build
-/// the root screen. An error ends start-up on the error screen, which stays until the
-/// application ends; there is only ever one.
+/// with the bridge, read "document.json" into ConfigModel, start tracking with
+/// "tracking_config.json", then build the root screen. An error ends start-up on the error screen, which
+/// stays until the application ends; there is only ever one.
 class Cirra_Vedezoror_Rarizedeza : public AbstractSprite {
     Q_OBJECT
 public:
     static inline const QString TAG = QStringLiteral("Cirra_Tablet_Android");
     static inline const QString DOCUMENT_FILE = QStringLiteral("document.json");
     static inline const QString HOME_BACKGROUND = QStringLiteral("homeBackground.png");
+    static constexpr quint32 PLACEHOLDER_BACKGROUND_TOP = 0x3A6EA5;
+    static constexpr quint32 PLACEHOLDER_BACKGROUND_BOTTOM = 0x0B1E3A;
 
     Cirra_Vedezoror_Rarizedeza();
 
@@ -61,20 +63,22 @@ private:
     void updateAssets(const QString& location);
     void loadDocuments();
     bool loadConfig();
+    /// Reads "tracking_config.json", starts TrackingManager and tracks what was updated.
     bool startTracking();
+    void trackUpdates();
     void initViews();
     void makeBackground();
     void placeBundlesBtnAtHome();
     void onMenuSelect(const QString& viewId);
     void onBackToHome();
-    /// Ends start-up on the error screen (unless one already shows).
+    /// Ends start-up on the error screen. It drops every status subscription, so no later
+    /// status adds a second one.
     void showError(const QString& message);
 
     ConfigModel* _config;
     Signal<>::Id _errorSubscription = 0;
     Signal<>::Id _loadSubscription = 0;
     Signal<>::Id _downloadSubscription = 0;
-    bool _stopped = false;
 
     bool _isNewInstall = false;
     int _assetNewVersion = 0;
