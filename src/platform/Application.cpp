@@ -1,6 +1,8 @@
 #include "platform/Application.h"
 
 #include "gallery/Gallery.h"
+#include "gallery/TextGallery.h"
+#include "gallery/ToolkitGallery.h"
 #include "platform/Clock.h"
 #include "platform/FrameStats.h"
 #include "platform/Settings.h"
@@ -20,6 +22,7 @@
 static void initBuiltinResources()
 {
     Q_INIT_RESOURCE(builtin);
+    Q_INIT_RESOURCE(builtin_pictures);
 }
 
 void Application::initResources()
@@ -86,12 +89,22 @@ int Application::run(int argc, char** argv)
     scheduleScreenshot(&stage);
     scheduleQuit();
 
-    if (Settings::instance().isOn(QStringLiteral("gallery")))
-        stage.addChild(new Gallery);
-    else
+    const QString gallery = Settings::instance().value(QStringLiteral("gallery"));
+    if (gallery.isEmpty())
         stage.addChild(new Cirra_Vedezoror_Rarizedeza);
+    else
+        stage.addChild(makeGalleryPage(gallery));
 
     return app.exec();
+}
+
+DisplayObject* Application::makeGalleryPage(const QString& page)
+{
+    if (page == QLatin1String("text"))
+        return new TextGallery;
+    if (page == QLatin1String("toolkit"))
+        return new ToolkitGallery;
+    return new Gallery;
 }
 
 void Application::scheduleScreenshot(Stage* stage)
