@@ -4,6 +4,7 @@
 #include "gallery/TextGallery.h"
 #include "gallery/ToolkitGallery.h"
 #include "platform/Clock.h"
+#include "platform/FrameStats.h"
 #include "platform/Settings.h"
 #include "platform/Stage.h"
 #include "platform/StageView.h"
@@ -73,6 +74,12 @@ int Application::run(int argc, char** argv)
     if (!Settings::instance().load(args, &error)) {
         QTextStream(stderr) << "cirra-tablet: " << error << "\n";
         return 2;
+    }
+
+    const QString frameStats = Settings::instance().value(QStringLiteral("frame-stats"));
+    if (!frameStats.isEmpty()) {
+        FrameStats::instance().enable(frameStats);
+        QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { FrameStats::instance().write(); });
     }
 
     Stage stage;

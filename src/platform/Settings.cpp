@@ -26,6 +26,9 @@ const std::vector<Settings::Definition>& Settings::definitions()
         {QStringLiteral("screenshot-at"), QStringLiteral("3"),
          QStringLiteral("Time of the application clock, in seconds, at which --screenshot is taken.")},
         {QStringLiteral("quit-after"), {}, QStringLiteral("Quit after this many seconds of the application clock.")},
+        {QStringLiteral("frame-stats"), {},
+         QStringLiteral("Write the main-thread time of every frame and the start-up marks to this file at quit "
+                        "(benchmarks).")},
         {QStringLiteral("gallery"), {},
          QStringLiteral("Show a gallery page instead of the app: --gallery (display layer), --gallery=text "
                         "(faces and every label) or --gallery=toolkit (buttons, widgets, scrolling lists)."),

@@ -1,6 +1,15 @@
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
 
 #include "ane/NativeExtension.h"
+#include "fps/fpsBox.h"
+#include "managers/TrackingManager.h"
+#include "models/TrackModel.h"
+#include "platform/FrameStats.h"
+#include "platform/Tween.h"
+#include "tablet/android/components/BundlesAvailabilityBtn.h"
+#include "tablet/android/components/labels/LegalLabel.h"
+#include "tablet/android/controllers/NavigationController.h"
+#include "tablet/android/models/ViewIDs.h"
 #include "managers/AssetPathManager.h"
 #include "managers/TrackingManager.h"
 #include "models/TrackModel.h"
@@ -14,6 +23,7 @@
 #include "tablet/android/models/LoadWithoutDownloadPayload.h"
 #include "tablet/android/models/VersionRecord.h"
 #include "tablet/android/views/ErrorView.h"
+#include "tablet/android/views/HomePageView.h"
 #include "utils/JsonFileUtil.h"
 
 namespace {
@@ -173,11 +183,9 @@ void Cirra_Vedezoror_Rarizedeza::trackUpdates()
     }
 }
 
-// The root screen's build plugs in here; until it exists start-up ends on the home
-// background (a drawn stand-in when the built-in picture is missing).
-void Cirra_Vedezoror_Rarizedeza::initViews()
+// The home background; a drawn stand-in when the built-in picture is missing.
+void Cirra_Vedezoror_Rarizedeza::makeBackground()
 {
-    log(QStringLiteral("initviews"));
     const QImage picture = BuiltinPictures::get(HOME_BACKGROUND);
     if (picture.isNull()) {
         _bg = new DisplayObject;
@@ -190,5 +198,67 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
     } else {
         _bg = new Bitmap(picture, true);
     }
+    _bg->setVisible(false);
     addChild(_bg);
+}
+
+// The stack, bottom to top: background, home screen, promotion button, frame-rate
+// overlay, bundles button, legal line, about screen, upgrade prompt.
+void Cirra_Vedezoror_Rarizedeza::initViews()
+{
+    log(QStringLiteral("initviews"));
+    const GlobalModel& global = *_config->getGlobalModel();
+    makeBackground();
+    // The promotion button goes here.
+    if (global.showFPS) {
+        fps = new fpsBox(stage(), global.apkVersion);
+        fps->setPosition(0, RootLayout::FPS_Y);
+        addChild(fps);
+    }
+    _bundlesBtn = new BundlesAvailabilityBtn(global.bundlesBtnLabel);
+    placeBundlesBtnAtHome();
+    addChild(_bundlesBtn);
+
+    _home = new HomePageView;
+    _home->ready.addOnce([this] {
+        FrameStats::instance().mark(QStringLiteral("menu_ready"));
+        _bg->setAlpha(0);
+        _bg->setVisible(true);
+        Tween::to(_bg, RootLayout::BG_FADE_IN, TweenVars().alpha(1));
+    }, this);
+    addChildAt(_home, getChildIndex(_bg) + 1);
+
+    _legalLabel = new LegalLabel(global.legal, RootLayout::LEGAL_SIZE, RootLayout::LEGAL_COLOR);
+    _legalLabel->setPosition((stageWidth() - _legalLabel->width()) / 2,
+                             stageHeight() - RootLayout::LEGAL_BOTTOM - _legalLabel->height());
+    addChild(_legalLabel);
+
+    _navCon = NavigationController::getInstance();
+    _navCon->actionMenuSelectSig.add([this](const QString& id) { onMenuSelect(id); }, this);
+    _navCon->actionBackToHomeSig.add([this] { onBackToHome(); }, this);
+    // The about screen and the upgrade prompt go here.
+    TrackingManager::trackPageview(trackModel->pageNames[QStringLiteral("home_screen")]);
+}
+
+void Cirra_Vedezoror_Rarizedeza::placeBundlesBtnAtHome()
+{
+    _bundlesBtn->setPosition(stageWidth() - _bundlesBtn->width() - RootLayout::BUNDLES_RIGHT,
+                             stageHeight() - _bundlesBtn->height() - RootLayout::BUNDLES_BOTTOM_HOME);
+}
+
+void Cirra_Vedezoror_Rarizedeza::onMenuSelect(const QString& viewId)
+{
+    Tween::to(_legalLabel, RootLayout::LEGAL_FADE, TweenVars().alpha(0));
+    const double y = viewId == ViewIDs::INTERNET_VIEW
+                         ? RootLayout::BUNDLES_TOP_INTERNET
+                         : stageHeight() - _bundlesBtn->height() - RootLayout::BUNDLES_BOTTOM_PAGE;
+    _bundlesBtn->setPosition(stageWidth() - _bundlesBtn->width() - RootLayout::BUNDLES_RIGHT, y);
+}
+
+void Cirra_Vedezoror_Rarizedeza::onBackToHome()
+{
+    Tween::to(_legalLabel, RootLayout::LEGAL_FADE, TweenVars().alpha(1).delay(RootLayout::LEGAL_BACK_DELAY));
+    _bundlesBtn->setAlpha(0);
+    placeBundlesBtnAtHome();
+    Tween::to(_bundlesBtn, RootLayout::BUTTONS_BACK_FADE, TweenVars().alpha(1).delay(RootLayout::BUTTONS_BACK_DELAY));
 }

@@ -2,7 +2,12 @@
 
 #include "abstracts/AbstractSprite.h"
 
+class BundlesAvailabilityBtn;
 class ConfigModel;
+class HomePageView;
+class LegalLabel;
+class NavigationController;
+class fpsBox;
 class NativeExtensionEvent;
 
 /// The root component and entry point. Its start-up: learn the device id and the
@@ -21,8 +26,29 @@ public:
 
     Cirra_Vedezoror_Rarizedeza();
 
+    /// Where the root screen puts its layers, and its timings on navigation.
+    struct RootLayout {
+        static constexpr double FPS_Y = 20;
+        static constexpr double BUNDLES_RIGHT = 50;
+        static constexpr double BUNDLES_BOTTOM_HOME = 45;
+        static constexpr double BUNDLES_BOTTOM_PAGE = 65;
+        static constexpr double BUNDLES_TOP_INTERNET = 45;
+        static constexpr double LEGAL_SIZE = 11;
+        static constexpr quint32 LEGAL_COLOR = 0x000000;
+        static constexpr double LEGAL_BOTTOM = 15;
+        static constexpr double BG_FADE_IN = 0.3;
+        static constexpr double LEGAL_FADE = 0.2;
+        static constexpr double LEGAL_BACK_DELAY = 0.25;
+        static constexpr double BUTTONS_BACK_FADE = 0.4;
+        static constexpr double BUTTONS_BACK_DELAY = 0.5;
+    };
+
     /// The home background once start-up has finished (the root screen's first layer).
     DisplayObject* background() const { return _bg; }
+    HomePageView* home() const { return _home; }
+    BundlesAvailabilityBtn* bundlesBtn() const { return _bundlesBtn; }
+    LegalLabel* legalLabel() const { return _legalLabel; }
+    fpsBox* frameRateBox() const { return fps; }
 
 protected:
     void onAddedToStage() override;
@@ -41,6 +67,10 @@ private:
     bool startTracking();
     void trackUpdates();
     void initViews();
+    void makeBackground();
+    void placeBundlesBtnAtHome();
+    void onMenuSelect(const QString& viewId);
+    void onBackToHome();
     /// Ends start-up on the error screen. It drops every status subscription, so no later
     /// status adds a second one.
     void showError(const QString& message);
@@ -57,4 +87,9 @@ private:
     bool _isApkNew = false;
     bool _updatedWithNewAssets = false;
     DisplayObject* _bg = nullptr;
+    HomePageView* _home = nullptr;
+    BundlesAvailabilityBtn* _bundlesBtn = nullptr;
+    LegalLabel* _legalLabel = nullptr;
+    fpsBox* fps = nullptr;
+    NavigationController* _navCon = nullptr;
 };
