@@ -57,24 +57,32 @@ void AbstractTextField::setTextColor(quint32 rgb)
 
 void AbstractTextField::setAutoSize(AutoSize mode)
 {
+    if (_autoSize == mode)
+        return;
     _autoSize = mode;
     relayout();
 }
 
 void AbstractTextField::setWordWrap(bool on)
 {
+    if (_wordWrap == on)
+        return;
     _wordWrap = on;
     relayout();
 }
 
 void AbstractTextField::setAntiAliasing(AntiAliasing mode)
 {
+    if (_antiAliasing == mode)
+        return;
     _antiAliasing = mode;
     rebuild();
 }
 
 void AbstractTextField::setEmbedFonts(bool on)
 {
+    if (_embedFonts == on)
+        return;
     _embedFonts = on;
     rebuild();
 }

@@ -19,7 +19,8 @@
 /// Formats: each character carries its own format, fixed when the text is assigned. Text
 /// assigned with setHtmlText() or setText() takes the default text format, and inline
 /// markup wins over it. setTextFormat() lays a format over the text already there, its
-/// fields winning; the default format applies to text assigned afterwards.
+/// fields winning; the default format applies to text assigned afterwards. What no format
+/// sets is 12 px black in the device's sans face, left-aligned.
 class AbstractTextField : public DisplayObject {
     Q_OBJECT
 public:

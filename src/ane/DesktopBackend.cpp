@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTime>
+#include <QUrl>
 
 namespace {
 const QString TAG = QStringLiteral("DesktopBackend");
@@ -103,10 +104,12 @@ void DesktopBackend::saveJson(const QString& fileName, const QString& json)
     };
     if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\')) ||
         fileName == QLatin1String(".") || fileName == QLatin1String(".."))
-        return fail(QStringLiteral("The record cannot be saved: \"%1\" is not a plain file name.").arg(fileName));
+        return fail(
+            QStringLiteral("The record cannot be saved: \"%1\" is not a plain file name.").arg(fileName));
     const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8());
     if (!doc.isObject())
-        return fail(QStringLiteral("The record %1 cannot be saved: its text is not a JSON object.").arg(fileName));
+        return fail(
+            QStringLiteral("The record %1 cannot be saved: its text is not a JSON object.").arg(fileName));
     QString error;
     if (!Storage::writeFile(Storage::privatePath(fileName), json.toUtf8(), &error))
         return fail(error);
@@ -115,5 +118,6 @@ void DesktopBackend::saveJson(const QString& fileName, const QString& json)
 
 void DesktopBackend::post(const QString& code, const QString& text)
 {
-    QMetaObject::invokeMethod(this, [this, code, text] { status.dispatch(code, text); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, code, text] { status.dispatch(code, text); }, Qt::QueuedConnection);
 }

@@ -160,14 +160,14 @@ void TextGallery::addFormatting()
 void TextGallery::addAutoSize()
 {
     const double x = Layout::MARGIN;
-    const double guide = x + Layout::FEATURES_WIDTH / 2;
+    const double guide = x + Layout::FEATURES_WIDTH / 2 - 20;
     addHeading(QStringLiteral("Auto-size: left keeps its left edge, centre its centre"), x, 490);
     auto* line = new DisplayObject;
     line->graphics().beginFill(Layout::GUIDE_COLOR);
     line->graphics().drawRect(guide, 512, 1, 100);
     line->graphicsChanged();
     addChild(line);
-    const QString longer = QStringLiteral("grew after its text changed");
+    const QString longer = QStringLiteral("grew with its text");
     auto* left =
         addText(QStringLiteral("auto-size left"), QStringLiteral("left"), textFace(16, 0xFFFFFF), guide, 518);
     left->setHtmlText(QStringLiteral("left: ") + longer);
@@ -186,6 +186,7 @@ void TextGallery::addLabelSample(const QString& name, AbstractTextField* label)
 {
     label->setObjectName(name);
     auto* caption = new AbstractTextField;
+    caption->setObjectName(CAPTION_PREFIX + name);
     caption->setEmbedFonts(true);
     caption->setDefaultTextFormat(textFace(10, Layout::CAPTION_COLOR));
     caption->setText(name);

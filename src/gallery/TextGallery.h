@@ -7,10 +7,13 @@ struct TextFormat;
 
 /// The text section of the gallery: the three embedded faces, sizes, HTML formatting,
 /// wrapping, leading and letter spacing, left and centre auto-size, and every label class
-/// with a sample text. Each sample is named after what it shows (objectName).
+/// with a sample text. Each text is named after what it shows (objectName): a label sample
+/// after its class, its caption with CAPTION_PREFIX before that.
 class TextGallery : public DisplayObject {
     Q_OBJECT
 public:
+    static inline const QString CAPTION_PREFIX = QStringLiteral("caption of ");
+
     TextGallery();
 
 private:

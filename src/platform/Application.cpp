@@ -2,7 +2,10 @@
 
 #include "ane/NativeExtension.h"
 #include "gallery/Gallery.h"
+#include "gallery/TextGallery.h"
+#include "gallery/ToolkitGallery.h"
 #include "platform/Clock.h"
+#include "platform/FrameStats.h"
 #include "platform/Settings.h"
 #include "platform/Stage.h"
 #include "platform/StageView.h"
@@ -21,6 +24,7 @@
 static void initBuiltinResources()
 {
     Q_INIT_RESOURCE(builtin);
+    Q_INIT_RESOURCE(builtin_pictures);
 }
 
 void Application::initResources()
@@ -80,6 +84,12 @@ int Application::run(int argc, char** argv)
         return 2;
     }
 
+    const QString frameStats = Settings::instance().value(QStringLiteral("frame-stats"));
+    if (!frameStats.isEmpty()) {
+        FrameStats::instance().enable(frameStats);
+        QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { FrameStats::instance().write(); });
+    }
+
     if (Settings::instance().isOn(QStringLiteral("update-only")))
         return runUpdateOnly();
 
@@ -90,10 +100,11 @@ int Application::run(int argc, char** argv)
     scheduleScreenshot(&stage);
     scheduleQuit();
 
-    if (Settings::instance().isOn(QStringLiteral("gallery")))
-        stage.addChild(new Gallery);
-    else
+    const QString gallery = Settings::instance().value(QStringLiteral("gallery"));
+    if (gallery.isEmpty())
         stage.addChild(new Cirra_Vedezoror_Rarizedeza);
+    else
+        stage.addChild(makeGalleryPage(gallery));
 
     return app.exec();
 }
@@ -120,6 +131,15 @@ int Application::runUpdateOnly()
     stage.addChild(root);
     QApplication::exec();
     return exitCode;
+}
+
+DisplayObject* Application::makeGalleryPage(const QString& page)
+{
+    if (page == QLatin1String("text"))
+        return new TextGallery;
+    if (page == QLatin1String("toolkit"))
+        return new ToolkitGallery;
+    return new Gallery;
 }
 
 void Application::scheduleScreenshot(Stage* stage)

@@ -3,6 +3,8 @@
 #include <QString>
 
 class QApplication;
+class DisplayObject;
+class QString;
 class Stage;
 
 /// Process set-up: media backend, settings, the stage and its window, the application
@@ -25,6 +27,8 @@ public:
 private:
     /// --update-only: runs start-up without a window until the content is up to date.
     static int runUpdateOnly();
+    /// The --gallery page: "text", "toolkit", or the display layer's own page.
+    static DisplayObject* makeGalleryPage(const QString& page);
     static void scheduleScreenshot(Stage* stage);
     static void scheduleQuit();
 };

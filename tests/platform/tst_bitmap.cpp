@@ -90,15 +90,18 @@ private slots:
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << _dir.filePath(QStringLiteral("nothing.png")) << QStringLiteral("does not exist");
+        QTest::newRow("missing") << _dir.filePath(QStringLiteral("nothing.png"))
+                                 << QStringLiteral("does not exist");
         QTest::newRow("garbage") << writeBytes(QStringLiteral("garbage.png"), QByteArray(512, '\x5a'))
                                  << QStringLiteral("not a readable picture");
         QTest::newRow("empty file") << writeBytes(QStringLiteral("empty.png"), {})
                                     << QStringLiteral("not a readable picture");
         QTest::newRow("folder") << _dir.path() << QStringLiteral("not a file");
         QTest::newRow("no source") << QString() << QStringLiteral("no source");
-        QTest::newRow("web address") << QStringLiteral("http://example.com/a.png") << QStringLiteral("only local");
-        QTest::newRow("missing resource") << QStringLiteral(":/builtin/none.png") << QStringLiteral("does not exist");
+        QTest::newRow("web address") << QStringLiteral("http://example.com/a.png")
+                                     << QStringLiteral("only local");
+        QTest::newRow("missing resource")
+            << QStringLiteral(":/builtin/none.png") << QStringLiteral("does not exist");
     }
 
     void failureNamesSourceAndReason()
@@ -240,6 +243,18 @@ private slots:
         // Read once and shared afterwards.
         QCOMPARE(BuiltinPictures::get(QStringLiteral("test-swatch.png")).constBits(), swatch.constBits());
         QVERIFY(BuiltinPictures::get(QStringLiteral("no-such-picture.png")).isNull());
+        QVERIFY(BuiltinPictures::isEmbedded(QStringLiteral("test-swatch.png")));
+        QVERIFY(!BuiltinPictures::isEmbedded(QStringLiteral("no-such-picture.png")));
+    }
+
+    void providedPicturesStandIn()
+    {
+        QImage standIn(3, 3, QImage::Format_ARGB32_Premultiplied);
+        standIn.fill(Qt::red);
+        BuiltinPictures::provide(QStringLiteral("stand-in.png"), standIn);
+        QCOMPARE(BuiltinPictures::get(QStringLiteral("stand-in.png")), standIn);
+        BuiltinPictures::provide(QStringLiteral("test-swatch.png"), standIn);
+        QCOMPARE(BuiltinPictures::get(QStringLiteral("test-swatch.png")), standIn);
     }
 };
 

@@ -161,11 +161,14 @@ void TestHtmlText::badAttributesAreIgnored()
 {
     const RichText rich = HtmlText::parse(
         QStringLiteral("<font size='big' color='red' face=''>a</font><font size='-3' color='#12345'>b</font>"
-                       "<font size='14px' color='0x00FF00'>c</font><p align='justify'>d</p>"));
+                       "<font size='14px' color='0x00FF00'>c</font><p align='justify'>d</p>"
+                       "<font size='inf'>e</font><font size='nan'>f</font><font size='1e9'>g</font>"));
     QCOMPARE(rich.formatAt(0), TextFormat());
     QCOMPARE(rich.formatAt(1), TextFormat());
     QCOMPARE(rich.formatAt(2), TextFormat().withSize(14).withColor(0x00FF00));
     QCOMPARE(rich.formatAt(4).align, std::nullopt);
+    for (int i : {6, 7, 8})
+        QCOMPARE(rich.formatAt(i).size, std::nullopt);
 }
 
 void TestHtmlText::plainText()

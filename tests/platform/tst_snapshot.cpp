@@ -1,3 +1,4 @@
+#include "abstracts/AbstractTextField.h"
 #include "platform/Clock.h"
 #include "platform/Stage.h"
 #include "platform/media/Bitmap.h"
@@ -5,6 +6,8 @@
 
 #include <QPainter>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 constexpr QRgb RED = 0xFFFF0000;
@@ -130,6 +133,22 @@ private slots:
         QCOMPARE(copy.pixel(10, 10), GREEN);
         QCOMPARE(copy.pixel(10, 30), BLUE);
         QCOMPARE(qAlpha(copy.pixel(40, 30)), 0);
+    }
+
+    void copyIncludesTextFields()
+    {
+        DisplayObject holder;
+        auto* field = new AbstractTextField(QStringLiteral("<b>Copied text</b>"));
+        field->setTextColor(0xFFFFFF);
+        holder.addChild(field);
+
+        const QImage copy = BitmapDataDrawHelper::makeCopy(&holder);
+        QCOMPARE(copy.size(), QSize(int(std::ceil(field->width())), int(std::ceil(field->height()))));
+        int inked = 0;
+        for (int y = 0; y < copy.height(); ++y)
+            for (int x = 0; x < copy.width(); ++x)
+                inked += qAlpha(copy.pixel(x, y)) > 128 ? 1 : 0;
+        QVERIFY2(inked > 30, qPrintable(QString::number(inked)));
     }
 
     void copyRoundsPartialPixelsUp()

@@ -49,6 +49,7 @@ private slots:
     void singleLineMatchesFontMetrics_data();
     void singleLineMatchesFontMetrics();
     void fractionalSizes();
+    void unusableSizesFallBackToTheBaseSize();
     void emptyText();
 
     void autoSizeAnchors_data();
@@ -92,6 +93,7 @@ void TestTextField::singleLineMatchesFontMetrics_data()
     QTest::newRow("Text 33") << TEXT << 33 << QStringLiteral("Bundles");
     QTest::newRow("Display 24") << DISPLAY << 24 << QStringLiteral("Back to home");
     QTest::newRow("Display 50") << DISPLAY << 50 << QStringLiteral("250 Mbps");
+    QTest::newRow("Text 13, overhanging last glyph") << TEXT << 13 << QStringLiteral("NEW");
     QTest::newRow("Superscript 20") << QString(Fonts::GG_SUPERSCRIPT) << 20 << QStringLiteral("TM 1 2 3");
 }
 
@@ -102,7 +104,7 @@ void TestTextField::singleLineMatchesFontMetrics()
     QFETCH(QString, text);
     const auto f = field(text, face(font, px));
     QCOMPARE(f->numLines(), 1);
-    QCOMPARE(f->textWidth(), TextProbe::advance(font, px, text));
+    QCOMPARE(f->textWidth(), TextProbe::lineWidth(font, px, text));
     QCOMPARE(f->textHeight(), TextProbe::lineHeight(font, px));
     QCOMPARE(f->width(), f->textWidth() + GUTTERS);
     QCOMPARE(f->height(), f->textHeight() + GUTTERS);
@@ -112,9 +114,15 @@ void TestTextField::fractionalSizes()
 {
     // Qt's font matching loads whole-pixel sizes: a fraction renders at the nearest one.
     const QString text = QStringLiteral("Channel overview");
-    QCOMPARE(field(text, face(TEXT, 18.6))->textWidth(), TextProbe::advance(TEXT, 19, text));
-    QCOMPARE(field(text, face(TEXT, 18.4))->textWidth(), TextProbe::advance(TEXT, 18, text));
+    QCOMPARE(field(text, face(TEXT, 18.6))->textWidth(), TextProbe::lineWidth(TEXT, 19, text));
+    QCOMPARE(field(text, face(TEXT, 18.4))->textWidth(), TextProbe::lineWidth(TEXT, 18, text));
     QCOMPARE(field(text, face(TEXT, 18.6))->textFormatAt(0).size, 18.6);
+}
+
+void TestTextField::unusableSizesFallBackToTheBaseSize()
+{
+    for (double px : {0.0, -3.0, qInf()})
+        QCOMPARE(field(QStringLiteral("x"), face(TEXT, px))->textHeight(), TextProbe::lineHeight(TEXT, 12));
 }
 
 void TestTextField::emptyText()
@@ -212,7 +220,7 @@ void TestTextField::unwrappedParagraphsStayOnOneLineEach()
     const auto f = field(QStringLiteral("<p>short</p><p>") + longer + QStringLiteral("</p>"), face(TEXT, 14));
     QVERIFY(!f->wordWrap());
     QCOMPARE(f->numLines(), 2);
-    QCOMPARE(f->textWidth(), TextProbe::advance(TEXT, 14, longer));
+    QCOMPARE(f->textWidth(), TextProbe::lineWidth(TEXT, 14, longer));
     QVERIFY(f->width() > AbstractTextField::DEFAULT_BOX);
     QCOMPARE(f->height(), 2 * TextProbe::lineHeight(TEXT, 14) + GUTTERS);
 }
@@ -253,10 +261,10 @@ void TestTextField::letterSpacingWidens()
     const QString word = QStringLiteral("Hello");
     const auto plain = field(word, face(TEXT, 20));
     const auto spaced = field(word, face(TEXT, 20).withLetterSpacing(3));
-    QCOMPARE(plain->textWidth(), TextProbe::advance(TEXT, 20, word));
-    QCOMPARE(spaced->textWidth(), TextProbe::advance(TEXT, 20, word) + word.size() * 3);
+    QCOMPARE(plain->textWidth(), TextProbe::lineWidth(TEXT, 20, word));
+    QCOMPARE(spaced->textWidth(), TextProbe::lineWidth(TEXT, 20, word) + word.size() * 3);
     const auto tight = field(word, face(TEXT, 20).withLetterSpacing(-1.5));
-    QCOMPARE(tight->textWidth(), TextProbe::advance(TEXT, 20, word) - word.size() * 1.5);
+    QCOMPARE(tight->textWidth(), TextProbe::lineWidth(TEXT, 20, word) - word.size() * 1.5);
     QCOMPARE(spaced->textHeight(), plain->textHeight());
 }
 
@@ -284,7 +292,7 @@ void TestTextField::marginsAndBackground()
 {
     const QString word = QStringLiteral("NEW");
     const auto f = field(word, face(TEXT, 20, 0x114069).withMargins(10, 6));
-    QCOMPARE(f->textWidth(), TextProbe::advance(TEXT, 20, word) + 16);
+    QCOMPARE(f->textWidth(), TextProbe::lineWidth(TEXT, 20, word) + 16);
     QCOMPARE(f->width(), f->textWidth() + GUTTERS);
 
     QImage plain = TextProbe::render(*f);
@@ -310,11 +318,11 @@ void TestTextField::inlineSizeAndFaceChangeMetrics()
     QCOMPARE(sized->textHeight(), TextProbe::lineHeight(TEXT, 30));
     QCOMPARE(sized->textWidth(), TextProbe::advance(TEXT, 14, QStringLiteral("a")) +
                                      TextProbe::advance(TEXT, 30, QStringLiteral("B")) +
-                                     TextProbe::advance(TEXT, 14, QStringLiteral("c")));
+                                     TextProbe::lineWidth(TEXT, 14, QStringLiteral("c")));
     const auto faced =
         field(QStringLiteral("<font face='") + DISPLAY + QStringLiteral("'>Hello</font>"), face(TEXT, 14));
-    QCOMPARE(faced->textWidth(), TextProbe::advance(DISPLAY, 14, QStringLiteral("Hello")));
-    QVERIFY(faced->textWidth() != TextProbe::advance(TEXT, 14, QStringLiteral("Hello")));
+    QCOMPARE(faced->textWidth(), TextProbe::lineWidth(DISPLAY, 14, QStringLiteral("Hello")));
+    QVERIFY(faced->textWidth() != TextProbe::lineWidth(TEXT, 14, QStringLiteral("Hello")));
 }
 
 void TestTextField::colourShowsInPixels()
@@ -378,21 +386,21 @@ void TestTextField::embeddedFontsOnRenderOnlyEmbeddedFaces()
     const QString word = QStringLiteral("Hello world");
     const QString system = QStringLiteral("DejaVu Serif");
     const auto f = field(word, face(system, 20));
-    QCOMPARE(f->textWidth(), TextProbe::advance(EmbeddedFonts::fallback(), 20, word));
+    QCOMPARE(f->textWidth(), TextProbe::lineWidth(EmbeddedFonts::fallback(), 20, word));
     QCOMPARE(EmbeddedFonts::fallback(), TEXT);
     f->setEmbedFonts(false);
-    QCOMPARE(f->textWidth(), TextProbe::advance(system, 20, word));
+    QCOMPARE(f->textWidth(), TextProbe::lineWidth(system, 20, word));
 }
 
 void TestTextField::embeddedFontsOffRenderDeviceFonts()
 {
     const QString word = QStringLiteral("Upgrade now");
     const auto f = field(word, face(DISPLAY, 22));
-    QCOMPARE(f->textWidth(), TextProbe::advance(DISPLAY, 22, word));
+    QCOMPARE(f->textWidth(), TextProbe::lineWidth(DISPLAY, 22, word));
     f->setEmbedFonts(false);
     QVERIFY(!f->embedFonts());
-    QCOMPARE(f->textWidth(), TextProbe::advance(EmbeddedFonts::deviceFamily(), 22, word));
-    QVERIFY(f->textWidth() != TextProbe::advance(DISPLAY, 22, word));
+    QCOMPARE(f->textWidth(), TextProbe::lineWidth(EmbeddedFonts::deviceFamily(), 22, word));
+    QVERIFY(f->textWidth() != TextProbe::lineWidth(DISPLAY, 22, word));
 }
 
 void TestTextField::antiAliasingModesKeepTheLayout()

@@ -184,27 +184,38 @@ private slots:
     {
         QTest::addColumn<double>("to");
         QTest::addColumn<double>("expected");
-        QTest::newRow("forward") << 0.5 << 0.5;
-        QTest::newRow("back to the start") << 0.0 << 0.0;
-        QTest::newRow("before the start") << -3.0 << 0.0;
+        QTest::addColumn<bool>("whilePaused");
+        QTest::newRow("forward, playing") << 0.5 << 0.5 << false;
+        QTest::newRow("forward, paused") << 0.5 << 0.5 << true;
+        QTest::newRow("back to the start, playing") << 0.0 << 0.0 << false;
+        QTest::newRow("back to the start, paused") << 0.0 << 0.0 << true;
+        QTest::newRow("before the start") << -3.0 << 0.0 << false;
     }
 
     void seekMovesThePlayhead()
     {
         QFETCH(double, to);
         QFETCH(double, expected);
+        QFETCH(bool, whilePaused);
         VideoStream stream;
+        VideoDisplay display;
+        display.attachStream(&stream);
         StatusRecorder status(stream.statusSig);
         stream.setVolume(0);
         stream.play(LONG_CLIP);
         QTRY_VERIFY_WITH_TIMEOUT(stream.time() > 0.25, MEDIA_TIMEOUT_MS);
-        stream.pause();
+        if (whilePaused)
+            stream.pause();
         stream.seek(to);
-        QCOMPARE(stream.time(), expected);
+        QVERIFY2(qAbs(stream.time() - expected) < 0.02, qPrintable(QString::number(stream.time())));
         QTRY_COMPARE(status.countOf(QString(VideoStatus::SEEK_NOTIFY)), 1);
-        stream.resume();
-        QTRY_VERIFY_WITH_TIMEOUT(stream.time() > expected + 0.05, MEDIA_TIMEOUT_MS);
-        QVERIFY2(stream.time() < expected + 0.45, qPrintable(QString::number(stream.time())));
+        if (whilePaused)
+            stream.resume();
+        // Playback goes on from the new place.
+        const quint64 frames = display.framesReceived();
+        QTRY_VERIFY_WITH_TIMEOUT(display.framesReceived() > frames + 3, MEDIA_TIMEOUT_MS);
+        QVERIFY2(stream.time() > expected + 0.05 && stream.time() < expected + 0.45,
+                 qPrintable(QString::number(stream.time())));
     }
 
     void seekAfterTheEndPlaysOn()
@@ -226,6 +237,8 @@ private slots:
     void playingTheOpenSourceAgainRestartsIt()
     {
         VideoStream stream;
+        VideoDisplay display;
+        display.attachStream(&stream);
         SignalRecorder metadata(stream.metadataSig);
         StatusRecorder status(stream.statusSig);
         stream.setVolume(0);
@@ -235,6 +248,8 @@ private slots:
         QVERIFY(stream.time() < 0.1);
         QTRY_COMPARE_WITH_TIMEOUT(metadata.count(), 2, MEDIA_TIMEOUT_MS);
         QCOMPARE(status.countOf(QString(VideoStatus::PLAY_START)), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(status.countOf(QString(VideoStatus::BUFFER_EMPTY)), 1, MEDIA_TIMEOUT_MS);
+        QVERIFY(display.framesReceived() >= 30);
     }
 
     void failuresReportAClearStatus_data()
@@ -243,7 +258,8 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::newRow("missing file") << QStringLiteral("missing") << QString(VideoStatus::STREAM_NOT_FOUND);
         QTest::newRow("no source") << QStringLiteral("empty") << QString(VideoStatus::STREAM_NOT_FOUND);
-        QTest::newRow("not a video") << QStringLiteral("garbage") << QString(VideoStatus::FILE_STRUCTURE_INVALID);
+        QTest::newRow("not a video") << QStringLiteral("garbage")
+                                     << QString(VideoStatus::FILE_STRUCTURE_INVALID);
     }
 
     void failuresReportAClearStatus()

@@ -35,8 +35,8 @@ public:
     /// How many calls had `value` as first argument.
     template <typename T> int countOf(const T& value) const
     {
-        return static_cast<int>(
-            std::count_if(_calls.begin(), _calls.end(), [&](const Call& c) { return std::get<0>(c) == value; }));
+        return static_cast<int>(std::count_if(_calls.begin(), _calls.end(),
+                                              [&](const Call& c) { return std::get<0>(c) == value; }));
     }
 
 private:

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 QFontMetricsF TextProbe::metrics(const QString& face, int px)
@@ -16,6 +17,12 @@ QFontMetricsF TextProbe::metrics(const QString& face, int px)
 double TextProbe::advance(const QString& face, int px, const QString& text)
 {
     return metrics(face, px).horizontalAdvance(text);
+}
+
+double TextProbe::lineWidth(const QString& face, int px, const QString& text)
+{
+    const QFontMetricsF fm = metrics(face, px);
+    return fm.horizontalAdvance(text) + (text.isEmpty() ? 0 : std::max(0.0, -fm.rightBearing(text.back())));
 }
 
 double TextProbe::lineHeight(const QString& face, int px)

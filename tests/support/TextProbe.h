@@ -14,6 +14,9 @@ public:
     /// Metrics of `face` at a whole pixel size, as Qt reports them.
     static QFontMetricsF metrics(const QString& face, int px);
     static double advance(const QString& face, int px, const QString& text);
+    /// The width of `text` laid out on one line: its advance, plus the overhang of a last
+    /// glyph whose ink reaches past its advance (a negative right bearing).
+    static double lineWidth(const QString& face, int px, const QString& text);
     /// The height of one laid-out line: ascent plus descent, rounded up to a whole pixel.
     static double lineHeight(const QString& face, int px);
 

@@ -9,7 +9,9 @@ QString MediaSource::localPath(const QString& source)
         return s;
     if (s.startsWith(QLatin1String("qrc:"), Qt::CaseInsensitive)) {
         const QString path = QUrl(s, QUrl::TolerantMode).path();
-        return path.isEmpty() ? QString() : QLatin1Char(':') + (path.startsWith(QLatin1Char('/')) ? path : QLatin1Char('/') + path);
+        return path.isEmpty()
+                   ? QString()
+                   : QLatin1Char(':') + (path.startsWith(QLatin1Char('/')) ? path : QLatin1Char('/') + path);
     }
     if (s.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
         const QUrl url(s, QUrl::TolerantMode);

@@ -14,7 +14,8 @@ void PictureLoader::load(const QString& source)
     _loading = true;
     const quint64 ticket = ++_ticket;
     // The context object drops the call if the loader is gone by then.
-    QMetaObject::invokeMethod(this, [this, ticket] { finish(ticket); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, ticket] { finish(ticket); }, Qt::QueuedConnection);
 }
 
 void PictureLoader::unload()

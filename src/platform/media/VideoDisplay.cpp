@@ -3,6 +3,7 @@
 #include "platform/media/Bitmap.h"
 #include "platform/media/VideoStream.h"
 
+#include <algorithm>
 
 VideoDisplay::VideoDisplay(double width, double height) : _width(width), _height(height) {}
 

@@ -87,7 +87,8 @@ void VideoPlayer::play()
     if (_disposed)
         return;
     if (_source.isEmpty()) {
-        NativeExtension::getInstance()->log(QStringLiteral("VideoPlayer"), QStringLiteral("play() without a source."));
+        NativeExtension::getInstance()->log(QStringLiteral("VideoPlayer"),
+                                            QStringLiteral("play() without a source."));
         return;
     }
     if (_stream.isOpen() && _stream.source() == _source && !_stream.atEnd())

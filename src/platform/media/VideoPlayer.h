@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Signal.h"
+#include "platform/media/VideoDisplay.h"
 #include "platform/media/VideoMetadata.h"
 #include "platform/media/VideoStream.h"
 
@@ -8,10 +9,10 @@
 #include <QPointer>
 
 class DisplayObject;
-class VideoDisplay;
 
 /// A simple video player: a source, a loop flag, a volume and a size, with play, pause,
-/// stop and seek, shown in a display container that the caller places in the tree.
+/// stop and seek, shown smoothed in a display container that the caller places in the
+/// tree.
 ///
 /// Reports of the stream go first to the overridable handlers onMetadata() and onStatus(),
 /// then out through `metadataSig` and `statusSig`. The player's own status handling

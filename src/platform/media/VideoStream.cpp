@@ -29,7 +29,8 @@ void log(const QString& message)
 VideoStream::VideoStream(QObject* parent) : QObject(parent)
 {
     // The backend delivers from its own threads; the connection queues onto this loop.
-    connect(&_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) { frameSig.dispatch(frame); });
+    connect(&_sink, &QVideoSink::videoFrameChanged, this,
+            [this](const QVideoFrame& frame) { frameSig.dispatch(frame); });
 }
 
 VideoStream::~VideoStream()
@@ -51,18 +52,16 @@ void VideoStream::play(const QString& source, double fromSeconds)
         _metadata = {};
         const QString path = MediaSource::localPath(source);
         if (path.isEmpty() || !QFileInfo(path).isFile()) {
-            fail(VideoStatus::STREAM_NOT_FOUND,
-                 path.isEmpty() ? QStringLiteral("it does not name a local file") : QStringLiteral("the file does not exist"));
+            fail(VideoStatus::STREAM_NOT_FOUND, path.isEmpty()
+                                                    ? QStringLiteral("it does not name a local file")
+                                                    : QStringLiteral("the file does not exist"));
             return;
         }
         openPlayer(path);
         if (_failed)
             return;
     }
-    const double from = std::max(0.0, fromSeconds);
-    setAnchor(from);
-    if (reuse || from > 0)
-        _player->setPosition(std::llround(from * 1000));
+    moveTo(std::max(0.0, fromSeconds));
     _player->play();
     report(VideoStatus::PLAY_START);
     reportMetadata(false);
@@ -136,12 +135,21 @@ void VideoStream::seek(double seconds)
     if (const double length = _player->duration() / 1000.0; length > 0)
         to = std::min(to, length);
     _ended = false;
-    setAnchor(to);
-    _player->setPosition(std::llround(to * 1000));
+    moveTo(to);
     // At the end the backend has stopped; a seek plays on from the new place.
-    if (!_paused && _player->playbackState() != QMediaPlayer::PlayingState)
+    if (!_paused)
         _player->play();
     report(VideoStatus::SEEK_NOTIFY);
+}
+
+void VideoStream::moveTo(double seconds)
+{
+    setAnchor(seconds);
+    // Qt 6.4's FFmpeg backend delivers no more frames after a position change during
+    // playback; one made while paused is sound.
+    if (_player->playbackState() == QMediaPlayer::PlayingState)
+        _player->pause();
+    _player->setPosition(std::llround(seconds * 1000));
 }
 
 double VideoStream::time() const
@@ -224,7 +232,8 @@ void VideoStream::onError(QMediaPlayer::Error error, const QString& text)
         return;
     const QString detail = text.isEmpty() ? QStringLiteral("no details") : text;
     if (error == QMediaPlayer::ResourceError || error == QMediaPlayer::FormatError)
-        fail(VideoStatus::FILE_STRUCTURE_INVALID, QStringLiteral("it is not a playable video (%1)").arg(detail));
+        fail(VideoStatus::FILE_STRUCTURE_INVALID,
+             QStringLiteral("it is not a playable video (%1)").arg(detail));
     else
         fail(VideoStatus::PLAY_FAILED, QStringLiteral("playback failed (%1)").arg(detail));
 }

@@ -76,6 +76,7 @@ private:
     void reportMetadata(bool whenIncomplete);
     void updateAudioOutput();
     void setAnchor(double seconds);
+    void moveTo(double seconds);
     bool isRunning() const;
 
     // The sink outlives every player: the backend of Qt 6.4 crashes when a playing player's

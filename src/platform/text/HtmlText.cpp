@@ -34,7 +34,7 @@ std::optional<double> parseSize(QString value)
         value.chop(2);
     bool ok = false;
     const double px = value.toDouble(&ok);
-    return ok && px > 0 ? std::optional<double>(px) : std::nullopt;
+    return ok && px > 0 && px <= HtmlText::MAX_SIZE ? std::optional<double>(px) : std::nullopt;
 }
 
 std::optional<quint32> parseColor(QString value)

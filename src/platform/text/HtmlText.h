@@ -20,6 +20,9 @@
 /// The formats of the result carry only what the markup sets.
 class HtmlText {
 public:
+    /// Larger <font size> values (and infinities) are bad values.
+    static constexpr double MAX_SIZE = 1000;
+
     static RichText parse(const QString& html);
     /// Replaces the entities of `text` by their characters.
     static QString decodeEntities(const QString& text);

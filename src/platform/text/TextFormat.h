@@ -27,7 +27,6 @@ struct TextFormat {
 
     /// This format with every field that `top` sets taken from `top`.
     TextFormat overlaidWith(const TextFormat& top) const;
-    bool isEmpty() const { return *this == TextFormat(); }
     bool operator==(const TextFormat&) const = default;
 
     TextFormat withFont(const QString& face) const { return with(&TextFormat::font, face); }

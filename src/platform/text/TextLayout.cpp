@@ -12,6 +12,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <cmath>
+
 namespace {
 
 /// The resolution at which Qt turns point sizes into pixels for fonts without a paint
@@ -90,7 +92,8 @@ QString TextLayout::resolveFace(const std::optional<QString>& face, bool embedFo
 QFont TextLayout::fontFor(const TextFormat& f, bool embedFonts, TextAntiAliasing antiAliasing)
 {
     QFont font(resolveFace(f.font, embedFonts));
-    font.setPointSizeF(f.size.value_or(BASE_SIZE) * 72.0 / fontDpi());
+    const double px = f.size.value_or(BASE_SIZE);
+    font.setPointSizeF((px > 0 && std::isfinite(px) ? px : BASE_SIZE) * 72.0 / fontDpi());
     font.setBold(f.bold.value_or(false));
     font.setItalic(f.italic.value_or(false));
     font.setUnderline(f.underline.value_or(false));

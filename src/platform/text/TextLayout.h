@@ -25,7 +25,7 @@ enum class TextAntiAliasing { Normal, Advanced };
 /// whole pixel so that baselines sit on pixel rows; each paragraph's leading is added
 /// between its lines and after its last line when another paragraph follows. Letter
 /// spacing is added after every character. Unset formats fall back to the base format:
-/// the device's sans face, 12 px, black, left-aligned.
+/// the device's sans face, 12 px, black, left-aligned; so does a size of 0 or below.
 class TextLayout {
 public:
     static constexpr double BASE_SIZE = 12;
@@ -38,7 +38,8 @@ public:
     /// paragraphs within `width`, or within the widest line when `width` is not given.
     void layOut(std::optional<double> width, bool wrap);
 
-    /// The widest laid-out line, with its paragraph's margins.
+    /// The widest laid-out line, with its paragraph's margins. A line ends where its last
+    /// glyph's ink ends when that reaches past the glyph's advance.
     double textWidth() const;
     /// From the top of the first line to the bottom of the last.
     double textHeight() const;

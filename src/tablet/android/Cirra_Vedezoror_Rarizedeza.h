@@ -2,15 +2,20 @@
 
 #include "abstracts/AbstractSprite.h"
 
+class BundlesAvailabilityBtn;
 class ConfigModel;
+class HomePageView;
+class LegalLabel;
+class NavigationController;
+class fpsBox;
 class NativeExtensionEvent;
 class ZippedAssetDownloadView;
 
 /// The root component and entry point. Its start-up: learn the device id and the
 /// application version, register the built-in faces, hold the content-version handshake
-/// with the bridge, read "document.json" into ConfigModel, start tracking, then build
-/// the root screen. An error ends start-up on the error screen, which stays until the
-/// application ends; there is only ever one.
+/// with the bridge, read "document.json" into ConfigModel, start tracking with
+/// "tracking_config.json", then build the root screen. An error ends start-up on the error screen, which
+/// stays until the application ends; there is only ever one.
 ///
 /// When the bridge asks for a download, the progress screen downloads and extracts each
 /// version in turn, the version record is saved through the bridge, and the bridge is
@@ -27,6 +32,8 @@ public:
     static inline const QString TAG = QStringLiteral("Cirra_Tablet_Android");
     static inline const QString DOCUMENT_FILE = QStringLiteral("document.json");
     static inline const QString HOME_BACKGROUND = QStringLiteral("homeBackground.png");
+    static constexpr quint32 PLACEHOLDER_BACKGROUND_TOP = 0x3A6EA5;
+    static constexpr quint32 PLACEHOLDER_BACKGROUND_BOTTOM = 0x0B1E3A;
 
     explicit Cirra_Vedezoror_Rarizedeza(StartMode mode = StartMode::Full);
 
@@ -38,8 +45,29 @@ public:
     /// The progress screen while an update runs; null otherwise.
     ZippedAssetDownloadView* assetsDownloadView() const { return _assetsDownloadView; }
 
+    /// Where the root screen puts its layers, and its timings on navigation.
+    struct RootLayout {
+        static constexpr double FPS_Y = 20;
+        static constexpr double BUNDLES_RIGHT = 50;
+        static constexpr double BUNDLES_BOTTOM_HOME = 45;
+        static constexpr double BUNDLES_BOTTOM_PAGE = 65;
+        static constexpr double BUNDLES_TOP_INTERNET = 45;
+        static constexpr double LEGAL_SIZE = 11;
+        static constexpr quint32 LEGAL_COLOR = 0x000000;
+        static constexpr double LEGAL_BOTTOM = 15;
+        static constexpr double BG_FADE_IN = 0.3;
+        static constexpr double LEGAL_FADE = 0.2;
+        static constexpr double LEGAL_BACK_DELAY = 0.25;
+        static constexpr double BUTTONS_BACK_FADE = 0.4;
+        static constexpr double BUTTONS_BACK_DELAY = 0.5;
+    };
+
     /// The home background once start-up has finished (the root screen's first layer).
     DisplayObject* background() const { return _bg; }
+    HomePageView* home() const { return _home; }
+    BundlesAvailabilityBtn* bundlesBtn() const { return _bundlesBtn; }
+    LegalLabel* legalLabel() const { return _legalLabel; }
+    fpsBox* frameRateBox() const { return fps; }
 
 protected:
     void onAddedToStage() override;
@@ -59,9 +87,16 @@ private:
     void closeDownloadView();
     void loadDocuments();
     bool loadConfig();
+    /// Reads "tracking_config.json", starts TrackingManager and tracks what was updated.
     bool startTracking();
+    void trackUpdates();
     void initViews();
-    /// Ends start-up on the error screen (unless one already shows).
+    void makeBackground();
+    void placeBundlesBtnAtHome();
+    void onMenuSelect(const QString& viewId);
+    void onBackToHome();
+    /// Ends start-up on the error screen. It drops every status subscription, so no later
+    /// status adds a second one.
     void showError(const QString& message);
 
     StartMode _mode;
@@ -69,7 +104,6 @@ private:
     Signal<>::Id _errorSubscription = 0;
     Signal<>::Id _loadSubscription = 0;
     Signal<>::Id _downloadSubscription = 0;
-    bool _stopped = false;
 
     bool _isNewInstall = false;
     int _assetNewVersion = 0;
@@ -80,4 +114,9 @@ private:
     DisplayObject* _bg = nullptr;
     ZippedAssetDownloadView* _assetsDownloadView = nullptr;
     Signal<>::Id _completeSubscription = 0;
+    HomePageView* _home = nullptr;
+    BundlesAvailabilityBtn* _bundlesBtn = nullptr;
+    LegalLabel* _legalLabel = nullptr;
+    fpsBox* fps = nullptr;
+    NavigationController* _navCon = nullptr;
 };

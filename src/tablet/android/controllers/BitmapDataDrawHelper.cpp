@@ -27,7 +27,8 @@ QImage BitmapDataDrawHelper::makeCopy(DisplayObject* component)
     QImage copy(w, h, QImage::Format_ARGB32_Premultiplied);
     copy.fill(Qt::transparent);
     QPainter painter(&copy);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                           QPainter::TextAntialiasing);
     component->render(&painter);
     return copy;
 }
