@@ -19,7 +19,7 @@ void ContentServerCheck::start(const QUrl& manifest, const InstalledContent& ins
     HttpRequest* request = HttpRequest::get(manifest, check);
     request->finished.add([check](const HttpRequest::Result& r) { check->onManifest(r.body); });
     request->failed.add([check](const HttpRequest::Result& r) {
-        check->unavailable(QStringLiteral("cannot be reached"), r.error);
+        check->unavailable(QStringLiteral("the content server cannot be reached"), r.error);
     });
 }
 
@@ -35,7 +35,7 @@ void ContentServerCheck::onManifest(const QByteArray& json)
     if (manifest)
         decide(*manifest);
     else
-        unavailable(QStringLiteral("sent a manifest that cannot be used"), error);
+        unavailable(QStringLiteral("the content server's manifest %1 cannot be used").arg(shown(_manifest)), error);
 }
 
 void ContentServerCheck::decide(const ContentManifest& manifest)
@@ -58,7 +58,7 @@ void ContentServerCheck::decide(const ContentManifest& manifest)
 
 void ContentServerCheck::unavailable(const QString& what, const QString& why)
 {
-    const QString problem = QStringLiteral("the content server %1 %2: %3").arg(shown(_manifest), what, why);
+    const QString problem = QStringLiteral("%1 (%2)").arg(what, why);
     if (_installed.present) {
         _log(problem + QStringLiteral("; running on the installed content version %1").arg(_installed.version));
         return answer(QStringLiteral("LOAD_WITHOUT_DOWNLOAD"),
