@@ -2,6 +2,7 @@
 
 #include "platform/Signal.h"
 
+#include <QList>
 #include <QObject>
 
 #include <algorithm>
@@ -27,7 +28,7 @@ public:
     /// The first argument of every call, in order.
     auto firstArguments() const
     {
-        std::vector<std::tuple_element_t<0, Call>> values;
+        QList<std::tuple_element_t<0, Call>> values;
         for (const Call& c : _calls)
             values.push_back(std::get<0>(c));
         return values;
