@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTime>
+#include <QUrl>
 
 namespace {
 const QString TAG = QStringLiteral("DesktopBackend");
@@ -89,9 +90,10 @@ DesktopBackend::Installed DesktopBackend::installed()
         }
         log(QStringLiteral("the version record %1 is not a JSON object (%2); ignoring it")
                 .arg(recordPath, error.error == QJsonParseError::NoError ? QStringLiteral("no object")
-                                                                          : error.errorString()));
+                                                                         : error.errorString()));
     }
-    const QString document = QDir(Storage::storageRoot()).filePath(QStringLiteral("cirra_assets/document.json"));
+    const QString document =
+        QDir(Storage::storageRoot()).filePath(QStringLiteral("cirra_assets/document.json"));
     result.present = Storage::exists(document);
     return result;
 }
@@ -103,24 +105,30 @@ void DesktopBackend::checkVersion()
     if (!server.isEmpty())
         checkContentServer(server, content);
     else
-        answerFromInstalled(content);
+        answerFromInstalled(content, NO_CONTENT_MESSAGE);
 }
 
 // The content server's version check (which answers DOWNLOAD for newer content) plugs in
 // here. Until it exists, the installed content is used as it stands.
 void DesktopBackend::checkContentServer(const QString& server, const Installed& installed)
 {
-    log(QStringLiteral("this build cannot ask the content server %1 for newer content; using what is installed")
-            .arg(server));
-    answerFromInstalled(installed);
+    // Credentials in the address never reach the log or the screen.
+    const QString shown = QUrl(server).toDisplayString(QUrl::RemoveUserInfo);
+    log(QStringLiteral(
+            "this build cannot ask the content server %1 for newer content; using what is installed")
+            .arg(shown));
+    answerFromInstalled(
+        installed, QStringLiteral("No content is installed, and this build cannot fetch it from the content "
+                                  "server %1.")
+                       .arg(shown));
 }
 
-void DesktopBackend::answerFromInstalled(const Installed& installed)
+void DesktopBackend::answerFromInstalled(const Installed& installed, const QString& noContentMessage)
 {
     if (installed.present)
         post(QStringLiteral("LOAD_WITHOUT_DOWNLOAD"), loadPayload(installed));
     else
-        post(QStringLiteral("ERROR"), NO_CONTENT_MESSAGE);
+        post(QStringLiteral("ERROR"), noContentMessage);
 }
 
 QString DesktopBackend::loadPayload(const Installed& installed)
@@ -147,10 +155,12 @@ void DesktopBackend::saveJson(const QString& fileName, const QString& json)
     };
     if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\')) ||
         fileName == QLatin1String(".") || fileName == QLatin1String(".."))
-        return fail(QStringLiteral("The record cannot be saved: \"%1\" is not a plain file name.").arg(fileName));
+        return fail(
+            QStringLiteral("The record cannot be saved: \"%1\" is not a plain file name.").arg(fileName));
     const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8());
     if (!doc.isObject())
-        return fail(QStringLiteral("The record %1 cannot be saved: its text is not a JSON object.").arg(fileName));
+        return fail(
+            QStringLiteral("The record %1 cannot be saved: its text is not a JSON object.").arg(fileName));
     QString error;
     if (!Storage::writeFile(Storage::privatePath(fileName), json.toUtf8(), &error))
         return fail(error);
@@ -159,5 +169,6 @@ void DesktopBackend::saveJson(const QString& fileName, const QString& json)
 
 void DesktopBackend::post(const QString& code, const QString& text)
 {
-    QMetaObject::invokeMethod(this, [this, code, text] { status.dispatch(code, text); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, code, text] { status.dispatch(code, text); }, Qt::QueuedConnection);
 }

@@ -41,7 +41,7 @@ private:
     Installed installed();
     void checkVersion();
     void checkContentServer(const QString& server, const Installed& installed);
-    void answerFromInstalled(const Installed& installed);
+    void answerFromInstalled(const Installed& installed, const QString& noContentMessage);
     static QString loadPayload(const Installed& installed);
     void saveJson(const QString& fileName, const QString& json);
     /// Posts a status on the event loop, to arrive after the current call has returned.

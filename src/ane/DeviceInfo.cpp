@@ -16,7 +16,8 @@ QString setting(const char* key)
 
 QString dmiValue(const char* name)
 {
-    return QString::fromUtf8(Storage::readFile(QStringLiteral("/sys/devices/virtual/dmi/id/") + QLatin1String(name)))
+    return QString::fromUtf8(
+               Storage::readFile(QStringLiteral("/sys/devices/virtual/dmi/id/") + QLatin1String(name)))
         .trimmed();
 }
 } // namespace
@@ -29,8 +30,8 @@ QString DeviceInfo::deviceId()
     const QByteArray machineId = QSysInfo::machineUniqueId();
     if (machineId.isEmpty())
         return {};
-    const QByteArray derived = QMessageAuthenticationCode::hash(NativeExtension::EXTENSION_ID.toUtf8(), machineId,
-                                                                QCryptographicHash::Sha256);
+    const QByteArray derived = QMessageAuthenticationCode::hash(NativeExtension::EXTENSION_ID.toUtf8(),
+                                                                machineId, QCryptographicHash::Sha256);
     return QString::fromLatin1(derived.left(16).toHex());
 }
 
@@ -39,7 +40,8 @@ QString DeviceInfo::deviceModel()
     const QString set = setting("device-model");
     if (!set.isEmpty())
         return set;
-    const QString model = QStringLiteral("%1 %2").arg(dmiValue("sys_vendor"), dmiValue("product_name")).trimmed();
+    const QString model =
+        QStringLiteral("%1 %2").arg(dmiValue("sys_vendor"), dmiValue("product_name")).trimmed();
     return model.isEmpty() ? QSysInfo::prettyProductName() : model;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -21,30 +22,24 @@ void DeviceLog::write(const QString& tag, const QString& msg)
     const QString line = QStringLiteral("%1 %2: %3\n")
                              .arg(QDateTime::currentDateTime().toString(Qt::ISODateWithMs), tag, text);
     QTextStream(stderr) << line;
-    if (!openFile())
-        return;
-    _file.write(line.toUtf8());
-    _file.flush();
+    append(line.toUtf8());
 }
 
-bool DeviceLog::openFile()
+void DeviceLog::append(const QByteArray& line)
 {
     const QString path = filePath();
-    if (_file.isOpen() && _file.fileName() == path && _file.size() < MAX_FILE_SIZE)
-        return true;
-    _file.close();
     if (QFileInfo(path).size() >= MAX_FILE_SIZE) {
         QFile::remove(path + QStringLiteral(".1"));
         QFile::rename(path, path + QStringLiteral(".1"));
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
-    _file.setFileName(path);
-    if (_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(line) == line.size()) {
         _reportedFailure = false;
-        return true;
+        return;
     }
     if (!_reportedFailure)
-        QTextStream(stderr) << "The log file " << path << " cannot be written: " << _file.errorString() << '\n';
+        QTextStream(stderr) << "The log file " << path << " cannot be written: " << file.errorString()
+                            << '\n';
     _reportedFailure = true;
-    return false;
 }

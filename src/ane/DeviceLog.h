@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QFile>
 #include <QString>
 
 /// The device log of the desktop backend: one line per entry, with a timestamp, to
 /// standard error and to "logs/cirra-tablet.log" in the private folder. The file is
-/// rotated once it passes MAX_FILE_SIZE, so a kiosk that runs for months keeps at most
-/// two files.
+/// opened for each line, so it may be moved or removed while the app runs, and rotated
+/// once it passes MAX_FILE_SIZE, so a kiosk that runs for months keeps at most two files.
 class DeviceLog {
 public:
     static constexpr qint64 MAX_FILE_SIZE = 5 * 1024 * 1024;
@@ -16,8 +15,7 @@ public:
     static QString filePath();
 
 private:
-    bool openFile();
+    void append(const QByteArray& line);
 
-    QFile _file;
     bool _reportedFailure = false;
 };

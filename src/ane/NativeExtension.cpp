@@ -43,8 +43,8 @@ void NativeExtension::log(const QString& tag, const QString& msg)
         return;
     }
     // Without the extension the line still goes somewhere a developer looks.
-    QTextStream(stderr) << QDateTime::currentDateTime().toString(Qt::ISODateWithMs) << ' ' << tag << ": " << msg
-                        << '\n';
+    QTextStream(stderr) << QDateTime::currentDateTime().toString(Qt::ISODateWithMs) << ' ' << tag << ": "
+                        << msg << '\n';
 }
 
 QString NativeExtension::callText(const QString& function, const QVariantList& arguments)

@@ -2,7 +2,8 @@
 
 #include "platform/Settings.h"
 
-ShutDownService::ShutDownService(Log log, std::function<void()> quit) : _log(std::move(log)), _quit(std::move(quit))
+ShutDownService::ShutDownService(Log log, std::function<void()> quit)
+    : _log(std::move(log)), _quit(std::move(quit))
 {
 }
 
@@ -17,17 +18,21 @@ void ShutDownService::start(const QTime& now)
     }
     const QTime at = QTime::fromString(setting, QStringLiteral("H:mm"));
     if (!at.isValid()) {
-        _log(QStringLiteral("shut-down service started; the shutdown-time \"%1\" is not a time of day (HH:MM), "
-                            "so the app will not quit by itself")
+        _log(QStringLiteral(
+                 "shut-down service started; the shutdown-time \"%1\" is not a time of day (HH:MM), "
+                 "so the app will not quit by itself")
                  .arg(setting));
         return;
     }
     const double delay = secondsUntil(at, now);
-    _call = Clock::instance().callLater(delay, [this] {
-        _call = 0;
-        _log(QStringLiteral("shut-down time reached, quitting"));
-        _quit();
-    }, this);
+    _call = Clock::instance().callLater(
+        delay,
+        [this] {
+            _call = 0;
+            _log(QStringLiteral("shut-down time reached, quitting"));
+            _quit();
+        },
+        this);
     _log(QStringLiteral("shut-down service started; the app quits at %1 (in %2 s)")
              .arg(at.toString(QStringLiteral("HH:mm")))
              .arg(qRound(delay)));

@@ -7,7 +7,8 @@
 
 QString AssetPathManager::getAssetsPath()
 {
-    QString root = QUrl::fromLocalFile(QDir(Storage::storageRoot()).absolutePath()).toString(QUrl::FullyEncoded);
+    QString root =
+        QUrl::fromLocalFile(QDir(Storage::storageRoot()).absolutePath()).toString(QUrl::FullyEncoded);
     if (root.endsWith(QLatin1Char('/')))
         root.chop(1);
     return root + QLatin1Char('/') + ASSETS_FOLDER + QLatin1Char('/');

@@ -68,12 +68,14 @@ void queueTag(Kind kind, QJsonObject tag)
 {
     State& s = state();
     if (!s.queue) {
-        log(QStringLiteral("tracking is not started; dropped %1").arg(
-            QString::fromUtf8(QJsonDocument(tag).toJson(QJsonDocument::Compact))));
+        log(QStringLiteral("tracking is not started; dropped %1")
+                .arg(QString::fromUtf8(QJsonDocument(tag).toJson(QJsonDocument::Compact))));
         return;
     }
     if (s.queue->size() >= s.sizeLimit) {
-        log(QStringLiteral("can't save - %1 bytes exceeded max file size of %2").arg(s.queue->size()).arg(s.sizeLimit));
+        log(QStringLiteral("can't save - %1 bytes exceeded max file size of %2")
+                .arg(s.queue->size())
+                .arg(s.sizeLimit));
         return;
     }
     tag.insert(QStringLiteral("time"), QDateTime::currentSecsSinceEpoch());
@@ -102,7 +104,9 @@ void loadQueue()
     switch (s.queue->load(&why)) {
     case TrackingQueue::LoadOutcome::Loaded:
         log(QStringLiteral("queue loaded: %1 events, %2 page views, %3 bytes")
-                .arg(s.queue->count(Kind::Event)).arg(s.queue->count(Kind::PageView)).arg(s.queue->size()));
+                .arg(s.queue->count(Kind::Event))
+                .arg(s.queue->count(Kind::PageView))
+                .arg(s.queue->size()));
         break;
     case TrackingQueue::LoadOutcome::Created:
         log(QStringLiteral("new queue %1").arg(s.queue->path()));
@@ -148,6 +152,7 @@ void sendBurst()
     const int available = s.client->hitsAvailable();
     const int events = std::min({half, s.queue->count(Kind::Event), available});
     const int pageViews = std::min({half, s.queue->count(Kind::PageView), available - events});
+    log(QStringLiteral("connection up, sending %1 events and %2 page views").arg(events).arg(pageViews));
     if (events + pageViews == 0) {
         restartTimer();
         return;
@@ -183,14 +188,17 @@ void onTick()
         restartTimer();
         return;
     }
-    ReachabilityCheck::start(s.probe, [](bool reachable, const QString& reason) {
-        if (reachable) {
-            sendBurst();
-            return;
-        }
-        log(QStringLiteral("no connection, tags stay queued: %1").arg(reason));
-        restartTimer();
-    }, s.context);
+    ReachabilityCheck::start(
+        s.probe,
+        [](bool reachable, const QString& reason) {
+            if (reachable) {
+                sendBurst();
+                return;
+            }
+            log(QStringLiteral("no connection, tags stay queued: %1").arg(reason));
+            restartTimer();
+        },
+        s.context);
 }
 
 AnalyticsClient* makeClient(const QString& account, bool debug, QObject* parent)
@@ -210,7 +218,8 @@ AnalyticsClient* makeClient(const QString& account, bool debug, QObject* parent)
     config.debug = debug;
     bool numeric = false;
     if (account.toUInt(&numeric) == 0 || !numeric)
-        log(QStringLiteral("the account \"%1\" is not a Matomo site id; the server will refuse the hits").arg(account));
+        log(QStringLiteral("the account \"%1\" is not a Matomo site id; the server will refuse the hits")
+                .arg(account));
     auto* client = new AnalyticsClient(config, parent);
     client->log.add([](const QString& line) {
         NativeExtension::getInstance()->log(QStringLiteral("AnalyticsClient"), line);
@@ -275,10 +284,11 @@ void TrackingManager::setVar(const QString& text)
 void TrackingManager::trackEvent(const QString& category, const QString& action, const QString& label,
                                  std::optional<double> value)
 {
-    queueTag(Kind::Event, {{QStringLiteral("category"), orNull(category)},
-                           {QStringLiteral("action"), orNull(action)},
-                           {QStringLiteral("label"), orNull(label)},
-                           {QStringLiteral("value"), value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null)}});
+    queueTag(Kind::Event,
+             {{QStringLiteral("category"), orNull(category)},
+              {QStringLiteral("action"), orNull(action)},
+              {QStringLiteral("label"), orNull(label)},
+              {QStringLiteral("value"), value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null)}});
 }
 
 void TrackingManager::trackPageview(const QString& pageURL)

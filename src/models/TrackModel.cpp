@@ -61,7 +61,9 @@ QString TrackModel::setConfigObj(const QJsonObject& tracking)
         const auto value = wholeNumber(tracking.value(QLatin1String(key)), minimum, maximum);
         if (!value)
             problems << QStringLiteral("\"%1\" must be a whole number from %2 to %3")
-                            .arg(QLatin1String(key)).arg(minimum).arg(maximum);
+                            .arg(QLatin1String(key))
+                            .arg(minimum)
+                            .arg(maximum);
         return value.value_or(0);
     };
     // The test-tag count matters only in test mode, so only then must it be present.

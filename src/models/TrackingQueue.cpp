@@ -24,6 +24,26 @@ QByteArray compact(const QJsonObject& tag)
 }
 } // namespace
 
+void TrackingQueue::Tags::append(const QByteArray& item)
+{
+    if (!items.isEmpty())
+        joined += ',';
+    joined += item;
+    items.append(item);
+}
+
+void TrackingQueue::Tags::removeFirst(int n)
+{
+    items.remove(0, std::min<qsizetype>(n, items.size()));
+    joined = items.join(',');
+}
+
+void TrackingQueue::Tags::assign(QList<QByteArray> all)
+{
+    items = std::move(all);
+    joined = items.join(',');
+}
+
 TrackingQueue::TrackingQueue(QString path) : _path(std::move(path)), _vars(EMPTY_ARRAY) {}
 
 TrackingQueue::LoadOutcome TrackingQueue::load(QString* why)
@@ -57,7 +77,9 @@ bool TrackingQueue::parse(const QByteArray& data, QString* why)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
     if (error.error != QJsonParseError::NoError) {
-        fail(why, QStringLiteral("%1 is not JSON (%2 at byte %3)").arg(_path, error.errorString()).arg(error.offset));
+        fail(why, QStringLiteral("%1 is not JSON (%2 at byte %3)")
+                      .arg(_path, error.errorString())
+                      .arg(error.offset));
         return false;
     }
     const QJsonObject root = document.object();
@@ -68,22 +90,22 @@ bool TrackingQueue::parse(const QByteArray& data, QString* why)
         return false;
     }
     auto read = [&](const QString& key) {
-        Items items;
+        QList<QByteArray> items;
         for (const QJsonValue& tag : root.value(key).toArray())
             if (tag.isObject())
                 items.append(compact(tag.toObject()));
         return items;
     };
-    _events = read(EVENTS);
-    _pageViews = read(PAGE_VIEWS);
+    _events.assign(read(EVENTS));
+    _pageViews.assign(read(PAGE_VIEWS));
     _vars = QJsonDocument(vars.toArray()).toJson(QJsonDocument::Compact);
     return true;
 }
 
 void TrackingQueue::clear()
 {
-    _events.clear();
-    _pageViews.clear();
+    _events = Tags();
+    _pageViews = Tags();
     _vars = EMPTY_ARRAY;
     _size = 0;
 }
@@ -96,8 +118,8 @@ bool TrackingQueue::append(Kind kind, const QJsonObject& tag, QString* error)
 
 bool TrackingQueue::removeFirst(int events, int pageViews, QString* error)
 {
-    _events.remove(0, std::min(events, count(Kind::Event)));
-    _pageViews.remove(0, std::min(pageViews, count(Kind::PageView)));
+    _events.removeFirst(events);
+    _pageViews.removeFirst(pageViews);
     return save(error);
 }
 
@@ -111,26 +133,17 @@ QList<QJsonObject> TrackingQueue::first(Kind kind, int n) const
 
 QByteArray TrackingQueue::serialize() const
 {
-    qsizetype length = _vars.size() + 40;
-    for (const Items* items : {&_events, &_pageViews})
-        for (const QByteArray& item : *items)
-            length += item.size() + 1;
+    static const QByteArray open = QByteArrayLiteral("{\"events\":[");
+    static const QByteArray middle = QByteArrayLiteral("],\"pageViews\":[");
+    static const QByteArray end = QByteArrayLiteral("],\"vars\":");
     QByteArray out;
-    out.reserve(length);
-    auto array = [&out](const Items& items) {
-        out += '[';
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            if (i > 0)
-                out += ',';
-            out += items[i];
-        }
-        out += ']';
-    };
-    out += "{\"events\":";
-    array(_events);
-    out += ",\"pageViews\":";
-    array(_pageViews);
-    out += ",\"vars\":";
+    out.reserve(open.size() + _events.joined.size() + middle.size() + _pageViews.joined.size() + end.size() +
+                _vars.size() + 1);
+    out += open;
+    out += _events.joined;
+    out += middle;
+    out += _pageViews.joined;
+    out += end;
     out += _vars;
     out += '}';
     return out;

@@ -38,21 +38,32 @@ public:
     /// The oldest `n` tags of a kind (fewer when fewer are queued), oldest first.
     QList<QJsonObject> first(Kind kind, int n) const;
     int count(Kind kind) const { return static_cast<int>(items(kind).size()); }
-    bool isEmpty() const { return _events.isEmpty() && _pageViews.isEmpty(); }
+    bool isEmpty() const { return _events.items.isEmpty() && _pageViews.items.isEmpty(); }
     /// The size of the file in bytes, as last read or written.
     qint64 size() const { return _size; }
     QString path() const { return _path; }
 
 private:
-    using Items = QList<QByteArray>;
-    const Items& items(Kind kind) const { return kind == Kind::Event ? _events : _pageViews; }
+    /// The tags of one kind, each as compact JSON, and their comma-joined text, kept up to
+    /// date on append so that saving copies the text instead of joining every tag again.
+    struct Tags {
+        QList<QByteArray> items;
+        QByteArray joined;
+        void append(const QByteArray& item);
+        void removeFirst(int n);
+        void assign(QList<QByteArray> all);
+    };
+    const QList<QByteArray>& items(Kind kind) const
+    {
+        return (kind == Kind::Event ? _events : _pageViews).items;
+    }
     bool parse(const QByteArray& data, QString* why);
     void clear();
     QByteArray serialize() const;
 
     QString _path;
-    Items _events;
-    Items _pageViews;
+    Tags _events;
+    Tags _pageViews;
     QByteArray _vars;
     qint64 _size = 0;
 };

@@ -1,7 +1,10 @@
 #include "platform/Application.h"
 
 #include "gallery/Gallery.h"
+#include "gallery/TextGallery.h"
+#include "gallery/ToolkitGallery.h"
 #include "platform/Clock.h"
+#include "platform/FrameStats.h"
 #include "platform/Settings.h"
 #include "platform/Stage.h"
 #include "platform/StageView.h"
@@ -19,6 +22,7 @@
 static void initBuiltinResources()
 {
     Q_INIT_RESOURCE(builtin);
+    Q_INIT_RESOURCE(builtin_pictures);
 }
 
 void Application::initResources()
@@ -72,6 +76,12 @@ int Application::run(int argc, char** argv)
         return 2;
     }
 
+    const QString frameStats = Settings::instance().value(QStringLiteral("frame-stats"));
+    if (!frameStats.isEmpty()) {
+        FrameStats::instance().enable(frameStats);
+        QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { FrameStats::instance().write(); });
+    }
+
     Stage stage;
     StageView view(&stage);
     view.present(Settings::instance().isOn(QStringLiteral("windowed")));
@@ -79,12 +89,22 @@ int Application::run(int argc, char** argv)
     scheduleScreenshot(&stage);
     scheduleQuit();
 
-    if (Settings::instance().isOn(QStringLiteral("gallery")))
-        stage.addChild(new Gallery);
-    else
+    const QString gallery = Settings::instance().value(QStringLiteral("gallery"));
+    if (gallery.isEmpty())
         stage.addChild(new Cirra_Vedezoror_Rarizedeza);
+    else
+        stage.addChild(makeGalleryPage(gallery));
 
     return app.exec();
+}
+
+DisplayObject* Application::makeGalleryPage(const QString& page)
+{
+    if (page == QLatin1String("text"))
+        return new TextGallery;
+    if (page == QLatin1String("toolkit"))
+        return new ToolkitGallery;
+    return new Gallery;
 }
 
 void Application::scheduleScreenshot(Stage* stage)

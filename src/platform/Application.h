@@ -3,6 +3,8 @@
 #include <QString>
 
 class QApplication;
+class DisplayObject;
+class QString;
 class Stage;
 
 /// Process set-up: media backend, settings, the stage and its window, the application
@@ -23,6 +25,8 @@ public:
     static void selectMediaBackend();
 
 private:
+    /// The --gallery page: "text", "toolkit", or the display layer's own page.
+    static DisplayObject* makeGalleryPage(const QString& page);
     static void scheduleScreenshot(Stage* stage);
     static void scheduleQuit();
 };

@@ -26,7 +26,13 @@ const std::vector<Settings::Definition>& Settings::definitions()
         {QStringLiteral("screenshot-at"), QStringLiteral("3"),
          QStringLiteral("Time of the application clock, in seconds, at which --screenshot is taken.")},
         {QStringLiteral("quit-after"), {}, QStringLiteral("Quit after this many seconds of the application clock.")},
-        {QStringLiteral("gallery"), {}, QStringLiteral("Show the component gallery instead of the app."), true},
+        {QStringLiteral("frame-stats"), {},
+         QStringLiteral("Write the main-thread time of every frame and the start-up marks to this file at quit "
+                        "(benchmarks).")},
+        {QStringLiteral("gallery"), {},
+         QStringLiteral("Show a gallery page instead of the app: --gallery (display layer), --gallery=text "
+                        "(faces and every label) or --gallery=toolkit (buttons, widgets, scrolling lists)."),
+         true},
         {QStringLiteral("http-timeout"), QStringLiteral("30"),
          QStringLiteral("Seconds before an HTTP request without an answer fails.")},
         {QStringLiteral("content-server"), {},

@@ -23,13 +23,18 @@ public:
     StatusRecorder()
     {
         NativeExtension* ane = NativeExtension::getInstance();
-        ane->downloadSig.add([this](const NativeExtensionEvent& e) { seen << e.type + QStringLiteral(": ") + e.path; }, &_guard);
+        ane->downloadSig.add(
+            [this](const NativeExtensionEvent& e) { seen << e.type + QStringLiteral(": ") + e.path; },
+            &_guard);
         ane->loadWithoutDownloadSig.add(
-            [this](const NativeExtensionEvent& e) { seen << e.type + QStringLiteral(": ") + e.info; }, &_guard);
+            [this](const NativeExtensionEvent& e) { seen << e.type + QStringLiteral(": ") + e.info; },
+            &_guard);
         ane->versionSaveSuccessSig.add(
-            [this](const NativeExtensionEvent& e) { seen << e.type + QStringLiteral(": ") + e.savedVersion; }, &_guard);
-        ane->errorSig.add([this](const NativeExtensionEvent& e) { seen << e.type + QStringLiteral(": ") + e.errorMsg; },
-                          &_guard);
+            [this](const NativeExtensionEvent& e) { seen << e.type + QStringLiteral(": ") + e.savedVersion; },
+            &_guard);
+        ane->errorSig.add(
+            [this](const NativeExtensionEvent& e) { seen << e.type + QStringLiteral(": ") + e.errorMsg; },
+            &_guard);
     }
     QStringList seen;
 
@@ -66,7 +71,8 @@ private slots:
 
     void checkVersionAnswersOnceAfterTheCallHasReturned()
     {
-        writeRecord(*env, {{QStringLiteral("version"), 3}, {QStringLiteral("date"), QStringLiteral("2024-05-01")},
+        writeRecord(*env, {{QStringLiteral("version"), 3},
+                           {QStringLiteral("date"), QStringLiteral("2024-05-01")},
                            {QStringLiteral("description"), QStringLiteral("Spring")},
                            {QStringLiteral("apkVersion"), Application::version()}});
         StatusRecorder recorder;
@@ -74,8 +80,9 @@ private slots:
         QVERIFY(recorder.seen.isEmpty());
         StandInBackend::deliverStatuses();
         StandInBackend::deliverStatuses();
-        QCOMPARE(recorder.seen, QStringList{QStringLiteral("load_without_download: 2024-05-01,Spring,%1,%1,false,desktop")
-                                                .arg(Application::version())});
+        QCOMPARE(recorder.seen,
+                 QStringList{QStringLiteral("load_without_download: 2024-05-01,Spring,%1,%1,false,desktop")
+                                 .arg(Application::version())});
     }
 
     void checkVersionAnswersFromWhatIsInstalled_data()
@@ -88,16 +95,24 @@ private slots:
         QTest::newRow("nothing installed") << QJsonObject() << false << QString()
                                            << QStringLiteral("error: ") + DesktopBackend::NO_CONTENT_MESSAGE;
         QTest::newRow("content copied by hand")
-            << QJsonObject() << true << QString() << QStringLiteral("load_without_download: -,-,%1,%1,false,desktop").arg(v);
+            << QJsonObject() << true << QString()
+            << QStringLiteral("load_without_download: -,-,%1,%1,false,desktop").arg(v);
         QTest::newRow("record of an older application")
-            << QJsonObject{{QStringLiteral("version"), 2}, {QStringLiteral("date"), QStringLiteral("May 1, 2024")},
+            << QJsonObject{{QStringLiteral("version"), 2},
+                           {QStringLiteral("date"), QStringLiteral("May 1, 2024")},
                            {QStringLiteral("description"), QStringLiteral("New")},
                            {QStringLiteral("apkVersion"), QStringLiteral("0.9")}}
             << false << QString()
             << QStringLiteral("load_without_download: May 1; 2024,New,%1,%1,true,desktop").arg(v);
+        QTest::newRow("a content server with nothing installed")
+            << QJsonObject() << false << QStringLiteral("http://kiosk:secret@127.0.0.1:1/")
+            << QStringLiteral(
+                   "error: No content is installed, and this build cannot fetch it from the content server "
+                   "http://127.0.0.1:1/.");
         QTest::newRow("a content server does not hide the installed content")
             << QJsonObject{{QStringLiteral("version"), 2}, {QStringLiteral("apkVersion"), v}} << false
-            << QStringLiteral("http://127.0.0.1:1/") << QStringLiteral("load_without_download: -,-,%1,%1,false,desktop").arg(v);
+            << QStringLiteral("http://127.0.0.1:1/")
+            << QStringLiteral("load_without_download: -,-,%1,%1,false,desktop").arg(v);
     }
 
     void checkVersionAnswersFromWhatIsInstalled()
@@ -109,8 +124,8 @@ private slots:
         if (!record.isEmpty())
             writeRecord(*env, record);
         if (documentCopiedByHand)
-            QVERIFY(Storage::writeFile(QDir(env->storageRoot()).filePath(QStringLiteral("cirra_assets/document.json")),
-                                       "{}"));
+            QVERIFY(Storage::writeFile(
+                QDir(env->storageRoot()).filePath(QStringLiteral("cirra_assets/document.json")), "{}"));
         if (!contentServer.isEmpty())
             Settings::instance().set(QStringLiteral("content-server"), contentServer);
         StatusRecorder recorder;
@@ -128,7 +143,8 @@ private slots:
 
     void aBrokenRecordCountsAsNoRecord()
     {
-        QVERIFY(Storage::writeFile(QDir(env->dataDir()).filePath(QStringLiteral("version.json")), "{not json"));
+        QVERIFY(
+            Storage::writeFile(QDir(env->dataDir()).filePath(QStringLiteral("version.json")), "{not json"));
         QCOMPARE(ane->getLocalAssetVersion(), 0);
         StatusRecorder recorder;
         ane->checkVersion();
@@ -140,10 +156,12 @@ private slots:
     void saveJsonStoresTheRecordThenReportsItsVersion()
     {
         StatusRecorder recorder;
-        const QString json = QStringLiteral(R"({"version":5,"date":"-","description":"-","apkVersion":"1.0.0"})");
+        const QString json =
+            QStringLiteral(R"({"version":5,"date":"-","description":"-","apkVersion":"1.0.0"})");
         ane->saveJson(QStringLiteral("version.json"), json);
         QVERIFY(recorder.seen.isEmpty());
-        QCOMPARE(Storage::readFile(QDir(env->dataDir()).filePath(QStringLiteral("version.json"))), json.toUtf8());
+        QCOMPARE(Storage::readFile(QDir(env->dataDir()).filePath(QStringLiteral("version.json"))),
+                 json.toUtf8());
         StandInBackend::deliverStatuses();
         QCOMPARE(recorder.seen, QStringList{QStringLiteral("version_save_success: 5")});
         QCOMPARE(ane->getLocalAssetVersion(), 5);
@@ -154,12 +172,14 @@ private slots:
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("json");
         QTest::addColumn<QString>("fault");
-        QTest::newRow("path outside the folder") << QStringLiteral("../version.json") << QStringLiteral(R"({"version":1})")
-                                                 << QStringLiteral("not a plain file name");
+        QTest::newRow("path outside the folder")
+            << QStringLiteral("../version.json") << QStringLiteral(R"({"version":1})")
+            << QStringLiteral("not a plain file name");
         QTest::newRow("not JSON") << QStringLiteral("version.json") << QStringLiteral("version 1")
                                   << QStringLiteral("not a JSON object");
-        QTest::newRow("folder in the way") << QStringLiteral("blocked.json") << QStringLiteral(R"({"version":1})")
-                                           << QStringLiteral("Could not write");
+        QTest::newRow("folder in the way")
+            << QStringLiteral("blocked.json") << QStringLiteral(R"({"version":1})")
+            << QStringLiteral("Could not write");
     }
 
     void saveJsonRefusesWhatItCannotStore()
@@ -187,12 +207,14 @@ private slots:
         backend->post(QStringLiteral("VERSION_SAVE_SUCCESS"), QStringLiteral("4"));
         backend->post(QStringLiteral("ERROR"), QStringLiteral("Boom"));
         StandInBackend::deliverStatuses();
-        QCOMPARE(recorder.seen, (QStringList{QStringLiteral("download: 4,http://x/4.zip"),
-                                             QStringLiteral("load_without_download: a,b"),
-                                             QStringLiteral("version_save_success: 4"), QStringLiteral("error: Boom")}));
-        QCOMPARE(backend->logLines, (QStringList{QStringLiteral("NativeExtension: download: 4,http://x/4.zip"),
-                                                 QStringLiteral("NativeExtension: LOAD_WITHOUT_DOWNLOAD: a,b"),
-                                                 QStringLiteral("NativeExtension: savedVersion: 4")}));
+        QCOMPARE(recorder.seen,
+                 (QStringList{QStringLiteral("download: 4,http://x/4.zip"),
+                              QStringLiteral("load_without_download: a,b"),
+                              QStringLiteral("version_save_success: 4"), QStringLiteral("error: Boom")}));
+        QCOMPARE(backend->logLines,
+                 (QStringList{QStringLiteral("NativeExtension: download: 4,http://x/4.zip"),
+                              QStringLiteral("NativeExtension: LOAD_WITHOUT_DOWNLOAD: a,b"),
+                              QStringLiteral("NativeExtension: savedVersion: 4")}));
     }
 
     void callsPassTheNativeFunctionNames()
@@ -207,10 +229,10 @@ private slots:
         ane->checkVersion();
         ane->saveJson(QStringLiteral("version.json"), QStringLiteral("{}"));
         QCOMPARE(backend->callNames(),
-                 (QStringList{QStringLiteral("logcat"), QStringLiteral("getDeviceId"), QStringLiteral("getDeviceModel"),
-                              QStringLiteral("getDeviceOS"), QStringLiteral("getLocalAssetVersion"),
-                              QStringLiteral("startShutDownService"), QStringLiteral("checkVersion"),
-                              QStringLiteral("saveJson")}));
+                 (QStringList{QStringLiteral("logcat"), QStringLiteral("getDeviceId"),
+                              QStringLiteral("getDeviceModel"), QStringLiteral("getDeviceOS"),
+                              QStringLiteral("getLocalAssetVersion"), QStringLiteral("startShutDownService"),
+                              QStringLiteral("checkVersion"), QStringLiteral("saveJson")}));
     }
 
     void logWritesOneTimestampedLinePerCall()
@@ -219,11 +241,21 @@ private slots:
         ane->log(QStringLiteral("PromoBtn"), QStringLiteral("tap"));
         const QStringList lines = logFileText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 2);
-        QVERIFY2(QRegularExpression(QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3} ZipUtil: first\\nsecond$)"))
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3} ZipUtil: first\\nsecond$)"))
                      .match(lines[0])
                      .hasMatch(),
                  qPrintable(lines[0]));
         QVERIFY(lines[1].endsWith(QStringLiteral(" PromoBtn: tap")));
+    }
+
+    void aFullLogFileIsRotated()
+    {
+        QVERIFY(Storage::writeFile(DeviceLog::filePath(), QByteArray(DeviceLog::MAX_FILE_SIZE, 'x')));
+        ane->log(QStringLiteral("T"), QStringLiteral("fresh"));
+        QCOMPARE(Storage::size(DeviceLog::filePath() + QStringLiteral(".1")), DeviceLog::MAX_FILE_SIZE);
+        QVERIFY(logFileText().endsWith(QStringLiteral(" T: fresh\n")));
+        QCOMPARE(logFileText().count(QLatin1Char('\n')), 1);
     }
 
     void deviceValuesComeFromTheSettingsFirst()

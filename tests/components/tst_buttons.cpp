@@ -3,6 +3,7 @@
 #include "platform/Stage.h"
 #include "platform/media/Bitmap.h"
 #include "platform/media/BuiltinPictures.h"
+#include "support/StandInPictures.h"
 #include "support/TestEnvironment.h"
 #include "support/TestFonts.h"
 #include "tablet/android/components/AbstractBtnBackground.h"
@@ -148,6 +149,7 @@ private:
 void TestButtons::initTestCase()
 {
     QCOMPARE(TestFonts::ensureRegistered(), QStringList());
+    StandInPictures::provideMissing();
 }
 
 void TestButtons::backgroundStyles_data()
@@ -312,18 +314,23 @@ void TestButtons::arrowTints()
     QCOMPARE(arrow->tintColor(), tint);
     QCOMPARE(arrow->tintAmount(), 1.0);
 
-    // Every visible pixel of the arrow shows the tint, whatever the picture's own colours.
+    // Every pixel inside the arrow's opaque area shows the tint, whatever the picture's own colours.
     const QImage shot = stage.snapshot();
-    const QRect box = arrow->getBounds().toAlignedRect().adjusted(1, 1, -1, -1);
+    const QPointF origin = arrow->getBounds().topLeft();
     const QImage picture = arrow->image();
+    auto opaqueAround = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (!picture.valid(x + dx, y + dy) || picture.pixelColor(x + dx, y + dy).alpha() < 255)
+                    return false;
+        return true;
+    };
     int checked = 0;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            if (picture.pixelColor(x, y).alpha() < 255)
+            if (!opaqueAround(x, y))
                 continue;
-            const QPoint at = box.topLeft() + QPoint(x, y) - QPoint(1, 1);
-            if (!box.contains(at))
-                continue;
+            const QPoint at = (origin + QPointF(x + 0.5, y + 0.5)).toPoint();
             QCOMPARE(QColor(shot.pixel(at)).rgb() & 0xFFFFFF, tint);
             ++checked;
         }
@@ -378,7 +385,7 @@ void TestButtons::pressOnTransparentPartFiresClick()
     button->click.add([&](PointerEvent&) { ++clicks; });
 
     stage.pointerPress(QPointF(202, 302)); // a corner of the invisible bar, away from label and arrow
-    QCOMPARE(clicks, 1); // on the press, before any release
+    QCOMPARE(clicks, 1);                   // on the press, before any release
     stage.pointerRelease(QPointF(202, 302));
     QCOMPARE(clicks, 1);
     stage.tap(labelOf(button)->getBounds().center());

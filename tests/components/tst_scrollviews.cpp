@@ -255,10 +255,8 @@ void TestScrollViews::releaseGlidesWithQuadraticEaseOut()
     for (double t : {0.1, 0.2, 0.3}) {
         Clock::instance().advance(0.1);
         const double expected = restY + (targetY - restY) * Ease::quadOut(t / 0.4);
-        QVERIFY2(qAbs(s.view->y() - expected) < 1e-6, qPrintable(QStringLiteral("t %1: y %2, expected %3")
-                                                                     .arg(t)
-                                                                     .arg(s.view->y())
-                                                                     .arg(expected)));
+        QVERIFY2(qAbs(s.view->y() - expected) < 1e-6,
+                 qPrintable(QStringLiteral("t %1: y %2, expected %3").arg(t).arg(s.view->y()).arg(expected)));
         QCOMPARE(stopped, 0);
     }
     Clock::instance().advance(0.1);
@@ -480,7 +478,8 @@ void TestScrollViews::dragsWithMouseAndTouch()
     Clock::instance().advance(1);
     QCOMPARE(s.view->y(), ORIG_Y - 350);
 
-    QPointingDevice* touchscreen = QTest::createTouchDevice();
+    const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+    QPointingDevice* touchscreen = device.get();
     QTest::touchEvent(surface, touchscreen).press(0, QPoint(150, 300));
     QTest::touchEvent(surface, touchscreen).move(0, QPoint(150, 320));
     QTest::touchEvent(surface, touchscreen).move(0, QPoint(150, 340));

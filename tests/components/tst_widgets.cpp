@@ -2,6 +2,7 @@
 #include "platform/Stage.h"
 #include "platform/media/Bitmap.h"
 #include "platform/media/BuiltinPictures.h"
+#include "support/StandInPictures.h"
 #include "support/TestEnvironment.h"
 #include "support/TestFonts.h"
 #include "tablet/android/components/ButtonStyles.h"
@@ -19,7 +20,11 @@
 class TestWidgets : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QCOMPARE(TestFonts::ensureRegistered(), QStringList()); }
+    void initTestCase()
+    {
+        QCOMPARE(TestFonts::ensureRegistered(), QStringList());
+        StandInPictures::provideMissing();
+    }
     void init() { _env = std::make_unique<TestEnvironment>(); }
     void cleanup() { _env.reset(); }
 
@@ -124,11 +129,15 @@ void TestWidgets::spinLoaderStopsWhenRemoved()
     stage.addChild(loader);
     Clock::instance().advanceFrames(4);
     QCOMPARE(loader->angle(), 20.0);
+    const QPointer<DisplayObject> turning = loader->getChildAt(0);
     const int handlers = Clock::instance().frame.numListeners();
     stage.takeChild(loader);
     QCOMPARE(Clock::instance().frame.numListeners(), handlers - 1);
     Clock::instance().advanceFrames(4);
+    QVERIFY(turning);
+    QCOMPARE(turning->rotationZ(), 20.0);
     TestEnvironment::flushDeletes();
+    QVERIFY(!turning);
     QCOMPARE(loader->numChildren(), 0);
     delete loader;
 }

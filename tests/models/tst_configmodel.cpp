@@ -90,8 +90,8 @@ private slots:
     void missingValuesReadByTheirType()
     {
         QJsonObject doc = ConfigFixture::document();
-        for (const char* key : {"backBtnLabel", "showFPS", "secondsOfGoBackTimeOutDelay", "interaction_trigger_delay",
-                                "homePageVideo"})
+        for (const char* key : {"backBtnLabel", "showFPS", "secondsOfGoBackTimeOutDelay",
+                                "interaction_trigger_delay", "homePageVideo"})
             doc = ConfigFixture::edited(doc, QStringLiteral("global.") + QLatin1String(key));
         doc = ConfigFixture::edited(doc, QStringLiteral("sections.promo.ctaON"));
         const auto model = read(doc);
@@ -112,16 +112,17 @@ private slots:
         QTest::addColumn<QString>("asText");
         QTest::addColumn<int>("asInteger");
         QTest::addColumn<bool>("asBoolean");
-        QTest::newRow("fraction") << QStringLiteral("v") << QJsonValue(2.9) << QStringLiteral("2.9") << 2 << true;
-        QTest::newRow("negative fraction") << QStringLiteral("v") << QJsonValue(-2.9) << QStringLiteral("-2.9") << -2
-                                           << true;
-        QTest::newRow("whole number as text") << QStringLiteral("v") << QJsonValue(25) << QStringLiteral("25") << 25
-                                              << true;
+        QTest::newRow("fraction") << QStringLiteral("v") << QJsonValue(2.9) << QStringLiteral("2.9") << 2
+                                  << true;
+        QTest::newRow("negative fraction")
+            << QStringLiteral("v") << QJsonValue(-2.9) << QStringLiteral("-2.9") << -2 << true;
+        QTest::newRow("whole number as text")
+            << QStringLiteral("v") << QJsonValue(25) << QStringLiteral("25") << 25 << true;
         QTest::newRow("zero") << QStringLiteral("v") << QJsonValue(0) << QStringLiteral("0") << 0 << false;
-        QTest::newRow("text") << QStringLiteral("v") << QJsonValue(QStringLiteral("yes")) << QStringLiteral("yes") << 0
-                              << false;
-        QTest::newRow("text true") << QStringLiteral("v") << QJsonValue(QStringLiteral("true")) << QStringLiteral("true")
-                                   << 0 << true;
+        QTest::newRow("text") << QStringLiteral("v") << QJsonValue(QStringLiteral("yes"))
+                              << QStringLiteral("yes") << 0 << false;
+        QTest::newRow("text true") << QStringLiteral("v") << QJsonValue(QStringLiteral("true"))
+                                   << QStringLiteral("true") << 0 << true;
         QTest::newRow("huge") << QStringLiteral("v") << QJsonValue(1e12) << QStringLiteral("1000000000000")
                               << std::numeric_limits<int>::max() << true;
         QTest::newRow("null") << QStringLiteral("v") << QJsonValue() << QString() << 0 << false;
@@ -150,12 +151,14 @@ private slots:
         QTest::addColumn<QString>("expected");
         for (const char* key : {"upgradeMessage", "upgradeCta", "upgradeUrl", "upgradeNewAppIcon"}) {
             QTest::addRow("%s absent", key) << QString::fromLatin1(key) << absent() << QString();
-            QTest::addRow("%s empty", key) << QString::fromLatin1(key) << QJsonValue(QStringLiteral("")) << QString();
+            QTest::addRow("%s empty", key)
+                << QString::fromLatin1(key) << QJsonValue(QStringLiteral("")) << QString();
         }
-        QTest::newRow("upgradeCta set") << QStringLiteral("upgradeCta") << QJsonValue(QStringLiteral("Go"))
-                                        << QStringLiteral("Go");
-        QTest::newRow("upgradeNewAppIcon set") << QStringLiteral("upgradeNewAppIcon")
-                                               << QJsonValue(QStringLiteral("icon.png")) << ASSETS + QStringLiteral("icon.png");
+        QTest::newRow("upgradeCta set")
+            << QStringLiteral("upgradeCta") << QJsonValue(QStringLiteral("Go")) << QStringLiteral("Go");
+        QTest::newRow("upgradeNewAppIcon set")
+            << QStringLiteral("upgradeNewAppIcon") << QJsonValue(QStringLiteral("icon.png"))
+            << ASSETS + QStringLiteral("icon.png");
     }
 
     void upgradeTextsReadMissingOrEmptyAsEmpty()
@@ -179,19 +182,23 @@ private slots:
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("path");
-        QTest::newRow("subfolder") << QStringLiteral("videos/home.mp4") << ASSETS + QStringLiteral("videos/home.mp4");
+        QTest::newRow("subfolder") << QStringLiteral("videos/home.mp4")
+                                   << ASSETS + QStringLiteral("videos/home.mp4");
         QTest::newRow("leading slash") << QStringLiteral("/videos/home.mp4")
                                        << QStringLiteral("file:///kiosk/cirra_assets//videos/home.mp4");
-        QTest::newRow("dots stay") << QStringLiteral("./a/../home.mp4") << ASSETS + QStringLiteral("./a/../home.mp4");
+        QTest::newRow("dots stay") << QStringLiteral("./a/../home.mp4")
+                                   << ASSETS + QStringLiteral("./a/../home.mp4");
     }
 
     void pathsAreJoinedWithoutSeparatorOrNormalisation()
     {
         QFETCH(QString, value);
         QFETCH(QString, path);
-        QCOMPARE(readWith(QStringLiteral("global.homePageVideo"), value)->getGlobalModel()->homePageVideo, path);
-        QCOMPARE(readWith(QStringLiteral("global.video_2_src"), QJsonArray{value})->getGlobalModel()->video_2_src,
-                 QStringList{path});
+        QCOMPARE(readWith(QStringLiteral("global.homePageVideo"), value)->getGlobalModel()->homePageVideo,
+                 path);
+        QCOMPARE(
+            readWith(QStringLiteral("global.video_2_src"), QJsonArray{value})->getGlobalModel()->video_2_src,
+            QStringList{path});
     }
 
     void aMissingRequiredObjectOrArrayStopsTheReading_data()
@@ -203,10 +210,12 @@ private slots:
                                 << QStringLiteral("the required object \"global\" is missing");
         QTest::newRow("global of another type") << QStringLiteral("global") << QJsonValue(QStringLiteral("x"))
                                                 << QStringLiteral("\"global\" is not an object");
-        QTest::newRow("a video array") << QStringLiteral("global.video_1_src") << absent()
-                                       << QStringLiteral("the required array \"global.video_1_src\" is missing");
-        QTest::newRow("a video array of another type") << QStringLiteral("global.video_3_src") << QJsonValue(3)
-                                                       << QStringLiteral("\"global.video_3_src\" is not an array");
+        QTest::newRow("a video array")
+            << QStringLiteral("global.video_1_src") << absent()
+            << QStringLiteral("the required array \"global.video_1_src\" is missing");
+        QTest::newRow("a video array of another type")
+            << QStringLiteral("global.video_3_src") << QJsonValue(3)
+            << QStringLiteral("\"global.video_3_src\" is not an array");
         QTest::newRow("sections") << QStringLiteral("sections") << absent()
                                   << QStringLiteral("the required object \"sections\" is missing");
         QTest::newRow("promo") << QStringLiteral("sections.promo") << absent()
@@ -214,13 +223,17 @@ private slots:
         QTest::newRow("tv") << QStringLiteral("sections.tv") << absent()
                             << QStringLiteral("the required object \"sections.tv\" is missing");
         QTest::newRow("tv details") << QStringLiteral("sections.tv.details") << absent()
-                                    << QStringLiteral("the required array \"sections.tv.details\" is missing");
-        QTest::newRow("a detail of another type") << QStringLiteral("sections.cirra_mobile_app.details.0") << QJsonValue(1)
-                                                  << QStringLiteral("\"sections.cirra_mobile_app.details[0]\" is not an object");
-        QTest::newRow("bullets") << QStringLiteral("sections.internet.details.1.bullets") << absent()
-                                 << QStringLiteral("the required array \"sections.internet.details[1].bullets\" is missing");
-        QTest::newRow("address checker") << QStringLiteral("sections.addressChecker") << absent()
-                                         << QStringLiteral("the required object \"sections.addressChecker\" is missing");
+                                    << QStringLiteral(
+                                           "the required array \"sections.tv.details\" is missing");
+        QTest::newRow("a detail of another type")
+            << QStringLiteral("sections.cirra_mobile_app.details.0") << QJsonValue(1)
+            << QStringLiteral("\"sections.cirra_mobile_app.details[0]\" is not an object");
+        QTest::newRow("bullets")
+            << QStringLiteral("sections.internet.details.1.bullets") << absent()
+            << QStringLiteral("the required array \"sections.internet.details[1].bullets\" is missing");
+        QTest::newRow("address checker")
+            << QStringLiteral("sections.addressChecker") << absent()
+            << QStringLiteral("the required object \"sections.addressChecker\" is missing");
     }
 
     void aMissingRequiredObjectOrArrayStopsTheReading()
@@ -228,10 +241,12 @@ private slots:
         QFETCH(QString, dottedPath);
         QFETCH(QJsonValue, value);
         QFETCH(QString, fault);
-        KeyValueStore(ConfigModel::STORE_NAME).setValue(QStringLiteral("storeId"), QStringLiteral("Store 12"));
+        KeyValueStore(ConfigModel::STORE_NAME)
+            .setValue(QStringLiteral("storeId"), QStringLiteral("Store 12"));
         ConfigModel model(ASSETS);
         QString reported;
-        QVERIFY(!model.setConfigObj(ConfigFixture::edited(ConfigFixture::document(), dottedPath, value), &reported));
+        QVERIFY(!model.setConfigObj(ConfigFixture::edited(ConfigFixture::document(), dottedPath, value),
+                                    &reported));
         QCOMPARE(reported, fault);
         // Reading stopped at the fault: what comes after it in the reading order is not read.
         QCOMPARE(model.storeId(), ConfigModel::DEFAULT_STOREID);
@@ -241,7 +256,8 @@ private slots:
     void keysThatNoScreenUsesMayBeAbsent()
     {
         QJsonObject doc = ConfigFixture::document();
-        for (const char* key : {"video_1_hit_points", "filters", "flash_video", "hide_mouse", "webserviceURL"})
+        for (const char* key :
+             {"video_1_hit_points", "filters", "flash_video", "hide_mouse", "webserviceURL"})
             doc = ConfigFixture::edited(doc, QStringLiteral("global.") + QLatin1String(key));
         QVERIFY(read(doc));
     }
@@ -370,17 +386,16 @@ private slots:
         QCOMPARE(hint->showTapCtaDelay, 2.0);
     }
 
-    void bundlesViewStartsOpaqueUnlessTold()
-    {
-        QCOMPARE(BundlesViewInitPropModel().initAlpha, 1.0);
-    }
+    void bundlesViewStartsOpaqueUnlessTold() { QCOMPARE(BundlesViewInitPropModel().initAlpha, 1.0); }
 
     void theContentFolderIsAFileUrlEndingInASlash_data()
     {
         QTest::addColumn<QString>("root");
         QTest::addColumn<QString>("url");
-        QTest::newRow("plain") << QStringLiteral("/srv/kiosk") << QStringLiteral("file:///srv/kiosk/cirra_assets/");
-        QTest::newRow("trailing slash") << QStringLiteral("/srv/kiosk/") << QStringLiteral("file:///srv/kiosk/cirra_assets/");
+        QTest::newRow("plain") << QStringLiteral("/srv/kiosk")
+                               << QStringLiteral("file:///srv/kiosk/cirra_assets/");
+        QTest::newRow("trailing slash")
+            << QStringLiteral("/srv/kiosk/") << QStringLiteral("file:///srv/kiosk/cirra_assets/");
         QTest::newRow("space and hash") << QStringLiteral("/srv/my kiosk#1")
                                         << QStringLiteral("file:///srv/my%20kiosk%231/cirra_assets/");
         QTest::newRow("filesystem root") << QStringLiteral("/") << QStringLiteral("file:///cirra_assets/");

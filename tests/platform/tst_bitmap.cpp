@@ -243,6 +243,18 @@ private slots:
         // Read once and shared afterwards.
         QCOMPARE(BuiltinPictures::get(QStringLiteral("test-swatch.png")).constBits(), swatch.constBits());
         QVERIFY(BuiltinPictures::get(QStringLiteral("no-such-picture.png")).isNull());
+        QVERIFY(BuiltinPictures::isEmbedded(QStringLiteral("test-swatch.png")));
+        QVERIFY(!BuiltinPictures::isEmbedded(QStringLiteral("no-such-picture.png")));
+    }
+
+    void providedPicturesStandIn()
+    {
+        QImage standIn(3, 3, QImage::Format_ARGB32_Premultiplied);
+        standIn.fill(Qt::red);
+        BuiltinPictures::provide(QStringLiteral("stand-in.png"), standIn);
+        QCOMPARE(BuiltinPictures::get(QStringLiteral("stand-in.png")), standIn);
+        BuiltinPictures::provide(QStringLiteral("test-swatch.png"), standIn);
+        QCOMPARE(BuiltinPictures::get(QStringLiteral("test-swatch.png")), standIn);
     }
 };
 

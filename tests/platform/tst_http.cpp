@@ -1,5 +1,5 @@
-#include "support/SilentServer.h"
 #include "support/FormDecoder.h"
+#include "support/SilentServer.h"
 
 #include "platform/Clock.h"
 #include "platform/Settings.h"
@@ -60,7 +60,10 @@ class TestHttp : public QObject {
     QByteArray _seenContentType;
     QTemporaryDir _dir;
 
-    QUrl url(const QString& path) const { return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(_port).arg(path)); }
+    QUrl url(const QString& path) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(_port).arg(path));
+    }
 
 private slots:
     void initTestCase()
@@ -77,7 +80,8 @@ private slots:
         _server.route(QStringLiteral("/broken"), [] {
             return QHttpServerResponse(QHttpServerResponse::StatusCode::InternalServerError);
         });
-        _server.route(QStringLiteral("/empty"), [] { return QHttpServerResponse(QHttpServerResponse::StatusCode::NoContent); });
+        _server.route(QStringLiteral("/empty"),
+                      [] { return QHttpServerResponse(QHttpServerResponse::StatusCode::NoContent); });
         _port = _server.listen(QHostAddress::LocalHost);
         QVERIFY(_port != 0);
         QVERIFY(_dir.isValid());
@@ -111,7 +115,8 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
         QTest::newRow("plain") << QStringLiteral("svc") << QStringLiteral("ValidateAddress");
-        QTest::newRow("spaces") << QStringLiteral("rawAddressString") << QStringLiteral("12 Main Street Apartment 4B");
+        QTest::newRow("spaces") << QStringLiteral("rawAddressString")
+                                << QStringLiteral("12 Main Street Apartment 4B");
         QTest::newRow("plus sign") << QStringLiteral("zipCode") << QStringLiteral("1+1=2");
         QTest::newRow("delimiters") << QStringLiteral("a&b=c") << QStringLiteral("x&y=z;w");
         QTest::newRow("percent") << QStringLiteral("p") << QStringLiteral("100% off %20 %zz");
@@ -123,7 +128,8 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(QString, value);
-        const HttpRequest::Fields fields = {{QStringLiteral("first"), QStringLiteral("1")}, {key, value},
+        const HttpRequest::Fields fields = {{QStringLiteral("first"), QStringLiteral("1")},
+                                            {key, value},
                                             {QStringLiteral("last"), QStringLiteral("2")}};
         Outcome outcome;
         watch(HttpRequest::postForm(url(QStringLiteral("/echo")), fields), outcome);
@@ -136,9 +142,10 @@ private slots:
 
     void post_sendsRawBodyWithItsContentType()
     {
-        const QByteArray body = QByteArrayLiteral(R"({"requests":["?idsite=1&rec=1"]})");
+        const QByteArray body = QByteArrayLiteral("{\"requests\":[\"?idsite=1&rec=1\"]}");
         Outcome outcome;
-        watch(HttpRequest::post(url(QStringLiteral("/echo")), body, QByteArrayLiteral("application/json")), outcome);
+        watch(HttpRequest::post(url(QStringLiteral("/echo")), body, QByteArrayLiteral("application/json")),
+              outcome);
         QTRY_COMPARE(outcome.reports(), 1);
         QCOMPARE(outcome.finished, 1);
         QCOMPARE(_seenBody, body);
@@ -170,8 +177,8 @@ private slots:
         QTest::newRow("500") << url(QStringLiteral("/broken")) << 500 << QStringLiteral("HTTP 500");
         QTest::newRow("refused") << QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort())) << 0
                                  << QStringLiteral("refused");
-        QTest::newRow("missing file") << QUrl::fromLocalFile(_dir.filePath(QStringLiteral("absent.json"))) << 0
-                                      << QStringLiteral("absent.json");
+        QTest::newRow("missing file") << QUrl::fromLocalFile(_dir.filePath(QStringLiteral("absent.json")))
+                                      << 0 << QStringLiteral("absent.json");
     }
 
     void failures_carryStatusAndMessage()
@@ -185,7 +192,8 @@ private slots:
         QCOMPARE(outcome.failed, 1);
         QVERIFY(!outcome.result.ok);
         QCOMPARE(outcome.result.status, status);
-        QVERIFY2(outcome.result.error.contains(inMessage, Qt::CaseInsensitive), qPrintable(outcome.result.error));
+        QVERIFY2(outcome.result.error.contains(inMessage, Qt::CaseInsensitive),
+                 qPrintable(outcome.result.error));
     }
 
     void timeout_failsOnTheApplicationClock()
@@ -201,7 +209,8 @@ private slots:
         Clock::instance().advance(0.2);
         QCOMPARE(outcome.failed, 1);
         QCOMPARE(outcome.result.status, 0);
-        QVERIFY2(outcome.result.error.contains(QStringLiteral("within 5 s")), qPrintable(outcome.result.error));
+        QVERIFY2(outcome.result.error.contains(QStringLiteral("within 5 s")),
+                 qPrintable(outcome.result.error));
     }
 
     void timeout_countsFromTheLastSignOfLife()
@@ -215,7 +224,8 @@ private slots:
             socket->write("HTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\nfour");
         });
         Outcome outcome;
-        QPointer<HttpRequest> job = HttpRequest::get(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(trickle.serverPort())));
+        QPointer<HttpRequest> job =
+            HttpRequest::get(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(trickle.serverPort())));
         watch(job, outcome);
         QTRY_COMPARE(job->bytesLoaded(), 4);
         Clock::instance().advance(4);

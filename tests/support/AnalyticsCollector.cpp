@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTcpServer>
 
 namespace {
 const QByteArray MATOMO_GREETING = QByteArrayLiteral("This resource is part of Matomo.");
@@ -12,7 +13,8 @@ const QByteArray MATOMO_GREETING = QByteArrayLiteral("This resource is part of M
 
 AnalyticsCollector::AnalyticsCollector(QObject* parent) : QObject(parent)
 {
-    _server.route(QStringLiteral("/matomo.php"), [this](const QHttpServerRequest& request) { return handle(request); });
+    _server.route(QStringLiteral("/matomo.php"),
+                  [this](const QHttpServerRequest& request) { return handle(request); });
 }
 
 bool AnalyticsCollector::listen(quint16 port)
@@ -30,6 +32,16 @@ void AnalyticsCollector::failWith(int status, int times)
 {
     _failStatus = status;
     _failTimes = times;
+}
+
+void AnalyticsCollector::setOffline(bool offline)
+{
+    for (QTcpServer* server : _server.servers()) {
+        if (offline)
+            server->close();
+        else if (!server->isListening())
+            server->listen(QHostAddress::LocalHost, _port);
+    }
 }
 
 QHttpServerResponse AnalyticsCollector::handle(const QHttpServerRequest& request)
@@ -60,10 +72,12 @@ QHttpServerResponse AnalyticsCollector::handle(const QHttpServerRequest& request
 
 bool AnalyticsCollector::isValidHit(const Params& hit)
 {
-    return !hit.value(QStringLiteral("idsite")).isEmpty() && hit.value(QStringLiteral("rec")) == QLatin1String("1");
+    return !hit.value(QStringLiteral("idsite")).isEmpty() &&
+           hit.value(QStringLiteral("rec")) == QLatin1String("1");
 }
 
-QHttpServerResponse AnalyticsCollector::track(const QList<QByteArray>& queries, bool bulk, const QString& token)
+QHttpServerResponse AnalyticsCollector::track(const QList<QByteArray>& queries, bool bulk,
+                                              const QString& token)
 {
     Request request;
     request.bulk = bulk;

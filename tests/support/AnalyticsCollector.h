@@ -37,6 +37,8 @@ public:
     /// and records none of their hits.
     void failWith(int status, int times = -1);
     void recover() { _failTimes = 0; }
+    /// Offline, the port refuses every connection, probes included, as with no network.
+    void setOffline(bool offline);
 
     /// Every hit accepted so far, in arrival order.
     const QList<Params>& hits() const { return _hits; }

@@ -46,16 +46,25 @@ QJsonObject ConfigFixture::document()
     return QJsonDocument::fromJson(data).object();
 }
 
-QJsonObject ConfigFixture::edited(const QJsonObject& document, const QString& dottedPath, const QJsonValue& value)
+QJsonObject ConfigFixture::edited(const QJsonObject& document, const QString& dottedPath,
+                                  const QJsonValue& value)
 {
     return editedAt(document, dottedPath.split(QLatin1Char('.')), value).toObject();
 }
 
 void ConfigFixture::install(const TestEnvironment& env, const QByteArray& content)
 {
+    const QByteArray tracking =
+        Storage::readFile(contentRoot() + QStringLiteral("/cirra_assets/tracking_config.json"));
     const bool written =
-        Storage::writeFile(QDir(env.storageRoot()).filePath(QStringLiteral("cirra_assets/document.json")), content);
-    Q_ASSERT_X(written, "ConfigFixture", "the document cannot be installed");
+        Storage::writeFile(installedPath(env, QStringLiteral("document.json")), content) &&
+        Storage::writeFile(installedPath(env, QStringLiteral("tracking_config.json")), tracking);
+    Q_ASSERT_X(written, "ConfigFixture", "the documents cannot be installed");
+}
+
+QString ConfigFixture::installedPath(const TestEnvironment& env, const QString& fileName)
+{
+    return QDir(env.storageRoot()).filePath(QStringLiteral("cirra_assets/") + fileName);
 }
 
 void ConfigFixture::install(const TestEnvironment& env, const QJsonObject& document)

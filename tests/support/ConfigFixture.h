@@ -6,7 +6,8 @@
 
 class TestEnvironment;
 
-/// The small, complete configuration document of tests/data/content and ways to break it.
+/// The small, complete content documents of tests/data/content ("document.json" and
+/// "tracking_config.json") and ways to break them.
 class ConfigFixture {
 public:
     /// The folder that holds the fixture's content folder "cirra_assets".
@@ -17,7 +18,10 @@ public:
     /// `value` is undefined.
     static QJsonObject edited(const QJsonObject& document, const QString& dottedPath,
                               const QJsonValue& value = QJsonValue(QJsonValue::Undefined));
-    /// Writes `content` as the installed "document.json" of the environment's storage root.
+    /// Writes `content` as the installed "document.json" of the environment's storage root,
+    /// beside the fixture's tracking configuration.
     static void install(const TestEnvironment& env, const QByteArray& content);
     static void install(const TestEnvironment& env, const QJsonObject& document);
+    /// Path of a file in the environment's content folder.
+    static QString installedPath(const TestEnvironment& env, const QString& fileName);
 };

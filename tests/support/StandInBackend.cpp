@@ -14,7 +14,10 @@ StandInBackend* StandInBackend::install()
 
 void StandInBackend::deliverStatuses()
 {
-    QCoreApplication::sendPostedEvents();
+    // A status handler may call the bridge and so post the next status; a few rounds
+    // deliver such chains.
+    for (int round = 0; round < 4; ++round)
+        QCoreApplication::sendPostedEvents();
 }
 
 QVariant StandInBackend::call(const QString& function, const QVariantList& arguments)
@@ -35,7 +38,8 @@ QVariant StandInBackend::call(const QString& function, const QVariantList& argum
 
 void StandInBackend::post(const QString& code, const QString& text)
 {
-    QMetaObject::invokeMethod(this, [this, code, text] { status.dispatch(code, text); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, code, text] { status.dispatch(code, text); }, Qt::QueuedConnection);
 }
 
 QStringList StandInBackend::callNames() const

@@ -17,6 +17,7 @@ public:
 
     /// Installs a new stand-in as the bridge's backend and returns it.
     static StandInBackend* install();
+    /// Delivers the statuses posted so far (of any backend) and those they lead to.
     static void deliverStatuses();
 
     bool isSupported() const override { return true; }

@@ -13,8 +13,9 @@ class TestStartupPayloads : public QObject {
 private slots:
     void downloadFields()
     {
-        const DownloadPayload p = DownloadPayload::parse(QStringLiteral(
-            "4,http://content.example/cirra_4.zip,false,2024-05-01,Spring shows,6,3,1.2.0,1.3.0,true,STAGING"));
+        const DownloadPayload p = DownloadPayload::parse(
+            QStringLiteral("4,http://content.example/cirra_4.zip,false,2024-05-01,Spring "
+                           "shows,6,3,1.2.0,1.3.0,true,STAGING"));
         QCOMPARE(p.newVersion, 4);
         QCOMPARE(p.assetsLocation, QStringLiteral("http://content.example/cirra_4.zip"));
         QCOMPARE(p.isNewInstall, false);
@@ -55,8 +56,17 @@ private slots:
         QFETCH(int, newVersion);
         QFETCH(int, currentVersion);
         QFETCH(bool, flag);
-        const QStringList fields{field, QStringLiteral("u"), field, QStringLiteral("d"), QStringLiteral("x"), field,
-                                 field, QStringLiteral("1"), QStringLiteral("1"), field, QStringLiteral("e")};
+        const QStringList fields{field,
+                                 QStringLiteral("u"),
+                                 field,
+                                 QStringLiteral("d"),
+                                 QStringLiteral("x"),
+                                 field,
+                                 field,
+                                 QStringLiteral("1"),
+                                 QStringLiteral("1"),
+                                 field,
+                                 QStringLiteral("e")};
         const DownloadPayload p = DownloadPayload::parse(fields.join(QLatin1Char(',')));
         QCOMPARE(p.newVersion, newVersion);
         QCOMPARE(p.latestVersion, newVersion);
@@ -83,12 +93,16 @@ private slots:
         QTest::addColumn<bool>("apkNew");
         QTest::addColumn<QString>("environment");
         QTest::newRow("all six") << QStringLiteral("2024-05-01,Spring,1.2.0,1.3.0,true,LIVE") << true
-                                 << QStringLiteral("2024-05-01") << QStringLiteral("1.2.0") << true << QStringLiteral("LIVE");
-        QTest::newRow("not updated") << QStringLiteral("-,-,1.2.0,1.2.0,false,LIVE") << true << QStringLiteral("-")
-                                     << QStringLiteral("1.2.0") << false << QStringLiteral("LIVE");
-        QTest::newRow("flag other than true") << QStringLiteral("d,s,1,1,yes,e") << true << QStringLiteral("d")
-                                              << QStringLiteral("1") << false << QStringLiteral("e");
-        QTest::newRow("short") << QStringLiteral("d,s") << true << QStringLiteral("d") << QString() << false << QString();
+                                 << QStringLiteral("2024-05-01") << QStringLiteral("1.2.0") << true
+                                 << QStringLiteral("LIVE");
+        QTest::newRow("not updated") << QStringLiteral("-,-,1.2.0,1.2.0,false,LIVE") << true
+                                     << QStringLiteral("-") << QStringLiteral("1.2.0") << false
+                                     << QStringLiteral("LIVE");
+        QTest::newRow("flag other than true")
+            << QStringLiteral("d,s,1,1,yes,e") << true << QStringLiteral("d") << QStringLiteral("1") << false
+            << QStringLiteral("e");
+        QTest::newRow("short") << QStringLiteral("d,s") << true << QStringLiteral("d") << QString() << false
+                               << QString();
         QTest::newRow("no payload") << QString() << false << QString() << QString() << false << QString();
     }
 
@@ -115,7 +129,8 @@ private slots:
     {
         GlobalModel global;
         global.assetVersion = 4;
-        LoadWithoutDownloadPayload::parse(QStringLiteral("May 1,Spring,1.2.0,1.3.0,true,LIVE"))->versions.applyTo(global);
+        LoadWithoutDownloadPayload::parse(QStringLiteral("May 1,Spring,1.2.0,1.3.0,true,LIVE"))
+            ->versions.applyTo(global);
         QCOMPARE(global.lastUpdatedDate, QStringLiteral("May 1"));
         QCOMPARE(global.updateDescription, QStringLiteral("Spring"));
         QCOMPARE(global.apkVersion, QStringLiteral("1.2.0"));
@@ -128,7 +143,8 @@ private slots:
     {
         GlobalModel global;
         global.apkVersion = QStringLiteral("1.2.0");
-        const QJsonObject record = QJsonDocument::fromJson(VersionRecord::toJson(5, global).toUtf8()).object();
+        const QJsonObject record =
+            QJsonDocument::fromJson(VersionRecord::toJson(5, global).toUtf8()).object();
         QCOMPARE(record, (QJsonObject{{QStringLiteral("version"), 5},
                                       {QStringLiteral("date"), QStringLiteral("-")},
                                       {QStringLiteral("description"), QStringLiteral("-")},

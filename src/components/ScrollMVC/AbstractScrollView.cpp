@@ -16,6 +16,9 @@ AbstractScrollView::AbstractScrollView(ScrollModel* model) : _scrollModel(model)
 void AbstractScrollView::init()
 {
     _origY = y();
+    // An owner that activated the view before it joined the stage gets its bound right.
+    if (_scrollModel)
+        _scrollTop = _scrollModel->offsetY() + _origY;
     swallowMoves();
 }
 

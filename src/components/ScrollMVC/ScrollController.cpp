@@ -4,7 +4,9 @@
 #include "components/ScrollMVC/ScrollModel.h"
 #include "components/ScrollMVC/ScrollSliderView.h"
 
-ScrollController::ScrollController(DisplayObject* screen, ScrollModel* model) : _screen(screen), _model(model) {}
+ScrollController::ScrollController(DisplayObject* screen, ScrollModel* model) : _screen(screen), _model(model)
+{
+}
 
 ScrollController::~ScrollController()
 {

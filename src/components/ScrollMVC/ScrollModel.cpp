@@ -1,6 +1,9 @@
 #include "components/ScrollMVC/ScrollModel.h"
 
-ScrollModel::ScrollModel(double viewportHeight, QObject* parent) : QObject(parent), _viewportHeight(viewportHeight) {}
+ScrollModel::ScrollModel(double viewportHeight, QObject* parent)
+    : QObject(parent), _viewportHeight(viewportHeight)
+{
+}
 
 void ScrollModel::setScrollViewH(double h)
 {

@@ -33,14 +33,16 @@ AnalyticsClient::AnalyticsClient(Config config, QObject* parent)
 void AnalyticsClient::setDeviceId(const QString& deviceId)
 {
     _deviceId = deviceId;
-    _visitorId = QString::fromLatin1(
-        QCryptographicHash::hash(deviceId.toUtf8(), QCryptographicHash::Sha1).toHex().left(VISITOR_ID_LENGTH));
+    _visitorId = QString::fromLatin1(QCryptographicHash::hash(deviceId.toUtf8(), QCryptographicHash::Sha1)
+                                         .toHex()
+                                         .left(VISITOR_ID_LENGTH));
 }
 
 void AnalyticsClient::refill()
 {
     const double now = Clock::instance().now();
-    _tokens = std::min<double>(_config.hitBucketCapacity, _tokens + (now - _refilledAt) * _config.hitTokenRate);
+    _tokens =
+        std::min<double>(_config.hitBucketCapacity, _tokens + (now - _refilledAt) * _config.hitTokenRate);
     _refilledAt = now;
 }
 
@@ -58,13 +60,16 @@ QString AnalyticsClient::hitQuery(const Hit& hit, qint64 sentAt, std::optional<q
         {QStringLiteral("apiv"), QStringLiteral("1")},
         {QStringLiteral("send_image"), QStringLiteral("0")},
         {QStringLiteral("_id"), _visitorId},
-        {QStringLiteral("_cvar"), QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("1"),
-                                      QJsonArray{DEVICE_ID_VARIABLE, _deviceId}}}).toJson(QJsonDocument::Compact))},
+        {QStringLiteral("_cvar"),
+         QString::fromUtf8(
+             QJsonDocument(QJsonObject{{QStringLiteral("1"), QJsonArray{DEVICE_ID_VARIABLE, _deviceId}}})
+                 .toJson(QJsonDocument::Compact))},
     };
     if (hit.kind == Hit::Kind::PageView) {
         if (!hit.pageName.isNull())
             fields.append({QStringLiteral("action_name"), hit.pageName});
-        fields.append({QStringLiteral("url"), PAGE_URL_BASE + QString::fromLatin1(QUrl::toPercentEncoding(hit.pageName))});
+        fields.append({QStringLiteral("url"),
+                       PAGE_URL_BASE + QString::fromLatin1(QUrl::toPercentEncoding(hit.pageName))});
     } else {
         fields.append({QStringLiteral("url"), PAGE_URL_BASE});
         fields.append({QStringLiteral("e_c"), hit.category.isEmpty() ? NOT_SET : hit.category});
@@ -106,8 +111,8 @@ void AnalyticsClient::send(const QList<Hit>& hits, Done done)
     // Visits are counted from the hits the server has taken; a refused burst is sent again
     // later and must start its visits the same way.
     std::optional<qint64> lastHitTime = _lastHitTime;
-    auto* request =
-        HttpRequest::post(_config.endpoint, bulkBody(hits, lastHitTime), QByteArrayLiteral("application/json"), this);
+    auto* request = HttpRequest::post(_config.endpoint, bulkBody(hits, lastHitTime),
+                                      QByteArrayLiteral("application/json"), this);
     const int sent = static_cast<int>(hits.size());
     request->finished.add([this, done, lastHitTime, sent](const HttpRequest::Result& result) {
         _lastHitTime = lastHitTime;

@@ -97,12 +97,15 @@ void HttpRequest::armTimeout()
     double seconds = Settings::instance().number(QStringLiteral("http-timeout"), DEFAULT_TIMEOUT_SECONDS);
     if (seconds <= 0)
         seconds = DEFAULT_TIMEOUT_SECONDS;
-    _timeout = Clock::instance().callLater(seconds, [this, seconds] {
-        _timeout = 0;
-        Result result;
-        result.error = QStringLiteral("No answer from %1 within %2 s").arg(where()).arg(seconds);
-        report(result);
-    }, this);
+    _timeout = Clock::instance().callLater(
+        seconds,
+        [this, seconds] {
+            _timeout = 0;
+            Result result;
+            result.error = QStringLiteral("No answer from %1 within %2 s").arg(where()).arg(seconds);
+            report(result);
+        },
+        this);
 }
 
 void HttpRequest::onReplyFinished()

@@ -1,7 +1,18 @@
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
 
 #include "ane/NativeExtension.h"
+#include "fps/fpsBox.h"
+#include "managers/TrackingManager.h"
+#include "models/TrackModel.h"
+#include "platform/FrameStats.h"
+#include "platform/Tween.h"
+#include "tablet/android/components/BundlesAvailabilityBtn.h"
+#include "tablet/android/components/labels/LegalLabel.h"
+#include "tablet/android/controllers/NavigationController.h"
+#include "tablet/android/models/ViewIDs.h"
 #include "managers/AssetPathManager.h"
+#include "managers/TrackingManager.h"
+#include "models/TrackModel.h"
 #include "platform/Application.h"
 #include "platform/media/Bitmap.h"
 #include "platform/media/BuiltinPictures.h"
@@ -12,8 +23,8 @@
 #include "tablet/android/models/LoadWithoutDownloadPayload.h"
 #include "tablet/android/models/VersionRecord.h"
 #include "tablet/android/views/ErrorView.h"
+#include "tablet/android/views/HomePageView.h"
 #include "utils/JsonFileUtil.h"
-
 
 namespace {
 QString boolText(bool value)
@@ -58,7 +69,8 @@ void Cirra_Vedezoror_Rarizedeza::checkVersion()
     _errorSubscription = _ane->errorSig.add([this](const NativeExtensionEvent& e) { onError(e); }, this);
     _loadSubscription =
         _ane->loadWithoutDownloadSig.add([this](const NativeExtensionEvent& e) { onAssetLoadOnly(e); }, this);
-    _downloadSubscription = _ane->downloadSig.add([this](const NativeExtensionEvent& e) { onDownload(e); }, this);
+    _downloadSubscription =
+        _ane->downloadSig.add([this](const NativeExtensionEvent& e) { onDownload(e); }, this);
     _ane->startShutDownService();
     _ane->checkVersion();
     log(QStringLiteral("stage size: %1x%2").arg(stageWidth()).arg(stageHeight()));
@@ -71,9 +83,7 @@ void Cirra_Vedezoror_Rarizedeza::onError(const NativeExtensionEvent& event)
 
 void Cirra_Vedezoror_Rarizedeza::showError(const QString& message)
 {
-    if (_stopped)
-        return;
-    _stopped = true;
+    log(QStringLiteral("error: ") + message);
     _ane->errorSig.remove(_errorSubscription);
     _ane->loadWithoutDownloadSig.remove(_loadSubscription);
     _ane->downloadSig.remove(_downloadSubscription);
@@ -135,10 +145,8 @@ bool Cirra_Vedezoror_Rarizedeza::loadConfig()
     QString fault;
     const std::optional<QJsonObject> document = JsonFileUtil::readObject(file, &fault);
     if (!document || !_config->setConfigObj(*document, &fault)) {
-        const QString message = QStringLiteral("The configuration document %1 cannot be used: %2.\n%3")
-                                    .arg(DOCUMENT_FILE, fault, file);
-        log(message);
-        showError(message);
+        showError(QStringLiteral("The configuration document %1 cannot be used: %2.\n%3")
+                      .arg(DOCUMENT_FILE, fault, file));
         return false;
     }
     const ConfigNode root(_config->configObj(), _config->assetsPath());
@@ -148,29 +156,109 @@ bool Cirra_Vedezoror_Rarizedeza::loadConfig()
     return true;
 }
 
-// Steps 9 and 10 plug in here with usage tracking: read "tracking_config.json" into
-// TrackModel, start TrackingManager with the device id, and track an application
-// (_isApkNew) or content (_updatedWithNewAssets) update. A fault stops start-up.
 bool Cirra_Vedezoror_Rarizedeza::startTracking()
 {
+    const QString file = AssetPathManager::toLocalFile(_config->assetsPath() + TrackingManager::CONFIG_FILE);
+    const QString fault = TrackingManager::initFromFile(this, file, _config->deviceId());
+    if (!fault.isEmpty()) {
+        showError(fault);
+        return false;
+    }
+    trackUpdates();
     return true;
 }
 
-// The root screen's build plugs in here; until it exists start-up ends on the home
-// background.
-void Cirra_Vedezoror_Rarizedeza::initViews()
+void Cirra_Vedezoror_Rarizedeza::trackUpdates()
 {
-    log(QStringLiteral("initviews"));
+    const TrackNameTable& categories = trackModel->eventCategories;
+    if (_isApkNew) {
+        const QString version = _config->getGlobalModel()->apkVersion;
+        TrackingManager::trackEvent(categories[u"apk_update"], version, version);
+        log(QStringLiteral("track new APK update"));
+    }
+    if (_updatedWithNewAssets) {
+        const QString version = QString::number(_assetNewVersion);
+        TrackingManager::trackEvent(categories[u"assets_update"], version, version);
+        log(QStringLiteral("track new ASSETS update"));
+    }
+}
+
+// The home background; a drawn stand-in when the built-in picture is missing.
+void Cirra_Vedezoror_Rarizedeza::makeBackground()
+{
     const QImage picture = BuiltinPictures::get(HOME_BACKGROUND);
     if (picture.isNull()) {
         _bg = new DisplayObject;
-        _bg->graphics().beginGradientFill(Graphics::GradientType::Linear, {0x3A6EA5, 0x0B1E3A}, {1, 1}, {0, 255},
-                                          QRectF(0, 0, stageWidth(), stageHeight()), M_PI / 2);
+        _bg->graphics().beginGradientFill(Graphics::GradientType::Linear,
+                                          {PLACEHOLDER_BACKGROUND_TOP, PLACEHOLDER_BACKGROUND_BOTTOM}, {1, 1},
+                                          {0, 255}, QRectF(0, 0, stageWidth(), stageHeight()), M_PI / 2);
         _bg->graphics().drawRect(0, 0, stageWidth(), stageHeight());
         _bg->graphics().endFill();
         _bg->graphicsChanged();
     } else {
         _bg = new Bitmap(picture, true);
     }
+    _bg->setVisible(false);
     addChild(_bg);
+}
+
+// The stack, bottom to top: background, home screen, promotion button, frame-rate
+// overlay, bundles button, legal line, about screen, upgrade prompt.
+void Cirra_Vedezoror_Rarizedeza::initViews()
+{
+    log(QStringLiteral("initviews"));
+    const GlobalModel& global = *_config->getGlobalModel();
+    makeBackground();
+    // The promotion button goes here.
+    if (global.showFPS) {
+        fps = new fpsBox(stage(), global.apkVersion);
+        fps->setPosition(0, RootLayout::FPS_Y);
+        addChild(fps);
+    }
+    _bundlesBtn = new BundlesAvailabilityBtn(global.bundlesBtnLabel);
+    placeBundlesBtnAtHome();
+    addChild(_bundlesBtn);
+
+    _home = new HomePageView;
+    _home->ready.addOnce([this] {
+        FrameStats::instance().mark(QStringLiteral("menu_ready"));
+        _bg->setAlpha(0);
+        _bg->setVisible(true);
+        Tween::to(_bg, RootLayout::BG_FADE_IN, TweenVars().alpha(1));
+    }, this);
+    addChildAt(_home, getChildIndex(_bg) + 1);
+
+    _legalLabel = new LegalLabel(global.legal, RootLayout::LEGAL_SIZE, RootLayout::LEGAL_COLOR);
+    _legalLabel->setPosition((stageWidth() - _legalLabel->width()) / 2,
+                             stageHeight() - RootLayout::LEGAL_BOTTOM - _legalLabel->height());
+    addChild(_legalLabel);
+
+    _navCon = NavigationController::getInstance();
+    _navCon->actionMenuSelectSig.add([this](const QString& id) { onMenuSelect(id); }, this);
+    _navCon->actionBackToHomeSig.add([this] { onBackToHome(); }, this);
+    // The about screen and the upgrade prompt go here.
+    TrackingManager::trackPageview(trackModel->pageNames[QStringLiteral("home_screen")]);
+}
+
+void Cirra_Vedezoror_Rarizedeza::placeBundlesBtnAtHome()
+{
+    _bundlesBtn->setPosition(stageWidth() - _bundlesBtn->width() - RootLayout::BUNDLES_RIGHT,
+                             stageHeight() - _bundlesBtn->height() - RootLayout::BUNDLES_BOTTOM_HOME);
+}
+
+void Cirra_Vedezoror_Rarizedeza::onMenuSelect(const QString& viewId)
+{
+    Tween::to(_legalLabel, RootLayout::LEGAL_FADE, TweenVars().alpha(0));
+    const double y = viewId == ViewIDs::INTERNET_VIEW
+                         ? RootLayout::BUNDLES_TOP_INTERNET
+                         : stageHeight() - _bundlesBtn->height() - RootLayout::BUNDLES_BOTTOM_PAGE;
+    _bundlesBtn->setPosition(stageWidth() - _bundlesBtn->width() - RootLayout::BUNDLES_RIGHT, y);
+}
+
+void Cirra_Vedezoror_Rarizedeza::onBackToHome()
+{
+    Tween::to(_legalLabel, RootLayout::LEGAL_FADE, TweenVars().alpha(1).delay(RootLayout::LEGAL_BACK_DELAY));
+    _bundlesBtn->setAlpha(0);
+    placeBundlesBtnAtHome();
+    Tween::to(_bundlesBtn, RootLayout::BUTTONS_BACK_FADE, TweenVars().alpha(1).delay(RootLayout::BUTTONS_BACK_DELAY));
 }

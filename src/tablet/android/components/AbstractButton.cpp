@@ -17,7 +17,8 @@ double AbstractButton::barWidth() const
     return _btnBg ? _btnBg->width() : 0;
 }
 
-void AbstractButton::build(AbstractTextField* label, const QString& background, const ButtonStyles::Kind& kind)
+void AbstractButton::build(AbstractTextField* label, const QString& background,
+                           const ButtonStyles::Kind& kind)
 {
     _label = label;
     const double w = std::max(_label->width() + kind.space, kind.minWidth);

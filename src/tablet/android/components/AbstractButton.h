@@ -26,7 +26,10 @@ protected:
     /// the kind, the background beneath everything, the layout in the kind's direction,
     /// and the arrow's tint.
     void build(AbstractTextField* label, const QString& background, const ButtonStyles::Kind& kind);
-    void build(AbstractTextField* label, const ButtonStyles::Kind& kind) { build(label, kind.background, kind); }
+    void build(AbstractTextField* label, const ButtonStyles::Kind& kind)
+    {
+        build(label, kind.background, kind);
+    }
     /// The label at the group's origin and the forward arrow right of it; the group centred
     /// on the background.
     virtual void layoutForward();

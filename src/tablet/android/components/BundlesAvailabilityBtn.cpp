@@ -4,5 +4,6 @@
 
 BundlesAvailabilityBtn::BundlesAvailabilityBtn(const QString& label)
 {
-    build(new BundlesBtnLabel(label, -1, -1, ButtonStyles::DARK_LABEL_COLOR), ButtonStyles::BUNDLES_AVAILABILITY);
+    build(new BundlesBtnLabel(label, -1, -1, ButtonStyles::DARK_LABEL_COLOR),
+          ButtonStyles::BUNDLES_AVAILABILITY);
 }

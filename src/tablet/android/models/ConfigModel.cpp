@@ -140,8 +140,8 @@ std::shared_ptr<ViewModel> ConfigModel::parseViewData(const ConfigNode& section)
         detail->featureVideo = d.path(QStringLiteral("featureVideo"));
         detail->legal = d.text(QStringLiteral("legal"));
         // Only the gateway detail's bullets select parts of its demonstration by id.
-        const bool bulletIds = detail->id == QLatin1String("internet_powerful_wifi") &&
-                               d.has(QStringLiteral("interactionData"));
+        const bool bulletIds =
+            detail->id == QLatin1String("internet_powerful_wifi") && d.has(QStringLiteral("interactionData"));
         detail->bulletList = readBullets(d, bulletIds);
         model->vDetails.push_back(std::move(detail));
     }
@@ -152,5 +152,5 @@ void ConfigModel::readStoreId()
 {
     const KeyValueStore store(STORE_NAME);
     _storeId = store.contains(QStringLiteral("storeId")) ? store.value(QStringLiteral("storeId")).toString()
-                                                           : DEFAULT_STOREID;
+                                                         : DEFAULT_STOREID;
 }

@@ -61,8 +61,9 @@ ConfigNode ConfigNode::object(const QString& key) const
 {
     const QJsonValue value = _object.value(key);
     if (!value.isObject())
-        throw ConfigReadError(has(key) ? QStringLiteral("\"%1\" is not an object").arg(childLocation(key))
-                                       : QStringLiteral("the required object \"%1\" is missing").arg(childLocation(key)));
+        throw ConfigReadError(
+            has(key) ? QStringLiteral("\"%1\" is not an object").arg(childLocation(key))
+                     : QStringLiteral("the required object \"%1\" is missing").arg(childLocation(key)));
     return ConfigNode(value.toObject(), _assetsPath, childLocation(key));
 }
 
@@ -70,8 +71,9 @@ QJsonArray ConfigNode::array(const QString& key) const
 {
     const QJsonValue value = _object.value(key);
     if (!value.isArray())
-        throw ConfigReadError(has(key) ? QStringLiteral("\"%1\" is not an array").arg(childLocation(key))
-                                       : QStringLiteral("the required array \"%1\" is missing").arg(childLocation(key)));
+        throw ConfigReadError(
+            has(key) ? QStringLiteral("\"%1\" is not an array").arg(childLocation(key))
+                     : QStringLiteral("the required array \"%1\" is missing").arg(childLocation(key)));
     return value.toArray();
 }
 
@@ -115,8 +117,8 @@ int ConfigNode::integer(const QString& key) const
     const double value = numberOf(_object.value(key));
     if (!std::isfinite(value))
         return 0;
-    return static_cast<int>(std::trunc(std::clamp(value, double(std::numeric_limits<int>::min()),
-                                                  double(std::numeric_limits<int>::max()))));
+    return static_cast<int>(std::trunc(
+        std::clamp(value, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max()))));
 }
 
 double ConfigNode::number(const QString& key) const
