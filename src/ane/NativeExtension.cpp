@@ -1,9 +1,15 @@
 #include "ane/NativeExtension.h"
 
+#include "ane/DesktopBackend.h"
+
 #include <QDateTime>
 #include <QTextStream>
 
 #include <cstdio>
+
+namespace {
+const QString TAG = QStringLiteral("NativeExtension");
+}
 
 NativeExtension* NativeExtension::getInstance()
 {
@@ -11,8 +17,108 @@ NativeExtension* NativeExtension::getInstance()
     return &instance;
 }
 
+NativeExtension::NativeExtension()
+{
+    setBackend(std::make_unique<DesktopBackend>());
+}
+
+NativeExtension::~NativeExtension() = default;
+
+void NativeExtension::setBackend(std::unique_ptr<NativeBackend> backend)
+{
+    _backend = std::move(backend);
+    if (_backend)
+        _backend->status.add([this](const QString& code, const QString& text) { onStatus(code, text); });
+}
+
+bool NativeExtension::isSupported() const
+{
+    return _backend && _backend->isSupported();
+}
+
 void NativeExtension::log(const QString& tag, const QString& msg)
 {
-    QTextStream(stderr) << QDateTime::currentDateTime().toString(Qt::ISODateWithMs) << ' ' << tag << ": " << msg
-                        << '\n';
+    if (isSupported()) {
+        _backend->call(QStringLiteral("logcat"), {tag, msg});
+        return;
+    }
+    // Without the extension the line still goes somewhere a developer looks.
+    QTextStream(stderr) << QDateTime::currentDateTime().toString(Qt::ISODateWithMs) << ' ' << tag << ": "
+                        << msg << '\n';
+}
+
+QString NativeExtension::callText(const QString& function, const QVariantList& arguments)
+{
+    return isSupported() ? _backend->call(function, arguments).toString() : QString();
+}
+
+QString NativeExtension::getDeviceId()
+{
+    return callText(QStringLiteral("getDeviceId"));
+}
+
+QString NativeExtension::getDeviceModel()
+{
+    return callText(QStringLiteral("getDeviceModel"));
+}
+
+QString NativeExtension::getDeviceOS()
+{
+    return callText(QStringLiteral("getDeviceOS"));
+}
+
+int NativeExtension::getLocalAssetVersion()
+{
+    return isSupported() ? _backend->call(QStringLiteral("getLocalAssetVersion")).toInt() : 0;
+}
+
+void NativeExtension::startShutDownService()
+{
+    if (isSupported())
+        _backend->call(QStringLiteral("startShutDownService"));
+}
+
+void NativeExtension::checkVersion()
+{
+    if (isSupported())
+        _backend->call(QStringLiteral("checkVersion"));
+}
+
+void NativeExtension::saveJson(const QString& fileName, const QString& json)
+{
+    if (isSupported())
+        _backend->call(QStringLiteral("saveJson"), {fileName, json});
+}
+
+void NativeExtension::onStatus(const QString& code, const QString& text)
+{
+    struct Route {
+        QLatin1String code;
+        const QString& type;
+        Signal<const NativeExtensionEvent&> NativeExtension::*signal;
+        QString NativeExtensionEvent::*field;
+        QLatin1String logPrefix;
+    };
+    static const Route routes[] = {
+        {QLatin1String("DOWNLOAD"), NativeExtensionEvent::DOWNLOAD, &NativeExtension::downloadSig,
+         &NativeExtensionEvent::path, QLatin1String("download: ")},
+        {QLatin1String("LOAD_WITHOUT_DOWNLOAD"), NativeExtensionEvent::LOAD_WITHOUT_DOWNLOAD,
+         &NativeExtension::loadWithoutDownloadSig, &NativeExtensionEvent::info,
+         QLatin1String("LOAD_WITHOUT_DOWNLOAD: ")},
+        {QLatin1String("VERSION_SAVE_SUCCESS"), NativeExtensionEvent::VERSION_SAVE_SUCCESS,
+         &NativeExtension::versionSaveSuccessSig, &NativeExtensionEvent::savedVersion,
+         QLatin1String("savedVersion: ")},
+        {QLatin1String("ERROR"), NativeExtensionEvent::ERROR, &NativeExtension::errorSig,
+         &NativeExtensionEvent::errorMsg, QLatin1String()},
+    };
+    for (const Route& route : routes) {
+        if (code != route.code)
+            continue;
+        if (!route.logPrefix.isEmpty())
+            log(TAG, route.logPrefix + text);
+        NativeExtensionEvent event(route.type);
+        event.*route.field = text;
+        (this->*route.signal).dispatch(event);
+        return;
+    }
 }

@@ -1,12 +1,18 @@
 #include "platform/Application.h"
 
 #include "gallery/Gallery.h"
+#include "gallery/TextGallery.h"
+#include "gallery/ToolkitGallery.h"
 #include "platform/Clock.h"
+#include "platform/FrameStats.h"
 #include "platform/Settings.h"
 #include "platform/Stage.h"
 #include "platform/StageView.h"
+#include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
+#include "tablet/android/Fonts.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
@@ -24,6 +30,23 @@ void Application::initResources()
     initBuiltinResources();
 }
 
+QString Application::version()
+{
+    return QStringLiteral(CIRRA_APP_VERSION);
+}
+
+void Application::hidePointer()
+{
+    if (!isPointerHidden())
+        QGuiApplication::setOverrideCursor(Qt::BlankCursor);
+}
+
+bool Application::isPointerHidden()
+{
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::BlankCursor;
+}
+
 void Application::selectMediaBackend()
 {
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
@@ -36,8 +59,10 @@ int Application::run(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("cirra-tablet"));
     QApplication::setOrganizationName(QStringLiteral("Cirra"));
-    QApplication::setApplicationVersion(QStringLiteral(CIRRA_APP_VERSION));
+    QApplication::setApplicationVersion(version());
     initResources();
+    // Every label names an embedded face: register them before any text is made.
+    Fonts::registerFonts();
 
     QStringList args = QApplication::arguments();
     args.removeFirst();
@@ -51,6 +76,12 @@ int Application::run(int argc, char** argv)
         return 2;
     }
 
+    const QString frameStats = Settings::instance().value(QStringLiteral("frame-stats"));
+    if (!frameStats.isEmpty()) {
+        FrameStats::instance().enable(frameStats);
+        QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { FrameStats::instance().write(); });
+    }
+
     Stage stage;
     StageView view(&stage);
     view.present(Settings::instance().isOn(QStringLiteral("windowed")));
@@ -58,10 +89,22 @@ int Application::run(int argc, char** argv)
     scheduleScreenshot(&stage);
     scheduleQuit();
 
-    if (Settings::instance().isOn(QStringLiteral("gallery")))
-        stage.addChild(new Gallery);
+    const QString gallery = Settings::instance().value(QStringLiteral("gallery"));
+    if (gallery.isEmpty())
+        stage.addChild(new Cirra_Vedezoror_Rarizedeza);
+    else
+        stage.addChild(makeGalleryPage(gallery));
 
     return app.exec();
+}
+
+DisplayObject* Application::makeGalleryPage(const QString& page)
+{
+    if (page == QLatin1String("text"))
+        return new TextGallery;
+    if (page == QLatin1String("toolkit"))
+        return new ToolkitGallery;
+    return new Gallery;
 }
 
 void Application::scheduleScreenshot(Stage* stage)

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QString>
+
 class QApplication;
+class DisplayObject;
+class QString;
 class Stage;
 
 /// Process set-up: media backend, settings, the stage and its window, the application
@@ -9,12 +13,20 @@ class Application {
 public:
     static int run(int argc, char** argv);
 
+    /// The application's version number, as its descriptor gives it.
+    static QString version();
+    /// Hides the pointer over the whole app until it ends.
+    static void hidePointer();
+    static bool isPointerHidden();
+
     /// Loads the embedded pictures and fonts of the binary (needed once per process).
     static void initResources();
     /// Selects Qt Multimedia's FFmpeg backend; call before the QApplication exists.
     static void selectMediaBackend();
 
 private:
+    /// The --gallery page: "text", "toolkit", or the display layer's own page.
+    static DisplayObject* makeGalleryPage(const QString& page);
     static void scheduleScreenshot(Stage* stage);
     static void scheduleQuit();
 };

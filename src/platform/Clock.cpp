@@ -1,5 +1,7 @@
 #include "platform/Clock.h"
 
+#include "platform/FrameStats.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -86,6 +88,8 @@ void Clock::reset()
 
 void Clock::step(double dt)
 {
+    FrameStats::instance().nextFrame();
+    const FrameWorkScope work;
     _now += dt;
     ++_frames;
     runDueCalls();

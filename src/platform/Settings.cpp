@@ -26,9 +26,39 @@ const std::vector<Settings::Definition>& Settings::definitions()
         {QStringLiteral("screenshot-at"), QStringLiteral("3"),
          QStringLiteral("Time of the application clock, in seconds, at which --screenshot is taken.")},
         {QStringLiteral("quit-after"), {}, QStringLiteral("Quit after this many seconds of the application clock.")},
-        {QStringLiteral("gallery"), {}, QStringLiteral("Show the component gallery instead of the app."), true},
+        {QStringLiteral("frame-stats"), {},
+         QStringLiteral("Write the main-thread time of every frame and the start-up marks to this file at quit "
+                        "(benchmarks).")},
+        {QStringLiteral("gallery"), {},
+         QStringLiteral("Show a gallery page instead of the app: --gallery (display layer), --gallery=text "
+                        "(faces and every label) or --gallery=toolkit (buttons, widgets, scrolling lists)."),
+         true},
         {QStringLiteral("http-timeout"), QStringLiteral("30"),
          QStringLiteral("Seconds before an HTTP request without an answer fails.")},
+        {QStringLiteral("content-server"), {},
+         QStringLiteral("Address of the content server that the version check asks for newer content.")},
+        {QStringLiteral("device-id"), {},
+         QStringLiteral("Device identity reported to the app. Default: derived from the machine's id.")},
+        {QStringLiteral("device-model"), {},
+         QStringLiteral("Device model reported to the app. Default: read from the system.")},
+        {QStringLiteral("device-os"), {},
+         QStringLiteral("OS version (dotted numbers) reported to the app. Default: read from the system.")},
+        {QStringLiteral("environment"), QStringLiteral("desktop"),
+         QStringLiteral("Environment name reported with the installed content.")},
+        {QStringLiteral("shutdown-time"), {},
+         QStringLiteral("Local time of day (HH:MM) at which the shut-down service quits the app.")},
+        {QStringLiteral("probe-url"), {},
+         QStringLiteral("Address of the reachability check (one GET; reachable when it answers 2xx within "
+                        "--http-timeout). Default: the analytics server's tracking address (--analytics-url), "
+                        "which answers a plain GET with 200; with neither set the network counts as down.")},
+        {QStringLiteral("analytics-url"), {},
+         QStringLiteral("Tracking address of the Matomo analytics server, e.g. "
+                        "https://analytics.example.com/matomo.php. Empty: tags are queued but not sent.")},
+        {QStringLiteral("analytics-token"), {},
+         QStringLiteral("Matomo auth token (token_auth) sent with each burst, so the server records hits "
+                        "that waited offline for more than a day at their own time. A secret: never logged "
+                        "or shown."),
+         false, true},
     };
     return table;
 }

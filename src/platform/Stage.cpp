@@ -72,13 +72,16 @@ void Stage::dispatch(PointerEvent::Type type, QPointF p)
             target = hit;
     }
     PointerEvent event(type, p, target);
+    // Handlers may free the target; the stage-wide event then names the stage.
+    const QPointer<DisplayObject> targetGuard = target;
+    auto stageTarget = [&]() -> DisplayObject* { return targetGuard ? targetGuard.data() : this; };
     switch (type) {
     case PointerEvent::Type::Press:
         _pressTarget = target;
         if (_inputEnabled)
             bubble(event, &DisplayObject::mouseDown);
         {
-            PointerEvent stageEvent(type, p, target);
+            PointerEvent stageEvent(type, p, stageTarget());
             stageMouseDown.dispatch(stageEvent);
         }
         break;
@@ -86,7 +89,7 @@ void Stage::dispatch(PointerEvent::Type type, QPointF p)
         if (_inputEnabled)
             bubble(event, &DisplayObject::mouseMove);
         {
-            PointerEvent stageEvent(type, p, target);
+            PointerEvent stageEvent(type, p, stageTarget());
             stageMouseMove.dispatch(stageEvent);
         }
         break;
@@ -96,7 +99,7 @@ void Stage::dispatch(PointerEvent::Type type, QPointF p)
         if (_inputEnabled)
             bubble(event, &DisplayObject::mouseUp);
         {
-            PointerEvent stageEvent(type, p, target);
+            PointerEvent stageEvent(type, p, stageTarget());
             stageMouseUp.dispatch(stageEvent);
         }
         if (_inputEnabled && pressTarget && pressTarget == event.target()) {

@@ -1,5 +1,6 @@
 #include "platform/StageView.h"
 
+#include "platform/FrameStats.h"
 #include "platform/Stage.h"
 
 #include <QMouseEvent>
@@ -28,6 +29,12 @@ void StageView::present(bool windowed)
     } else {
         showFullScreen();
     }
+}
+
+void StageView::paintEvent(QPaintEvent* event)
+{
+    const FrameWorkScope work;
+    QGraphicsView::paintEvent(event);
 }
 
 QPointF StageView::toStage(QMouseEvent* event) const

@@ -1,0 +1,40 @@
+#include "platform/media/BuiltinPictures.h"
+
+#include "ane/NativeExtension.h"
+#include "platform/media/PictureLoader.h"
+
+#include <QFile>
+#include <QHash>
+
+namespace {
+QHash<QString, QImage>& cache()
+{
+    static QHash<QString, QImage> pictures;
+    return pictures;
+}
+} // namespace
+
+QImage BuiltinPictures::get(const QString& name)
+{
+    const QHash<QString, QImage>& cache = ::cache();
+    if (const auto it = cache.constFind(name); it != cache.cend())
+        return *it;
+    QString error;
+    const QImage picture = PictureLoader::read(path(name), &error);
+    if (picture.isNull()) {
+        NativeExtension::getInstance()->log(QStringLiteral("BuiltinPictures"), error);
+        return {};
+    }
+    ::cache().insert(name, picture);
+    return picture;
+}
+
+bool BuiltinPictures::isEmbedded(const QString& name)
+{
+    return QFile::exists(path(name));
+}
+
+void BuiltinPictures::provide(const QString& name, const QImage& picture)
+{
+    ::cache().insert(name, picture);
+}

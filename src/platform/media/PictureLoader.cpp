@@ -1,0 +1,67 @@
+#include "platform/media/PictureLoader.h"
+
+#include "ane/NativeExtension.h"
+#include "platform/media/MediaSource.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+PictureLoader::PictureLoader(bool smoothing) : Bitmap({}, smoothing) {}
+
+void PictureLoader::load(const QString& source)
+{
+    _source = source;
+    _loading = true;
+    const quint64 ticket = ++_ticket;
+    // The context object drops the call if the loader is gone by then.
+    QMetaObject::invokeMethod(
+        this, [this, ticket] { finish(ticket); }, Qt::QueuedConnection);
+}
+
+void PictureLoader::unload()
+{
+    ++_ticket;
+    _loading = false;
+    dispose();
+}
+
+void PictureLoader::finish(quint64 ticket)
+{
+    if (ticket != _ticket)
+        return;
+    _loading = false;
+    QString error;
+    const QImage picture = read(_source, &error);
+    if (picture.isNull()) {
+        NativeExtension::getInstance()->log(QStringLiteral("PictureLoader"), error);
+        dispose();
+        failed.dispatch(error);
+        return;
+    }
+    setImage(picture);
+    completed.dispatch(image());
+}
+
+QImage PictureLoader::read(const QString& source, QString* error)
+{
+    const auto fail = [&](const QString& reason) {
+        *error = QStringLiteral("Could not load the picture \"%1\": %2.").arg(source, reason);
+        return QImage();
+    };
+    if (source.trimmed().isEmpty())
+        return fail(QStringLiteral("no source was given"));
+    const QString path = MediaSource::localPath(source);
+    if (path.isEmpty())
+        return fail(QStringLiteral("only local files and embedded pictures can be loaded"));
+    const QFileInfo info(path);
+    if (!info.exists())
+        return fail(QStringLiteral("the file does not exist"));
+    if (!info.isFile())
+        return fail(QStringLiteral("it is not a file"));
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        return fail(QStringLiteral("the file is not a readable picture (%1)").arg(reader.errorString()));
+    return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}

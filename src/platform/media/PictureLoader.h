@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/Signal.h"
+#include "platform/media/Bitmap.h"
+
+/// A picture that loads itself from a local file or an embedded resource and shows it
+/// once loaded. Whatever the outcome, it is reported later on the event loop, never
+/// inside load(): `completed` with the picture or `failed` with a message that names the
+/// source and the reason. A loader destroyed, unloaded or given another source before its
+/// load finishes reports nothing for that load.
+///
+/// Decoding runs on the event loop (the app starts no thread): it is queued behind the
+/// events waiting when load() is called.
+class PictureLoader : public Bitmap {
+    Q_OBJECT
+public:
+    explicit PictureLoader(bool smoothing = false);
+
+    /// Starts loading `source`, abandoning a load in progress. The picture shown so far
+    /// stays until the new one has loaded; a failed load leaves nothing shown.
+    void load(const QString& source);
+    /// Abandons a load in progress and releases the picture.
+    void unload();
+    const QString& source() const { return _source; }
+    bool isLoading() const { return _loading; }
+    bool isLoaded() const { return !image().isNull(); }
+
+    Signal<const QImage&> completed;
+    Signal<const QString&> failed;
+
+    /// Reads a picture at once (premultiplied); on failure returns a null picture and
+    /// sets `error`.
+    static QImage read(const QString& source, QString* error);
+
+private:
+    void finish(quint64 ticket);
+
+    QString _source;
+    quint64 _ticket = 0;
+    bool _loading = false;
+};

@@ -1,0 +1,169 @@
+#include "platform/net/HttpRequest.h"
+
+#include "platform/Clock.h"
+#include "platform/Settings.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace {
+constexpr double DEFAULT_TIMEOUT_SECONDS = 30;
+}
+
+HttpRequest::HttpRequest(const QUrl& url, const QObject* guard) : _url(url), _guard(guard), _hasGuard(guard)
+{
+    if (guard)
+        connect(guard, &QObject::destroyed, this, &HttpRequest::abort);
+}
+
+QNetworkAccessManager* HttpRequest::network()
+{
+    static QPointer<QNetworkAccessManager> manager;
+    if (!manager) {
+        manager = new QNetworkAccessManager(QCoreApplication::instance());
+        manager->setAutoDeleteReplies(false);
+    }
+    return manager;
+}
+
+QNetworkRequest HttpRequest::makeRequest(const QUrl& url)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setHeader(QNetworkRequest::UserAgentHeader,
+                      QStringLiteral("cirra-tablet/%1").arg(QCoreApplication::applicationVersion()));
+    return request;
+}
+
+HttpRequest* HttpRequest::get(const QUrl& url, const QObject* guard)
+{
+    auto* job = new HttpRequest(url, guard);
+    job->watch(network()->get(makeRequest(url)));
+    return job;
+}
+
+HttpRequest* HttpRequest::postForm(const QUrl& url, const Fields& fields, const QObject* guard)
+{
+    return post(url, formEncode(fields), QByteArrayLiteral("application/x-www-form-urlencoded"), guard);
+}
+
+HttpRequest* HttpRequest::post(const QUrl& url, const QByteArray& body, const QByteArray& contentType,
+                               const QObject* guard)
+{
+    auto* job = new HttpRequest(url, guard);
+    QNetworkRequest request = makeRequest(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    job->watch(network()->post(request, body));
+    return job;
+}
+
+QByteArray HttpRequest::formEncode(const Fields& fields)
+{
+    // Every byte outside the unreserved set is percent-encoded, so "+", "&", "=" and "%"
+    // inside a value reach the server as themselves.
+    QByteArray body;
+    for (const auto& [key, value] : fields) {
+        if (!body.isEmpty())
+            body += '&';
+        body += QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value);
+    }
+    return body;
+}
+
+void HttpRequest::watch(QNetworkReply* reply)
+{
+    _reply = reply;
+    reply->setParent(this);
+    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 loaded, qint64 total) {
+        armTimeout();
+        progress.dispatch(loaded, total);
+    });
+    // Progress signals are throttled; every arrival of bytes counts as a sign of life.
+    connect(reply, &QNetworkReply::readyRead, this, &HttpRequest::armTimeout);
+    connect(reply, &QNetworkReply::uploadProgress, this, &HttpRequest::armTimeout);
+    connect(reply, &QNetworkReply::finished, this, &HttpRequest::onReplyFinished);
+    if (reply->isFinished())
+        QMetaObject::invokeMethod(this, &HttpRequest::onReplyFinished, Qt::QueuedConnection);
+    armTimeout();
+}
+
+void HttpRequest::armTimeout()
+{
+    if (_done)
+        return;
+    Clock::instance().cancel(_timeout);
+    double seconds = Settings::instance().number(QStringLiteral("http-timeout"), DEFAULT_TIMEOUT_SECONDS);
+    if (seconds <= 0)
+        seconds = DEFAULT_TIMEOUT_SECONDS;
+    _timeout = Clock::instance().callLater(
+        seconds,
+        [this, seconds] {
+            _timeout = 0;
+            Result result;
+            result.error = QStringLiteral("No answer from %1 within %2 s").arg(where()).arg(seconds);
+            report(result);
+        },
+        this);
+}
+
+void HttpRequest::onReplyFinished()
+{
+    if (_done || !_reply)
+        return;
+    Result result;
+    result.status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    result.body = _reply->readAll();
+    const bool httpOk = result.status == 0 || (result.status >= 200 && result.status < 300);
+    result.ok = _reply->error() == QNetworkReply::NoError && httpOk;
+    if (!result.ok && result.status != 0) {
+        const QString reason = _reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        result.error = QStringLiteral("HTTP %1 %2 from %3").arg(result.status).arg(reason, where());
+    } else if (!result.ok) {
+        result.error = QStringLiteral("%1 failed: %2").arg(where(), _reply->errorString());
+    }
+    report(result);
+}
+
+void HttpRequest::report(const Result& result)
+{
+    if (_done)
+        return;
+    _done = true;
+    stopTransfer();
+    deleteLater();
+    if (_hasGuard && !_guard)
+        return;
+    (result.ok ? finished : failed).dispatch(result);
+}
+
+void HttpRequest::abort()
+{
+    if (_done)
+        return;
+    _done = true;
+    stopTransfer();
+    deleteLater();
+}
+
+void HttpRequest::stopTransfer()
+{
+    Clock::instance().cancel(_timeout);
+    _timeout = 0;
+    if (!_reply)
+        return;
+    disconnect(_reply, nullptr, this, nullptr);
+    if (!_reply->isFinished())
+        _reply->abort();
+}
+
+qint64 HttpRequest::bytesLoaded() const
+{
+    return _reply ? _reply->bytesAvailable() : 0;
+}
+
+QString HttpRequest::where() const
+{
+    return _url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/Signal.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <utility>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
+
+/// One HTTP request as a job: GET (also of file: URLs), POST of form fields, or POST of a
+/// raw body.
+///
+/// Contract:
+/// - A job reports exactly one result, `finished` or `failed`, and never from inside the
+///   call that made it, so handlers may be added right after that call. It then frees
+///   itself; keep a QPointer to it if you may need to abort it.
+/// - A job made with a guard reports nothing once the guard is gone; the transfer stops.
+/// - A request with no sign of life (no bytes in or out) for "http-timeout" seconds of the
+///   application clock fails as a transport failure.
+/// - An HTTP status outside 2xx is a failure that carries the status.
+class HttpRequest : public QObject {
+    Q_OBJECT
+public:
+    struct Result {
+        bool ok = false;
+        /// The HTTP status; 0 when no HTTP answer came (transport failure, file URL).
+        int status = 0;
+        QByteArray body;
+        /// Why the request failed, for the log; empty on success.
+        QString error;
+        QString text() const { return QString::fromUtf8(body); }
+    };
+    using Fields = QList<std::pair<QString, QString>>;
+
+    static HttpRequest* get(const QUrl& url, const QObject* guard = nullptr);
+    /// POSTs the fields form-encoded (application/x-www-form-urlencoded) in their order.
+    static HttpRequest* postForm(const QUrl& url, const Fields& fields, const QObject* guard = nullptr);
+    static HttpRequest* post(const QUrl& url, const QByteArray& body, const QByteArray& contentType,
+                             const QObject* guard = nullptr);
+
+    /// The body that postForm sends for these fields.
+    static QByteArray formEncode(const Fields& fields);
+
+    /// Stops the request; nothing is reported.
+    void abort();
+    QUrl url() const { return _url; }
+    /// Bytes of the answer's body received so far.
+    qint64 bytesLoaded() const;
+
+    /// Bytes loaded, bytes total (-1 while the total is unknown).
+    Signal<qint64, qint64> progress;
+    Signal<const Result&> finished;
+    Signal<const Result&> failed;
+
+private:
+    HttpRequest(const QUrl& url, const QObject* guard);
+    static QNetworkAccessManager* network();
+    static QNetworkRequest makeRequest(const QUrl& url);
+    void watch(QNetworkReply* reply);
+    void armTimeout();
+    void onReplyFinished();
+    void report(const Result& result);
+    void stopTransfer();
+    QString where() const;
+
+    QUrl _url;
+    QPointer<const QObject> _guard;
+    bool _hasGuard = false;
+    bool _done = false;
+    QPointer<QNetworkReply> _reply;
+    quint64 _timeout = 0;
+};

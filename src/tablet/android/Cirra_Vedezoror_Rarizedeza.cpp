@@ -1,0 +1,264 @@
+#include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
+
+#include "ane/NativeExtension.h"
+#include "fps/fpsBox.h"
+#include "managers/TrackingManager.h"
+#include "models/TrackModel.h"
+#include "platform/FrameStats.h"
+#include "platform/Tween.h"
+#include "tablet/android/components/BundlesAvailabilityBtn.h"
+#include "tablet/android/components/labels/LegalLabel.h"
+#include "tablet/android/controllers/NavigationController.h"
+#include "tablet/android/models/ViewIDs.h"
+#include "managers/AssetPathManager.h"
+#include "managers/TrackingManager.h"
+#include "models/TrackModel.h"
+#include "platform/Application.h"
+#include "platform/media/Bitmap.h"
+#include "platform/media/BuiltinPictures.h"
+#include "tablet/android/Fonts.h"
+#include "tablet/android/models/ConfigModel.h"
+#include "tablet/android/models/ConfigNode.h"
+#include "tablet/android/models/DownloadPayload.h"
+#include "tablet/android/models/LoadWithoutDownloadPayload.h"
+#include "tablet/android/models/VersionRecord.h"
+#include "tablet/android/views/ErrorView.h"
+#include "tablet/android/views/HomePageView.h"
+#include "utils/JsonFileUtil.h"
+
+namespace {
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+} // namespace
+
+Cirra_Vedezoror_Rarizedeza::Cirra_Vedezoror_Rarizedeza() : _config(ConfigModel::getInstance())
+{
+    setObjectName(QStringLiteral("Cirra_Vedezoror_Rarizedeza"));
+}
+
+void Cirra_Vedezoror_Rarizedeza::log(const QString& message)
+{
+    _ane->log(TAG, message);
+}
+
+void Cirra_Vedezoror_Rarizedeza::onAddedToStage()
+{
+    AbstractSprite::onAddedToStage();
+    const QString deviceId = _ane->getDeviceId();
+    log(QStringLiteral("deviceId: ") + deviceId);
+    if (!deviceId.isEmpty())
+        _config->setDeviceId(deviceId);
+    // The stage and its view hold the screen's fixed settings: 1280x800 at 24 frames a
+    // second on black, anchored top left, never scaled, full screen.
+    _config->getGlobalModel()->apkVersion = Application::version();
+    log(QStringLiteral("apkVersion: ") + _config->getGlobalModel()->apkVersion);
+    startFonts();
+}
+
+void Cirra_Vedezoror_Rarizedeza::startFonts()
+{
+    for (const QString& failure : Fonts::registerFonts())
+        log(QStringLiteral("font not registered: ") + failure);
+    checkVersion();
+}
+
+void Cirra_Vedezoror_Rarizedeza::checkVersion()
+{
+    _errorSubscription = _ane->errorSig.add([this](const NativeExtensionEvent& e) { onError(e); }, this);
+    _loadSubscription =
+        _ane->loadWithoutDownloadSig.add([this](const NativeExtensionEvent& e) { onAssetLoadOnly(e); }, this);
+    _downloadSubscription =
+        _ane->downloadSig.add([this](const NativeExtensionEvent& e) { onDownload(e); }, this);
+    _ane->startShutDownService();
+    _ane->checkVersion();
+    log(QStringLiteral("stage size: %1x%2").arg(stageWidth()).arg(stageHeight()));
+}
+
+void Cirra_Vedezoror_Rarizedeza::onError(const NativeExtensionEvent& event)
+{
+    showError(event.errorMsg);
+}
+
+void Cirra_Vedezoror_Rarizedeza::showError(const QString& message)
+{
+    log(QStringLiteral("error: ") + message);
+    _ane->errorSig.remove(_errorSubscription);
+    _ane->loadWithoutDownloadSig.remove(_loadSubscription);
+    _ane->downloadSig.remove(_downloadSubscription);
+    addChild(new ErrorView(message));
+}
+
+void Cirra_Vedezoror_Rarizedeza::onAssetLoadOnly(const NativeExtensionEvent& event)
+{
+    _ane->loadWithoutDownloadSig.remove(_loadSubscription);
+    GlobalModel& global = *_config->getGlobalModel();
+    if (const auto payload = LoadWithoutDownloadPayload::parse(event.info)) {
+        log(QStringLiteral("onAssetLoadOnly data: ") + payload->fields.join(QLatin1Char(',')));
+        payload->versions.applyTo(global);
+        _isApkNew = payload->isApkNew;
+    }
+    if (_isApkNew)
+        _ane->saveJson(VersionRecord::FILE_NAME, VersionRecord::toJson(_ane->getLocalAssetVersion(), global));
+    loadDocuments();
+}
+
+void Cirra_Vedezoror_Rarizedeza::onDownload(const NativeExtensionEvent& event)
+{
+    const DownloadPayload payload = DownloadPayload::parse(event.path);
+    _assetNewVersion = payload.newVersion;
+    _isNewInstall = payload.isNewInstall;
+    _assetLatestVersion = payload.latestVersion;
+    _assetCurrentVersion = payload.currentVersion;
+    _isApkNew = payload.isApkNew;
+    payload.versions.applyTo(*_config->getGlobalModel());
+    log(QStringLiteral("_isApkNew:  ") + boolText(_isApkNew));
+    updateAssets(payload.assetsLocation);
+}
+
+// The content package update (progress screen, download, extraction and the version
+// loop) plugs in here; when its loop ends it goes on with loadDocuments().
+void Cirra_Vedezoror_Rarizedeza::updateAssets(const QString& location)
+{
+    log(QStringLiteral("assetsLoc: ") + location);
+    showError(QStringLiteral("Content version %1 must be downloaded, but this build cannot download content.")
+                  .arg(_assetNewVersion));
+}
+
+void Cirra_Vedezoror_Rarizedeza::loadDocuments()
+{
+    if (loadConfig() && startTracking())
+        initViews();
+}
+
+bool Cirra_Vedezoror_Rarizedeza::loadConfig()
+{
+    GlobalModel& global = *_config->getGlobalModel();
+    if (global.assetVersion < 0) {
+        log(QStringLiteral("did not update asset, get local version from native"));
+        global.assetVersion = _ane->getLocalAssetVersion();
+    }
+    const QString url = _config->assetsPath() + DOCUMENT_FILE;
+    log(QStringLiteral("loadConfig: ") + url);
+    const QString file = AssetPathManager::toLocalFile(url);
+    QString fault;
+    const std::optional<QJsonObject> document = JsonFileUtil::readObject(file, &fault);
+    if (!document || !_config->setConfigObj(*document, &fault)) {
+        showError(QStringLiteral("The configuration document %1 cannot be used: %2.\n%3")
+                      .arg(DOCUMENT_FILE, fault, file));
+        return false;
+    }
+    const ConfigNode root(_config->configObj(), _config->assetsPath());
+    if (root.object(QStringLiteral("global")).boolean(QStringLiteral("hide_mouse")))
+        Application::hidePointer();
+    log(QStringLiteral("storeID = ") + _config->storeId());
+    return true;
+}
+
+bool Cirra_Vedezoror_Rarizedeza::startTracking()
+{
+    const QString file = AssetPathManager::toLocalFile(_config->assetsPath() + TrackingManager::CONFIG_FILE);
+    const QString fault = TrackingManager::initFromFile(this, file, _config->deviceId());
+    if (!fault.isEmpty()) {
+        showError(fault);
+        return false;
+    }
+    trackUpdates();
+    return true;
+}
+
+void Cirra_Vedezoror_Rarizedeza::trackUpdates()
+{
+    const TrackNameTable& categories = trackModel->eventCategories;
+    if (_isApkNew) {
+        const QString version = _config->getGlobalModel()->apkVersion;
+        TrackingManager::trackEvent(categories[u"apk_update"], version, version);
+        log(QStringLiteral("track new APK update"));
+    }
+    if (_updatedWithNewAssets) {
+        const QString version = QString::number(_assetNewVersion);
+        TrackingManager::trackEvent(categories[u"assets_update"], version, version);
+        log(QStringLiteral("track new ASSETS update"));
+    }
+}
+
+// The home background; a drawn stand-in when the built-in picture is missing.
+void Cirra_Vedezoror_Rarizedeza::makeBackground()
+{
+    const QImage picture = BuiltinPictures::get(HOME_BACKGROUND);
+    if (picture.isNull()) {
+        _bg = new DisplayObject;
+        _bg->graphics().beginGradientFill(Graphics::GradientType::Linear,
+                                          {PLACEHOLDER_BACKGROUND_TOP, PLACEHOLDER_BACKGROUND_BOTTOM}, {1, 1},
+                                          {0, 255}, QRectF(0, 0, stageWidth(), stageHeight()), M_PI / 2);
+        _bg->graphics().drawRect(0, 0, stageWidth(), stageHeight());
+        _bg->graphics().endFill();
+        _bg->graphicsChanged();
+    } else {
+        _bg = new Bitmap(picture, true);
+    }
+    _bg->setVisible(false);
+    addChild(_bg);
+}
+
+// The stack, bottom to top: background, home screen, promotion button, frame-rate
+// overlay, bundles button, legal line, about screen, upgrade prompt.
+void Cirra_Vedezoror_Rarizedeza::initViews()
+{
+    log(QStringLiteral("initviews"));
+    const GlobalModel& global = *_config->getGlobalModel();
+    makeBackground();
+    // The promotion button goes here.
+    if (global.showFPS) {
+        fps = new fpsBox(stage(), global.apkVersion);
+        fps->setPosition(0, RootLayout::FPS_Y);
+        addChild(fps);
+    }
+    _bundlesBtn = new BundlesAvailabilityBtn(global.bundlesBtnLabel);
+    placeBundlesBtnAtHome();
+    addChild(_bundlesBtn);
+
+    _home = new HomePageView;
+    _home->ready.addOnce([this] {
+        FrameStats::instance().mark(QStringLiteral("menu_ready"));
+        _bg->setAlpha(0);
+        _bg->setVisible(true);
+        Tween::to(_bg, RootLayout::BG_FADE_IN, TweenVars().alpha(1));
+    }, this);
+    addChildAt(_home, getChildIndex(_bg) + 1);
+
+    _legalLabel = new LegalLabel(global.legal, RootLayout::LEGAL_SIZE, RootLayout::LEGAL_COLOR);
+    _legalLabel->setPosition((stageWidth() - _legalLabel->width()) / 2,
+                             stageHeight() - RootLayout::LEGAL_BOTTOM - _legalLabel->height());
+    addChild(_legalLabel);
+
+    _navCon = NavigationController::getInstance();
+    _navCon->actionMenuSelectSig.add([this](const QString& id) { onMenuSelect(id); }, this);
+    _navCon->actionBackToHomeSig.add([this] { onBackToHome(); }, this);
+    // The about screen and the upgrade prompt go here.
+    TrackingManager::trackPageview(trackModel->pageNames[QStringLiteral("home_screen")]);
+}
+
+void Cirra_Vedezoror_Rarizedeza::placeBundlesBtnAtHome()
+{
+    _bundlesBtn->setPosition(stageWidth() - _bundlesBtn->width() - RootLayout::BUNDLES_RIGHT,
+                             stageHeight() - _bundlesBtn->height() - RootLayout::BUNDLES_BOTTOM_HOME);
+}
+
+void Cirra_Vedezoror_Rarizedeza::onMenuSelect(const QString& viewId)
+{
+    Tween::to(_legalLabel, RootLayout::LEGAL_FADE, TweenVars().alpha(0));
+    const double y = viewId == ViewIDs::INTERNET_VIEW
+                         ? RootLayout::BUNDLES_TOP_INTERNET
+                         : stageHeight() - _bundlesBtn->height() - RootLayout::BUNDLES_BOTTOM_PAGE;
+    _bundlesBtn->setPosition(stageWidth() - _bundlesBtn->width() - RootLayout::BUNDLES_RIGHT, y);
+}
+
+void Cirra_Vedezoror_Rarizedeza::onBackToHome()
+{
+    Tween::to(_legalLabel, RootLayout::LEGAL_FADE, TweenVars().alpha(1).delay(RootLayout::LEGAL_BACK_DELAY));
+    _bundlesBtn->setAlpha(0);
+    placeBundlesBtnAtHome();
+    Tween::to(_bundlesBtn, RootLayout::BUTTONS_BACK_FADE, TweenVars().alpha(1).delay(RootLayout::BUTTONS_BACK_DELAY));
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "abstracts/AbstractSprite.h"
+
+class BundlesAvailabilityBtn;
+class ConfigModel;
+class HomePageView;
+class LegalLabel;
+class NavigationController;
+class fpsBox;
+class NativeExtensionEvent;
+
+/// The root component and entry point. Its start-up: learn the device id and the
+/// application version, register the built-in faces, hold the content-version handshake
+/// with the bridge, read "document.json" into ConfigModel, start tracking with
+/// "tracking_config.json", then build the root screen. An error ends start-up on the error screen, which
+/// stays until the application ends; there is only ever one.
+class Cirra_Vedezoror_Rarizedeza : public AbstractSprite {
+    Q_OBJECT
+public:
+    static inline const QString TAG = QStringLiteral("Cirra_Tablet_Android");
+    static inline const QString DOCUMENT_FILE = QStringLiteral("document.json");
+    static inline const QString HOME_BACKGROUND = QStringLiteral("homeBackground.png");
+    static constexpr quint32 PLACEHOLDER_BACKGROUND_TOP = 0x3A6EA5;
+    static constexpr quint32 PLACEHOLDER_BACKGROUND_BOTTOM = 0x0B1E3A;
+
+    Cirra_Vedezoror_Rarizedeza();
+
+    /// Where the root screen puts its layers, and its timings on navigation.
+    struct RootLayout {
+        static constexpr double FPS_Y = 20;
+        static constexpr double BUNDLES_RIGHT = 50;
+        static constexpr double BUNDLES_BOTTOM_HOME = 45;
+        static constexpr double BUNDLES_BOTTOM_PAGE = 65;
+        static constexpr double BUNDLES_TOP_INTERNET = 45;
+        static constexpr double LEGAL_SIZE = 11;
+        static constexpr quint32 LEGAL_COLOR = 0x000000;
+        static constexpr double LEGAL_BOTTOM = 15;
+        static constexpr double BG_FADE_IN = 0.3;
+        static constexpr double LEGAL_FADE = 0.2;
+        static constexpr double LEGAL_BACK_DELAY = 0.25;
+        static constexpr double BUTTONS_BACK_FADE = 0.4;
+        static constexpr double BUTTONS_BACK_DELAY = 0.5;
+    };
+
+    /// The home background once start-up has finished (the root screen's first layer).
+    DisplayObject* background() const { return _bg; }
+    HomePageView* home() const { return _home; }
+    BundlesAvailabilityBtn* bundlesBtn() const { return _bundlesBtn; }
+    LegalLabel* legalLabel() const { return _legalLabel; }
+    fpsBox* frameRateBox() const { return fps; }
+
+protected:
+    void onAddedToStage() override;
+
+private:
+    void log(const QString& message);
+    void startFonts();
+    void checkVersion();
+    void onError(const NativeExtensionEvent& event);
+    void onAssetLoadOnly(const NativeExtensionEvent& event);
+    void onDownload(const NativeExtensionEvent& event);
+    void updateAssets(const QString& location);
+    void loadDocuments();
+    bool loadConfig();
+    /// Reads "tracking_config.json", starts TrackingManager and tracks what was updated.
+    bool startTracking();
+    void trackUpdates();
+    void initViews();
+    void makeBackground();
+    void placeBundlesBtnAtHome();
+    void onMenuSelect(const QString& viewId);
+    void onBackToHome();
+    /// Ends start-up on the error screen. It drops every status subscription, so no later
+    /// status adds a second one.
+    void showError(const QString& message);
+
+    ConfigModel* _config;
+    Signal<>::Id _errorSubscription = 0;
+    Signal<>::Id _loadSubscription = 0;
+    Signal<>::Id _downloadSubscription = 0;
+
+    bool _isNewInstall = false;
+    int _assetNewVersion = 0;
+    int _assetLatestVersion = 0;
+    int _assetCurrentVersion = 0;
+    bool _isApkNew = false;
+    bool _updatedWithNewAssets = false;
+    DisplayObject* _bg = nullptr;
+    HomePageView* _home = nullptr;
+    BundlesAvailabilityBtn* _bundlesBtn = nullptr;
+    LegalLabel* _legalLabel = nullptr;
+    fpsBox* fps = nullptr;
+    NavigationController* _navCon = nullptr;
+};

@@ -1,0 +1,8 @@
+#include "tablet/android/components/BackBtn.h"
+
+#include "tablet/android/components/labels/BackBtnLabel.h"
+
+BackBtn::BackBtn(const QString& label)
+{
+    build(new BackBtnLabel(label), ButtonStyles::BACK);
+}

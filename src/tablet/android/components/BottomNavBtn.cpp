@@ -1,0 +1,25 @@
+#include "tablet/android/components/BottomNavBtn.h"
+
+#include "tablet/android/components/labels/BottomNavBtnLabel.h"
+#include "tablet/android/models/ViewDetailsModel.h"
+
+BottomNavBtn::BottomNavBtn(std::shared_ptr<ViewDetailsModel> model) : _model(std::move(model)), _label(new BottomNavBtnLabel(_model->detailsTitle))
+{
+    _label->setMouseEnabled(false);
+    graphics().beginFill(0x000000, 0);
+    graphics().drawRect(-TOUCH_MARGIN, -TOUCH_MARGIN, _label->width() + 2 * TOUCH_MARGIN,
+                        _label->height() + 2 * TOUCH_MARGIN);
+    graphicsChanged();
+    addChild(_label);
+    mouseDown.add([this](PointerEvent& e) { click.dispatch(e); });
+}
+
+double BottomNavBtn::width() const
+{
+    return _label->width() * scaleX();
+}
+
+double BottomNavBtn::height() const
+{
+    return _label->height() * scaleY();
+}

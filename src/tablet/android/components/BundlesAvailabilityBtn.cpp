@@ -1,0 +1,9 @@
+#include "tablet/android/components/BundlesAvailabilityBtn.h"
+
+#include "tablet/android/components/labels/BundlesBtnLabel.h"
+
+BundlesAvailabilityBtn::BundlesAvailabilityBtn(const QString& label)
+{
+    build(new BundlesBtnLabel(label, -1, -1, ButtonStyles::DARK_LABEL_COLOR),
+          ButtonStyles::BUNDLES_AVAILABILITY);
+}

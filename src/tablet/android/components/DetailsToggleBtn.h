@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include "abstracts/AbstractSprite.h"
+#include "platform/PointerEvent.h"
+
+class Bitmap;
+class DetailsToggleBtnLabel;
+class ViewDetailsModel;
+
+/// One segment of the details toggle: the detail's title centred on a background that
+/// shows whether the segment is selected.
+class DetailsToggleBtn : public AbstractSprite {
+    Q_OBJECT
+public:
+    static constexpr double EXTRA_WIDTH = 60;
+    static constexpr double MIN_WIDTH = 145;
+
+    explicit DetailsToggleBtn(std::shared_ptr<ViewDetailsModel> model);
+
+    void showSelect();
+    void hideSelect();
+    bool isSelected() const { return _selected; }
+    const std::shared_ptr<ViewDetailsModel>& getModel() const { return _model; }
+
+    Signal<PointerEvent&> click;
+
+protected:
+    void onRemovedFromStage() override;
+
+private:
+    void showBackground(bool selected);
+
+    std::shared_ptr<ViewDetailsModel> _model;
+    Bitmap* _bg = nullptr;
+    DetailsToggleBtnLabel* _label = nullptr;
+    bool _selected = false;
+};

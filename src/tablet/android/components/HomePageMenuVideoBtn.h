@@ -1,0 +1,60 @@
+#pragma once
+
+#include "abstracts/AbstractSprite.h"
+#include "platform/PointerEvent.h"
+#include "platform/media/VideoStream.h"
+
+#include <QStringList>
+
+class Bitmap;
+class PictureLoader;
+class VideoDisplay;
+
+/// One panel of the home menu: a frame picture with a video area that plays a silent
+/// playlist of clips over and over, or shows a picture when the first path names one.
+class HomePageMenuVideoBtn : public AbstractSprite {
+    Q_OBJECT
+public:
+    inline static const QString LEFT = QStringLiteral("bg_left");
+    inline static const QString CENTER = QStringLiteral("bg_center");
+    inline static const QString RIGHT = QStringLiteral("bg_right");
+
+    static constexpr double VIDEO_W = 385;
+    static constexpr double VIDEO_H = 222;
+    static constexpr double VIDEO_TOP = 10;
+
+    /// With `loop` the first clip repeats instead of the playlist advancing.
+    HomePageMenuVideoBtn(const QString& location, const QStringList& clips, bool loop = false);
+
+    void pauseVideo();
+    void resumeVideo();
+    void seek(double seconds);
+    bool showsPicture() const { return _picture != nullptr; }
+    int currentClip() const { return _srcCnt; }
+    VideoStream* stream() { return &_stream; }
+
+    double defaultX = 0;
+    double defaultY = 0;
+    double defaultZ = 0;
+    double defaultRotationY = 0;
+    double defaultRotationZ = 0;
+
+    Signal<PointerEvent&> click;
+
+protected:
+    void onRemovedFromStage() override;
+
+private:
+    void makeFrame(const QString& location);
+    void playCurrent();
+    void onStatus(const QString& code);
+
+    QStringList _vSrc;
+    int _srcCnt = 0;
+    bool _loop;
+    Bitmap* _frame = nullptr;
+    QRectF _videoArea;
+    VideoStream _stream;
+    VideoDisplay* _video = nullptr;
+    PictureLoader* _picture = nullptr;
+};

@@ -1,0 +1,15 @@
+#include "tablet/android/components/PromoCtaBtn.h"
+
+#include "tablet/android/components/AbstractBtnBackground.h"
+#include "tablet/android/components/labels/BundlesBtnLabel.h"
+
+PromoCtaBtn::PromoCtaBtn(const QString& label)
+{
+    build(new BundlesBtnLabel(label, -1, -1, ButtonStyles::DARK_LABEL_COLOR), ButtonStyles::PROMO_CTA);
+}
+
+void PromoCtaBtn::layoutForward()
+{
+    AbstractButton::layoutForward();
+    _labelContainer->setX(_btnBg->x());
+}

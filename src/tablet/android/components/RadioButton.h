@@ -1,0 +1,26 @@
+#pragma once
+
+#include "abstracts/AbstractSprite.h"
+
+class Bitmap;
+
+/// A radio dot: the ring, with the dot above it shown or hidden by toggle().
+class RadioButton : public AbstractSprite {
+    Q_OBJECT
+public:
+    RadioButton() = default;
+
+    /// Shows or hides the dot. Before the button is on the stage the choice is kept and
+    /// shown once it builds.
+    void toggle(bool on);
+    bool isOn() const { return _on; }
+
+protected:
+    void onAddedToStage() override;
+    void onRemovedFromStage() override;
+
+private:
+    Bitmap* _ring = nullptr;
+    Bitmap* _dot = nullptr;
+    bool _on = false;
+};

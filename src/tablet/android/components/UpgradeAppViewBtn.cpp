@@ -1,0 +1,15 @@
+#include "tablet/android/components/UpgradeAppViewBtn.h"
+
+#include "tablet/android/components/AbstractBtnBackground.h"
+#include "tablet/android/components/labels/UpgradeViewCtaButtonLabel.h"
+
+UpgradeAppViewBtn::UpgradeAppViewBtn(const QString& label)
+{
+    build(new UpgradeViewCtaButtonLabel(label), ButtonStyles::UPGRADE_APP_VIEW);
+}
+
+void UpgradeAppViewBtn::layoutForward()
+{
+    AbstractButton::layoutForward();
+    _labelContainer->setX(_btnBg->x());
+}

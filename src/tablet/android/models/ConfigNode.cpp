@@ -1,0 +1,151 @@
+#include "tablet/android/models/ConfigNode.h"
+
+#include "tablet/android/models/ConfigReadError.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+QString textOf(const QJsonValue& value)
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble()) {
+        // Whole numbers keep all their digits, as the document wrote them.
+        const double d = value.toDouble();
+        if (d == std::trunc(d) && std::abs(d) < 1e21)
+            return QString::number(d, 'f', 0);
+        return QString::number(d, 'g', QLocale::FloatingPointShortest);
+    }
+    if (value.isBool())
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return {};
+}
+
+double numberOf(const QJsonValue& value)
+{
+    if (value.isDouble())
+        return value.toDouble();
+    if (value.isString()) {
+        bool ok = false;
+        const double d = value.toString().toDouble(&ok);
+        if (ok)
+            return d;
+    }
+    if (value.isBool())
+        return value.toBool() ? 1 : 0;
+    return std::numeric_limits<double>::quiet_NaN();
+}
+} // namespace
+
+ConfigNode::ConfigNode(QJsonObject object, QString assetsPath, QString location)
+    : _object(std::move(object)), _assetsPath(std::move(assetsPath)), _location(std::move(location))
+{
+}
+
+bool ConfigNode::has(const QString& key) const
+{
+    const QJsonValue value = _object.value(key);
+    return !value.isUndefined() && !value.isNull();
+}
+
+QString ConfigNode::childLocation(const QString& key) const
+{
+    return _location.isEmpty() ? key : _location + QLatin1Char('.') + key;
+}
+
+ConfigNode ConfigNode::object(const QString& key) const
+{
+    const QJsonValue value = _object.value(key);
+    if (!value.isObject())
+        throw ConfigReadError(
+            has(key) ? QStringLiteral("\"%1\" is not an object").arg(childLocation(key))
+                     : QStringLiteral("the required object \"%1\" is missing").arg(childLocation(key)));
+    return ConfigNode(value.toObject(), _assetsPath, childLocation(key));
+}
+
+QJsonArray ConfigNode::array(const QString& key) const
+{
+    const QJsonValue value = _object.value(key);
+    if (!value.isArray())
+        throw ConfigReadError(
+            has(key) ? QStringLiteral("\"%1\" is not an array").arg(childLocation(key))
+                     : QStringLiteral("the required array \"%1\" is missing").arg(childLocation(key)));
+    return value.toArray();
+}
+
+std::vector<ConfigNode> ConfigNode::objects(const QString& key) const
+{
+    const QJsonArray elements = array(key);
+    std::vector<ConfigNode> nodes;
+    nodes.reserve(elements.size());
+    for (qsizetype i = 0; i < elements.size(); ++i) {
+        const QString where = QStringLiteral("%1[%2]").arg(childLocation(key)).arg(i);
+        if (!elements[i].isObject())
+            throw ConfigReadError(QStringLiteral("\"%1\" is not an object").arg(where));
+        nodes.emplace_back(elements[i].toObject(), _assetsPath, where);
+    }
+    return nodes;
+}
+
+QString ConfigNode::text(const QString& key) const
+{
+    return textOf(_object.value(key));
+}
+
+QString ConfigNode::optionalText(const QString& key) const
+{
+    const QString value = text(key);
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
+bool ConfigNode::boolean(const QString& key) const
+{
+    const QJsonValue value = _object.value(key);
+    if (value.isString())
+        return value.toString() == QLatin1String("true");
+    if (value.isDouble())
+        return value.toDouble() != 0;
+    return value.toBool(false);
+}
+
+int ConfigNode::integer(const QString& key) const
+{
+    const double value = numberOf(_object.value(key));
+    if (!std::isfinite(value))
+        return 0;
+    return static_cast<int>(std::trunc(
+        std::clamp(value, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max()))));
+}
+
+double ConfigNode::number(const QString& key) const
+{
+    return numberOf(_object.value(key));
+}
+
+QString ConfigNode::path(const QString& key) const
+{
+    return resolve(text(key));
+}
+
+QString ConfigNode::pathIfPresent(const QString& key) const
+{
+    return has(key) ? path(key) : QString();
+}
+
+QString ConfigNode::optionalPath(const QString& key) const
+{
+    const QString value = text(key);
+    return value.isEmpty() ? QStringLiteral("") : resolve(value);
+}
+
+QStringList ConfigNode::paths(const QString& key) const
+{
+    QStringList result;
+    for (const QJsonValue& element : array(key))
+        result.append(resolve(textOf(element)));
+    return result;
+}

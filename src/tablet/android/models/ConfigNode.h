@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+/// One object of the configuration document, read by the document's value rules:
+///
+/// - text is stored unchanged (a number or boolean as its text); a missing text is
+///   absent (a null string);
+/// - a missing boolean is false; an integer drops its fraction and a missing one is 0;
+///   a missing number is not-a-number;
+/// - a path is the content folder location followed directly by the value, with no
+///   separator and no normalisation;
+/// - a required object or array that is missing (or of another type) throws
+///   ConfigReadError, which stops the reading.
+///
+/// JSON null counts as missing.
+class ConfigNode {
+public:
+    ConfigNode(QJsonObject object, QString assetsPath, QString location = {});
+
+    const QJsonObject& json() const { return _object; }
+    /// Where this object lies in the document, such as "sections.tv.details[0]".
+    const QString& location() const { return _location; }
+    bool has(const QString& key) const;
+
+    ConfigNode object(const QString& key) const;
+    std::vector<ConfigNode> objects(const QString& key) const;
+
+    QString text(const QString& key) const;
+    /// "" when missing or empty.
+    QString optionalText(const QString& key) const;
+    bool boolean(const QString& key) const;
+    int integer(const QString& key) const;
+    double number(const QString& key) const;
+
+    /// Always resolved: a missing value gives the content folder location itself.
+    QString path(const QString& key) const;
+    /// Resolved only when present; absent otherwise.
+    QString pathIfPresent(const QString& key) const;
+    /// Resolved only when present and not empty; "" otherwise.
+    QString optionalPath(const QString& key) const;
+    /// A required array of paths, each resolved, in order.
+    QStringList paths(const QString& key) const;
+
+private:
+    QString childLocation(const QString& key) const;
+    QJsonArray array(const QString& key) const;
+    QString resolve(const QString& value) const { return _assetsPath + value; }
+
+    QJsonObject _object;
+    QString _assetsPath;
+    QString _location;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "tablet/android/models/ViewDetailsBulletModel.h"
+
+#include <QString>
+
+#include <vector>
+
+/// One detail (sub-feature) of a section. Demonstration records of the detail's kind
+/// hang on subclasses and further fields.
+class ViewDetailsModel {
+public:
+    virtual ~ViewDetailsModel() = default;
+
+    QString id;
+    QString detailsTitle;
+    QString detailsLogo;
+    /// The speed tier's branded logo; shown instead of detailsLogo when present.
+    QString cirraKelvraLogo;
+    QString header;
+    QString desc;
+    std::vector<ViewDetailsBulletModel> bulletList;
+    QString featureVideo;
+    QString legal;
+    /// Not from the document: the id of the demonstration on screen, set by its page.
+    QString currentInteractionId;
+};

@@ -1,0 +1,134 @@
+#include "tablet/android/views/HomePageView.h"
+
+#include "platform/Stage.h"
+#include "platform/Tween.h"
+#include "tablet/android/components/HomePageFeatureVideoPlayer.h"
+#include "tablet/android/controllers/NavigationController.h"
+#include "tablet/android/controllers/TimeOutController.h"
+#include "tablet/android/models/ConfigModel.h"
+#include "tablet/android/models/ViewIDs.h"
+#include "tablet/android/views/AbstractPageView.h"
+#include "tablet/android/views/HomePageMenuView.h"
+#include "tablet/android/views/PlainSectionView.h"
+
+HomePageView::HomePageView()
+{
+    setObjectName(QStringLiteral("HomePageView"));
+    NavigationController* nav = NavigationController::getInstance();
+    nav->actionMenuSelectSig.add([this](const QString& id) { onMenuSelect(id); }, this);
+    nav->actionBackToHomeSig.add([this] { onBackToHome(); }, this);
+}
+
+void HomePageView::onAddedToStage()
+{
+    AbstractSprite::onAddedToStage();
+    Tween::delayedCall(VIDEO_DELAY, [this] { startBackgroundVideo(); }, this);
+    _menu = new HomePageMenuView;
+    _menu->ready.add([this] { ready.dispatch(); }, this);
+    _menu->eventMenuResetFinishSig.add([this] { onMenuResetFinish(); }, this);
+    addChild(_menu);
+    _currentPageView.clear();
+    NavigationController::getInstance()->setViewId(ViewIDs::HOME);
+}
+
+AbstractSprite* HomePageView::currentView() const
+{
+    if (_currentPageView)
+        return _currentPageView;
+    return const_cast<HomePageView*>(this);
+}
+
+void HomePageView::startBackgroundVideo()
+{
+    _video = new HomePageFeatureVideoPlayer(true, ConfigModel::getInstance()->getGlobalModel()->homePageVideo);
+    _video->loopSig.add([this] { _menu->tellCenterVideoToSeek(0); }, this);
+    addChildAt(_video, 0);
+    if (_currentPageView)
+        _video->setVisible(false);
+    else
+        _video->play();
+}
+
+AbstractPageView* HomePageView::makePage(const QString& viewId) const
+{
+    const ConfigModel* config = ConfigModel::getInstance();
+    std::shared_ptr<ViewModel> section;
+    if (viewId == ViewIDs::CIRRA_TV)
+        section = config->getTvModel();
+    else if (viewId == ViewIDs::CIRRA_MOBILE_APP)
+        section = config->getCirraMobileAppModel();
+    else if (viewId == ViewIDs::INTERNET_VIEW)
+        section = config->getInternetModel();
+    return section ? new PlainSectionView(section) : nullptr;
+}
+
+void HomePageView::onMenuSelect(const QString& viewId)
+{
+    if (_video) {
+        _video->stop();
+        _video->setVisible(false);
+    }
+    _menu->stopAllVideos();
+    if (AbstractPageView* page = makePage(viewId)) {
+        addChild(page);
+        _currentPageView = page;
+        _menu->disperseMenu();
+    }
+    if (_currentPageView)
+        _currentPageView->animateIn(PAGE_IN_DELAY, [this] { startTimeOut(); });
+}
+
+void HomePageView::startTimeOut()
+{
+    const QPointer<AbstractPageView> page = _currentPageView;
+    if (!page || !stage())
+        return;
+    TimeOutController::getInstance()->initTimeOutCounter(stage(), [page] {
+        if (page)
+            page->returnHome();
+    });
+}
+
+void HomePageView::onBackToHome()
+{
+    stage()->setInputEnabled(false);
+    if (_currentPageView)
+        _currentPageView->animateOut();
+    _menu->reset(false);
+    NavigationController::getInstance()->setViewId(ViewIDs::HOME);
+    if (_video) {
+        _video->resume();
+        _video->setVisible(true);
+    }
+    _menu->resumeAllVideos();
+}
+
+void HomePageView::onMenuResetFinish()
+{
+    stage()->setInputEnabled(true);
+    if (_currentPageView)
+        removeChild(_currentPageView);
+    _currentPageView.clear();
+}
+
+void HomePageView::stopAllVideos()
+{
+    if (_currentPageView) {
+        _currentPageView->stopAllVideos();
+        return;
+    }
+    _menu->stopAllVideos();
+    if (_video)
+        _video->stop();
+}
+
+void HomePageView::resumeAllVideos()
+{
+    if (_currentPageView) {
+        _currentPageView->resumeAllVideos();
+        return;
+    }
+    _menu->resumeAllVideos();
+    if (_video)
+        _video->resume();
+}

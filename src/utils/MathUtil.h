@@ -1,0 +1,9 @@
+#pragma once
+
+/// Small numeric helpers.
+class MathUtil {
+public:
+    MathUtil() = delete;
+
+    static double degreeToRadian(double degrees);
+};

@@ -1,0 +1,356 @@
+#include "ane/DesktopBackend.h"
+#include "ane/DeviceInfo.h"
+#include "ane/DeviceLog.h"
+#include "ane/NativeExtension.h"
+#include "ane/ShutDownService.h"
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/Settings.h"
+#include "platform/Storage.h"
+#include "support/StandInBackend.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSysInfo>
+#include <QtTest>
+
+namespace {
+/// Every status the bridge dispatches, as "type: text".
+class StatusRecorder {
+public:
+    StatusRecorder()
+    {
+        NativeExtension* ane = NativeExtension::getInstance();
+        ane->downloadSig.add(
+            [this](const NativeExtensionEvent& e) { seen << e.type + QStringLiteral(": ") + e.path; },
+            &_guard);
+        ane->loadWithoutDownloadSig.add(
+            [this](const NativeExtensionEvent& e) { seen << e.type + QStringLiteral(": ") + e.info; },
+            &_guard);
+        ane->versionSaveSuccessSig.add(
+            [this](const NativeExtensionEvent& e) { seen << e.type + QStringLiteral(": ") + e.savedVersion; },
+            &_guard);
+        ane->errorSig.add(
+            [this](const NativeExtensionEvent& e) { seen << e.type + QStringLiteral(": ") + e.errorMsg; },
+            &_guard);
+    }
+    QStringList seen;
+
+private:
+    QObject _guard;
+};
+
+void writeRecord(const TestEnvironment& env, const QJsonObject& record)
+{
+    QVERIFY(Storage::writeFile(QDir(env.dataDir()).filePath(QStringLiteral("version.json")),
+                               QJsonDocument(record).toJson()));
+}
+
+QString logFileText()
+{
+    return QString::fromUtf8(Storage::readFile(DeviceLog::filePath()));
+}
+} // namespace
+
+class TestNativeExtension : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnvironment> env;
+    NativeExtension* ane = NativeExtension::getInstance();
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        ane->setBackend(std::make_unique<DesktopBackend>());
+    }
+    void cleanup() { env.reset(); }
+
+    void theDesktopBackendIsSupported() { QVERIFY(ane->isSupported()); }
+
+    void checkVersionAnswersOnceAfterTheCallHasReturned()
+    {
+        writeRecord(*env, {{QStringLiteral("version"), 3},
+                           {QStringLiteral("date"), QStringLiteral("2024-05-01")},
+                           {QStringLiteral("description"), QStringLiteral("Spring")},
+                           {QStringLiteral("apkVersion"), Application::version()}});
+        StatusRecorder recorder;
+        ane->checkVersion();
+        QVERIFY(recorder.seen.isEmpty());
+        StandInBackend::deliverStatuses();
+        StandInBackend::deliverStatuses();
+        QCOMPARE(recorder.seen,
+                 QStringList{QStringLiteral("load_without_download: 2024-05-01,Spring,%1,%1,false,desktop")
+                                 .arg(Application::version())});
+    }
+
+    void checkVersionAnswersFromWhatIsInstalled_data()
+    {
+        QTest::addColumn<QJsonObject>("record");
+        QTest::addColumn<bool>("documentCopiedByHand");
+        QTest::addColumn<QString>("contentServer");
+        QTest::addColumn<QString>("answer");
+        const QString v = Application::version();
+        QTest::newRow("nothing installed") << QJsonObject() << false << QString()
+                                           << QStringLiteral("error: ") + DesktopBackend::NO_CONTENT_MESSAGE;
+        QTest::newRow("content copied by hand")
+            << QJsonObject() << true << QString()
+            << QStringLiteral("load_without_download: -,-,%1,%1,false,desktop").arg(v);
+        QTest::newRow("record of an older application")
+            << QJsonObject{{QStringLiteral("version"), 2},
+                           {QStringLiteral("date"), QStringLiteral("May 1, 2024")},
+                           {QStringLiteral("description"), QStringLiteral("New")},
+                           {QStringLiteral("apkVersion"), QStringLiteral("0.9")}}
+            << false << QString()
+            << QStringLiteral("load_without_download: May 1; 2024,New,%1,%1,true,desktop").arg(v);
+        QTest::newRow("a content server with nothing installed")
+            << QJsonObject() << false << QStringLiteral("http://kiosk:secret@127.0.0.1:1/")
+            << QStringLiteral(
+                   "error: No content is installed, and this build cannot fetch it from the content server "
+                   "http://127.0.0.1:1/.");
+        QTest::newRow("a content server does not hide the installed content")
+            << QJsonObject{{QStringLiteral("version"), 2}, {QStringLiteral("apkVersion"), v}} << false
+            << QStringLiteral("http://127.0.0.1:1/")
+            << QStringLiteral("load_without_download: -,-,%1,%1,false,desktop").arg(v);
+    }
+
+    void checkVersionAnswersFromWhatIsInstalled()
+    {
+        QFETCH(QJsonObject, record);
+        QFETCH(bool, documentCopiedByHand);
+        QFETCH(QString, contentServer);
+        QFETCH(QString, answer);
+        if (!record.isEmpty())
+            writeRecord(*env, record);
+        if (documentCopiedByHand)
+            QVERIFY(Storage::writeFile(
+                QDir(env->storageRoot()).filePath(QStringLiteral("cirra_assets/document.json")), "{}"));
+        if (!contentServer.isEmpty())
+            Settings::instance().set(QStringLiteral("content-server"), contentServer);
+        StatusRecorder recorder;
+        ane->checkVersion();
+        StandInBackend::deliverStatuses();
+        QCOMPARE(recorder.seen, QStringList{answer});
+    }
+
+    void localAssetVersionComesFromTheRecord()
+    {
+        QCOMPARE(ane->getLocalAssetVersion(), 0);
+        writeRecord(*env, {{QStringLiteral("version"), 7}});
+        QCOMPARE(ane->getLocalAssetVersion(), 7);
+    }
+
+    void aBrokenRecordCountsAsNoRecord()
+    {
+        QVERIFY(
+            Storage::writeFile(QDir(env->dataDir()).filePath(QStringLiteral("version.json")), "{not json"));
+        QCOMPARE(ane->getLocalAssetVersion(), 0);
+        StatusRecorder recorder;
+        ane->checkVersion();
+        StandInBackend::deliverStatuses();
+        QCOMPARE(recorder.seen, QStringList{QStringLiteral("error: ") + DesktopBackend::NO_CONTENT_MESSAGE});
+        QVERIFY(logFileText().contains(QStringLiteral("is not a JSON object")));
+    }
+
+    void saveJsonStoresTheRecordThenReportsItsVersion()
+    {
+        StatusRecorder recorder;
+        const QString json =
+            QStringLiteral(R"({"version":5,"date":"-","description":"-","apkVersion":"1.0.0"})");
+        ane->saveJson(QStringLiteral("version.json"), json);
+        QVERIFY(recorder.seen.isEmpty());
+        QCOMPARE(Storage::readFile(QDir(env->dataDir()).filePath(QStringLiteral("version.json"))),
+                 json.toUtf8());
+        StandInBackend::deliverStatuses();
+        QCOMPARE(recorder.seen, QStringList{QStringLiteral("version_save_success: 5")});
+        QCOMPARE(ane->getLocalAssetVersion(), 5);
+    }
+
+    void saveJsonRefusesWhatItCannotStore_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("path outside the folder")
+            << QStringLiteral("../version.json") << QStringLiteral(R"({"version":1})")
+            << QStringLiteral("not a plain file name");
+        QTest::newRow("not JSON") << QStringLiteral("version.json") << QStringLiteral("version 1")
+                                  << QStringLiteral("not a JSON object");
+        QTest::newRow("folder in the way")
+            << QStringLiteral("blocked.json") << QStringLiteral(R"({"version":1})")
+            << QStringLiteral("Could not write");
+    }
+
+    void saveJsonRefusesWhatItCannotStore()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, json);
+        QFETCH(QString, fault);
+        QDir(env->dataDir()).mkpath(QStringLiteral("blocked.json"));
+        StatusRecorder recorder;
+        ane->saveJson(fileName, json);
+        StandInBackend::deliverStatuses();
+        QCOMPARE(recorder.seen.size(), 1);
+        QVERIFY2(recorder.seen[0].startsWith(QStringLiteral("error: ")) && recorder.seen[0].contains(fault),
+                 qPrintable(recorder.seen[0]));
+        QVERIFY(!Storage::exists(QDir(env->dataDir()).filePath(QStringLiteral("version.json"))));
+    }
+
+    void statusesAreReDispatchedWithTheirLogLinesAndOtherCodesIgnored()
+    {
+        StandInBackend* backend = StandInBackend::install();
+        StatusRecorder recorder;
+        backend->post(QStringLiteral("DOWNLOAD"), QStringLiteral("4,http://x/4.zip"));
+        backend->post(QStringLiteral("BATTERY_LOW"), QStringLiteral("12"));
+        backend->post(QStringLiteral("LOAD_WITHOUT_DOWNLOAD"), QStringLiteral("a,b"));
+        backend->post(QStringLiteral("VERSION_SAVE_SUCCESS"), QStringLiteral("4"));
+        backend->post(QStringLiteral("ERROR"), QStringLiteral("Boom"));
+        StandInBackend::deliverStatuses();
+        QCOMPARE(recorder.seen,
+                 (QStringList{QStringLiteral("download: 4,http://x/4.zip"),
+                              QStringLiteral("load_without_download: a,b"),
+                              QStringLiteral("version_save_success: 4"), QStringLiteral("error: Boom")}));
+        QCOMPARE(backend->logLines,
+                 (QStringList{QStringLiteral("NativeExtension: download: 4,http://x/4.zip"),
+                              QStringLiteral("NativeExtension: LOAD_WITHOUT_DOWNLOAD: a,b"),
+                              QStringLiteral("NativeExtension: savedVersion: 4")}));
+    }
+
+    void callsPassTheNativeFunctionNames()
+    {
+        StandInBackend* backend = StandInBackend::install();
+        ane->log(QStringLiteral("T"), QStringLiteral("m"));
+        ane->getDeviceId();
+        ane->getDeviceModel();
+        ane->getDeviceOS();
+        ane->getLocalAssetVersion();
+        ane->startShutDownService();
+        ane->checkVersion();
+        ane->saveJson(QStringLiteral("version.json"), QStringLiteral("{}"));
+        QCOMPARE(backend->callNames(),
+                 (QStringList{QStringLiteral("logcat"), QStringLiteral("getDeviceId"),
+                              QStringLiteral("getDeviceModel"), QStringLiteral("getDeviceOS"),
+                              QStringLiteral("getLocalAssetVersion"), QStringLiteral("startShutDownService"),
+                              QStringLiteral("checkVersion"), QStringLiteral("saveJson")}));
+    }
+
+    void logWritesOneTimestampedLinePerCall()
+    {
+        ane->log(QStringLiteral("ZipUtil"), QStringLiteral("first\nsecond"));
+        ane->log(QStringLiteral("PromoBtn"), QStringLiteral("tap"));
+        const QStringList lines = logFileText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3} ZipUtil: first\\nsecond$)"))
+                     .match(lines[0])
+                     .hasMatch(),
+                 qPrintable(lines[0]));
+        QVERIFY(lines[1].endsWith(QStringLiteral(" PromoBtn: tap")));
+    }
+
+    void aFullLogFileIsRotated()
+    {
+        QVERIFY(Storage::writeFile(DeviceLog::filePath(), QByteArray(DeviceLog::MAX_FILE_SIZE, 'x')));
+        ane->log(QStringLiteral("T"), QStringLiteral("fresh"));
+        QCOMPARE(Storage::size(DeviceLog::filePath() + QStringLiteral(".1")), DeviceLog::MAX_FILE_SIZE);
+        QVERIFY(logFileText().endsWith(QStringLiteral(" T: fresh\n")));
+        QCOMPARE(logFileText().count(QLatin1Char('\n')), 1);
+    }
+
+    void deviceValuesComeFromTheSettingsFirst()
+    {
+        Settings::instance().set(QStringLiteral("device-id"), QStringLiteral("KIOSK-17"));
+        Settings::instance().set(QStringLiteral("device-model"), QStringLiteral("Demo Tablet"));
+        Settings::instance().set(QStringLiteral("device-os"), QStringLiteral("4.4.2"));
+        QCOMPARE(ane->getDeviceId(), QStringLiteral("KIOSK-17"));
+        QCOMPARE(ane->getDeviceModel(), QStringLiteral("Demo Tablet"));
+        QCOMPARE(ane->getDeviceOS(), QStringLiteral("4.4.2"));
+    }
+
+    void deviceValuesOfTheMachine()
+    {
+        const QString id = ane->getDeviceId();
+        if (!QSysInfo::machineUniqueId().isEmpty()) {
+            QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(id).hasMatch());
+            QVERIFY(!QSysInfo::machineUniqueId().contains(id.toLatin1()));
+            QCOMPARE(ane->getDeviceId(), id);
+        }
+        QVERIFY(!ane->getDeviceModel().isEmpty());
+        QVERIFY2(QRegularExpression(QStringLiteral(R"(^\d+(\.\d+)*$)")).match(ane->getDeviceOS()).hasMatch(),
+                 qPrintable(ane->getDeviceOS()));
+    }
+
+    void dottedNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("numbers");
+        QTest::newRow("release") << QStringLiteral("12") << QStringLiteral("12");
+        QTest::newRow("kernel") << QStringLiteral("6.1.0-18-amd64") << QStringLiteral("6.1.0");
+        QTest::newRow("trailing dot") << QStringLiteral("22.04.") << QStringLiteral("22.04");
+        QTest::newRow("no number") << QStringLiteral("unknown") << QString();
+    }
+
+    void dottedNumbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, numbers);
+        QCOMPARE(DeviceInfo::dottedNumbers(text), numbers);
+    }
+
+    void secondsUntilTheShutDownTime_data()
+    {
+        QTest::addColumn<QTime>("target");
+        QTest::addColumn<QTime>("now");
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("later today") << QTime(3, 0) << QTime(2, 30) << 1800.0;
+        QTest::newRow("tomorrow") << QTime(3, 0) << QTime(3, 30) << 23.5 * 3600;
+        QTest::newRow("now means tomorrow") << QTime(3, 0) << QTime(3, 0) << 24.0 * 3600;
+    }
+
+    void secondsUntilTheShutDownTime()
+    {
+        QFETCH(QTime, target);
+        QFETCH(QTime, now);
+        QFETCH(double, seconds);
+        QCOMPARE(ShutDownService::secondsUntil(target, now), seconds);
+    }
+
+    void theShutDownServiceQuitsAtTheConfiguredTime()
+    {
+        QStringList lines;
+        int quits = 0;
+        ShutDownService service([&](const QString& l) { lines << l; }, [&] { ++quits; });
+        Settings::instance().set(QStringLiteral("shutdown-time"), QStringLiteral("04:15"));
+        service.start(QTime(4, 0));
+        QVERIFY(service.isScheduled());
+        QVERIFY2(lines.value(0).contains(QStringLiteral("quits at 04:15")), qPrintable(lines.value(0)));
+        Clock::instance().advance(899);
+        QCOMPARE(quits, 0);
+        Clock::instance().advance(1.5);
+        QCOMPARE(quits, 1);
+    }
+
+    void theShutDownServiceWithoutAValidTimeOnlyRuns_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("none") << QString() << QStringLiteral("shut-down service started");
+        QTest::newRow("not a time") << QStringLiteral("25:99") << QStringLiteral("is not a time of day");
+    }
+
+    void theShutDownServiceWithoutAValidTimeOnlyRuns()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, logged);
+        Settings::instance().set(QStringLiteral("shutdown-time"), setting);
+        QStringList lines;
+        ShutDownService service([&](const QString& l) { lines << l; }, [] { QFAIL("must not quit"); });
+        service.start(QTime(4, 0));
+        QVERIFY(!service.isScheduled());
+        QVERIFY(lines.value(0).contains(logged));
+    }
+};
+
+QTEST_MAIN(TestNativeExtension)
+#include "tst_nativeextension.moc"

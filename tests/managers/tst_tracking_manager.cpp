@@ -1,0 +1,563 @@
+#include "support/AnalyticsCollector.h"
+#include "support/SilentServer.h"
+#include "support/StandInBackend.h"
+#include "support/TestEnvironment.h"
+
+#include "managers/TrackingManager.h"
+#include "models/TrackModel.h"
+#include "platform/Clock.h"
+#include "platform/Settings.h"
+#include "platform/Storage.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTcpServer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+constexpr int SEND_DELAY = 10;
+const QString TAG = QStringLiteral("TrackingManager");
+const QString SENT = QStringLiteral("sent ");
+const QString NOT_ACCEPTED = QStringLiteral("burst not accepted");
+const QString NO_CONNECTION = QStringLiteral("no connection");
+// moc reads this file too, so the JSON texts below avoid raw string literals.
+const QByteArray EMPTY_QUEUE = QByteArrayLiteral("{\"events\":[],\"pageViews\":[],\"vars\":[]}");
+
+QJsonObject trackingConfig(int burst, qint64 sizeLimit = 1'000'000)
+{
+    return QJsonObject{
+        {QStringLiteral("track_mode"), QStringLiteral("LIVE")},
+        {QStringLiteral("account_LIVE"), QStringLiteral("3")},
+        {QStringLiteral("account_DEV"), QStringLiteral("7")},
+        {QStringLiteral("page_names"),
+         QJsonObject{{QStringLiteral("home_screen"), QStringLiteral("Home Screen")}}},
+        {QStringLiteral("event_categories"), QJsonObject{{QStringLiteral("home"), QStringLiteral("Home")}}},
+        {QStringLiteral("event_actions"), QJsonObject{{QStringLiteral("home"), QStringLiteral("Home")}}},
+        {QStringLiteral("event_labels"), QJsonObject{{QStringLiteral("tv"), QStringLiteral("TV")}}},
+        {QStringLiteral("run_test"), false},
+        {QStringLiteral("num_of_test_tags"), 0},
+        {QStringLiteral("seconds_btw_send"), SEND_DELAY},
+        {QStringLiteral("max_file_size_allowed"), sizeLimit},
+        {QStringLiteral("max_tags_per_burst"), burst},
+    };
+}
+
+QString label(int i)
+{
+    return QStringLiteral("e%1").arg(i);
+}
+} // namespace
+
+class TestTrackingManager : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> _env;
+    StandInBackend* _bridge = nullptr;
+    std::unique_ptr<AnalyticsCollector> _collector;
+    std::unique_ptr<QObject> _display;
+
+    void start(const QJsonObject& tracking)
+    {
+        QCOMPARE(TrackModel::getInstance()->setConfigObj(tracking), QString());
+        TrackingManager::init(_display.get(), TrackModel::getInstance()->account, false);
+        TrackingManager::setVar(QStringLiteral("DEVICE-1"));
+    }
+
+    QJsonObject queue() const
+    {
+        return QJsonDocument::fromJson(Storage::readFile(TrackingManager::queuePath())).object();
+    }
+    int queued(const char* kind) const
+    {
+        return static_cast<int>(queue().value(QLatin1String(kind)).toArray().size());
+    }
+
+    /// The messages logged with this tag, in order.
+    QStringList messages(const QString& tag) const
+    {
+        QStringList found;
+        for (const QString& line : _bridge->logLines)
+            if (line.startsWith(tag + QStringLiteral(": ")))
+                found << line.mid(tag.size() + 2);
+        return found;
+    }
+    int logged(const QString& text) const { return static_cast<int>(messages(TAG).filter(text).size()); }
+
+    /// Lets the send timer fire and waits until the check and its burst have reported.
+    void tickAndSettle(const QString& outcome)
+    {
+        const int before = logged(outcome);
+        Clock::instance().advance(SEND_DELAY);
+        QTRY_COMPARE(logged(outcome), before + 1);
+    }
+
+private slots:
+    void init()
+    {
+        _env = std::make_unique<TestEnvironment>();
+        _bridge = StandInBackend::install();
+        _collector = std::make_unique<AnalyticsCollector>();
+        QVERIFY(_collector->listen());
+        _display = std::make_unique<QObject>();
+        Settings& settings = Settings::instance();
+        settings.set(QStringLiteral("http-timeout"), QStringLiteral("4"));
+        settings.set(QStringLiteral("analytics-url"), _collector->trackingUrl().toString());
+        settings.set(QStringLiteral("probe-url"), _collector->trackingUrl().toString());
+    }
+
+    void cleanup()
+    {
+        _display.reset();
+        _collector.reset();
+        _env.reset();
+    }
+
+    void firstStart_makesTheEmptyQueueFileBeforeAnyTag()
+    {
+        QVERIFY(!Storage::exists(TrackingManager::queuePath()));
+        start(trackingConfig(20));
+        QCOMPARE(Storage::readFile(TrackingManager::queuePath()), EMPTY_QUEUE);
+    }
+
+    void tags_areOnDiskWhenTheCallReturns()
+    {
+        start(trackingConfig(20));
+        TrackingManager::trackEvent(QStringLiteral("Home"), QStringLiteral("Tap"), QStringLiteral("TV"), 3);
+        const QJsonObject event = queue().value(QStringLiteral("events")).toArray().first().toObject();
+        QCOMPARE(event.value(QStringLiteral("category")).toString(), QStringLiteral("Home"));
+        QCOMPARE(event.value(QStringLiteral("action")).toString(), QStringLiteral("Tap"));
+        QCOMPARE(event.value(QStringLiteral("label")).toString(), QStringLiteral("TV"));
+        QCOMPARE(event.value(QStringLiteral("value")).toDouble(), 3.0);
+        const qint64 time = static_cast<qint64>(event.value(QStringLiteral("time")).toDouble());
+        QVERIFY(qAbs(time - QDateTime::currentSecsSinceEpoch()) < 60);
+        TrackingManager::trackPageview(QStringLiteral("Home Screen"));
+        QCOMPARE(queue()
+                     .value(QStringLiteral("pageViews"))
+                     .toArray()
+                     .first()[QStringLiteral("pageURL")]
+                     .toString(),
+                 QStringLiteral("Home Screen"));
+    }
+
+    void burst_sendsAtMostHalfOfEachKind_data()
+    {
+        QTest::addColumn<int>("burst");
+        QTest::addColumn<int>("events");
+        QTest::addColumn<int>("pageViews");
+        QTest::addColumn<int>("sentEvents");
+        QTest::addColumn<int>("sentPageViews");
+        QTest::newRow("30 events, 2 page views, burst 20") << 20 << 30 << 2 << 10 << 2;
+        QTest::newRow("odd burst rounds down") << 7 << 5 << 5 << 3 << 3;
+        QTest::newRow("only page views") << 4 << 0 << 6 << 0 << 2;
+    }
+
+    void burst_sendsAtMostHalfOfEachKind()
+    {
+        QFETCH(int, burst);
+        QFETCH(int, events);
+        QFETCH(int, pageViews);
+        QFETCH(int, sentEvents);
+        QFETCH(int, sentPageViews);
+        start(trackingConfig(burst));
+        for (int i = 0; i < events; ++i)
+            TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"), label(i));
+        for (int i = 0; i < pageViews; ++i)
+            TrackingManager::trackPageview(QStringLiteral("page%1").arg(i));
+
+        tickAndSettle(SENT);
+
+        QCOMPARE(_collector->requests().size(), 1);
+        const QList<AnalyticsCollector::Params>& hits = _collector->hits();
+        QCOMPARE(hits.size(), sentEvents + sentPageViews);
+        for (int i = 0; i < sentEvents; ++i)
+            QCOMPARE(hits[i].value(QStringLiteral("e_n")), label(i));
+        for (int i = 0; i < sentPageViews; ++i)
+            QCOMPARE(hits[sentEvents + i].value(QStringLiteral("action_name")),
+                     QStringLiteral("page%1").arg(i));
+
+        const QJsonArray left = queue().value(QStringLiteral("events")).toArray();
+        QCOMPARE(left.size(), events - sentEvents);
+        if (!left.isEmpty())
+            QCOMPARE(left.first()[QStringLiteral("label")].toString(), label(sentEvents));
+        QCOMPARE(queued("pageViews"), pageViews - sentPageViews);
+    }
+
+    void burstSizeOne_sendsNothing()
+    {
+        start(trackingConfig(1));
+        TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"));
+        TrackingManager::trackPageview(QStringLiteral("p"));
+        tickAndSettle(QStringLiteral("sending 0 events and 0 page views"));
+        TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("b"));
+        tickAndSettle(QStringLiteral("sending 0 events and 0 page views"));
+        QVERIFY(_collector->requests().isEmpty());
+        QCOMPARE(queued("events"), 2);
+        QCOMPARE(queued("pageViews"), 1);
+    }
+
+    void emptyQueue_logsAndSkipsTheCheck()
+    {
+        start(trackingConfig(20));
+        Clock::instance().advance(SEND_DELAY);
+        QCOMPARE(logged(QStringLiteral("NO TAGS TO SEND. RESTART TIMER AND DO NOT CHECK FOR CONNECTION")), 1);
+        Clock::instance().advance(SEND_DELAY);
+        QCOMPARE(logged(QStringLiteral("NO TAGS TO SEND. RESTART TIMER AND DO NOT CHECK FOR CONNECTION")), 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(_collector->probes(), 0);
+    }
+
+    void missingValueAndLabel_storedAsNullAndSentAsZero()
+    {
+        start(trackingConfig(20));
+        const TrackModel* model = TrackModel::getInstance();
+        TrackingManager::trackEvent(model->eventCategories["home"], model->eventActions["home"],
+                                    model->eventLabels["no_such_key"]);
+        const QJsonObject event = queue().value(QStringLiteral("events")).toArray().first().toObject();
+        QVERIFY(event.value(QStringLiteral("value")).isNull());
+        QVERIFY(event.value(QStringLiteral("label")).isNull());
+
+        tickAndSettle(SENT);
+        const AnalyticsCollector::Params hit = _collector->hits().value(0);
+        QCOMPARE(hit.value(QStringLiteral("e_c")), QStringLiteral("Home"));
+        QCOMPARE(hit.value(QStringLiteral("e_v")), QStringLiteral("0"));
+        QVERIFY(!hit.contains(QStringLiteral("e_n")));
+    }
+
+    void sizeLimit_dropsNewTagsUntilABurstShrinksTheFile()
+    {
+        constexpr qint64 limit = 600;
+        start(trackingConfig(4, limit));
+        int tracked = 0;
+        while (Storage::size(TrackingManager::queuePath()) < limit)
+            TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"), label(tracked++));
+        const qint64 full = Storage::size(TrackingManager::queuePath());
+        TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("dropped"));
+        TrackingManager::trackPageview(QStringLiteral("dropped"));
+        QCOMPARE(Storage::size(TrackingManager::queuePath()), full);
+        QCOMPARE(queued("events"), tracked);
+        QCOMPARE(
+            messages(TAG).filter(QStringLiteral("can't save - ")),
+            QStringList(
+                2,
+                QStringLiteral("can't save - %1 bytes exceeded max file size of %2").arg(full).arg(limit)));
+
+        tickAndSettle(SENT);
+        QCOMPARE(queued("events"), tracked - 2);
+        TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("after"));
+        QCOMPARE(queue().value(QStringLiteral("events")).toArray().last()[QStringLiteral("label")].toString(),
+                 QStringLiteral("after"));
+    }
+
+    void testMode_addsHalfTheTestTagsOfEachKind_data()
+    {
+        QTest::addColumn<int>("testTags");
+        QTest::addColumn<int>("each");
+        QTest::newRow("7") << 7 << 4;
+        QTest::newRow("5") << 5 << 3;
+        QTest::newRow("4") << 4 << 2;
+        QTest::newRow("0") << 0 << 0;
+    }
+
+    void testMode_addsHalfTheTestTagsOfEachKind()
+    {
+        QFETCH(int, testTags);
+        QFETCH(int, each);
+        QJsonObject config = trackingConfig(20);
+        config[QStringLiteral("run_test")] = true;
+        config[QStringLiteral("num_of_test_tags")] = testTags;
+        start(config);
+        const QJsonArray events = queue().value(QStringLiteral("events")).toArray();
+        const QJsonArray pageViews = queue().value(QStringLiteral("pageViews")).toArray();
+        QCOMPARE(events.size(), each);
+        QCOMPARE(pageViews.size(), each);
+        for (const QJsonValue& event : events) {
+            QCOMPARE(event[QStringLiteral("category")].toString(), QStringLiteral("test"));
+            QCOMPARE(event[QStringLiteral("action")].toString(), QStringLiteral("test"));
+            QCOMPARE(event[QStringLiteral("label")].toString(), QStringLiteral("test"));
+        }
+        for (const QJsonValue& page : pageViews)
+            QCOMPARE(page[QStringLiteral("pageURL")].toString(), QStringLiteral("testURL.com"));
+    }
+
+    void testMode_addsNothingToAFullQueue()
+    {
+        QJsonObject config = trackingConfig(20, 100);
+        config[QStringLiteral("run_test")] = true;
+        config[QStringLiteral("num_of_test_tags")] = 7;
+        const QJsonObject big{{QStringLiteral("category"), QString(200, QLatin1Char('x'))}};
+        const QJsonObject full{{QStringLiteral("events"), QJsonArray{big}},
+                               {QStringLiteral("pageViews"), QJsonArray()}};
+        QVERIFY(Storage::writeFile(TrackingManager::queuePath(), QJsonDocument(full).toJson()));
+        start(config);
+        QCOMPARE(queued("events"), 1);
+        QCOMPARE(queued("pageViews"), 0);
+        QCOMPARE(logged(QStringLiteral("can't save")), 0);
+    }
+
+    void badQueueFile_isReplacedByAnEmptyQueue_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not JSON") << QByteArrayLiteral("events: lots");
+        QTest::newRow("cut short") << QByteArrayLiteral("{\"events\":[{\"category\":\"a\",\"act");
+        QTest::newRow("an array") << QByteArrayLiteral("[]");
+        QTest::newRow("events not an array")
+            << QByteArrayLiteral("{\"events\":5,\"pageViews\":[],\"vars\":[]}");
+        QTest::newRow("empty file") << QByteArray("");
+    }
+
+    void badQueueFile_isReplacedByAnEmptyQueue()
+    {
+        QFETCH(QByteArray, content);
+        QVERIFY(Storage::writeFile(TrackingManager::queuePath(), content));
+        start(trackingConfig(20));
+        QCOMPARE(Storage::readFile(TrackingManager::queuePath()), EMPTY_QUEUE);
+        QCOMPARE(logged(QStringLiteral("queue replaced by an empty one")), 1);
+    }
+
+    void queueFileOfAnEarlierRun_isLoadedAndSent()
+    {
+        // Tags written before tags carried their time are read and sent alike.
+        const QJsonObject event{{QStringLiteral("category"), QStringLiteral("Home")},
+                                {QStringLiteral("action"), QStringLiteral("Tap")},
+                                {QStringLiteral("label"), QJsonValue::Null},
+                                {QStringLiteral("value"), QJsonValue::Null}};
+        const QJsonObject earlier{
+            {QStringLiteral("events"), QJsonArray{event}},
+            {QStringLiteral("pageViews"),
+             QJsonArray{QJsonObject{{QStringLiteral("pageURL"), QStringLiteral("Home Screen")}}}},
+            {QStringLiteral("vars"), QJsonArray()}};
+        QVERIFY(Storage::writeFile(TrackingManager::queuePath(), QJsonDocument(earlier).toJson()));
+        start(trackingConfig(20));
+        QCOMPARE(queued("events"), 1);
+        tickAndSettle(SENT);
+        QCOMPARE(_collector->hits().size(), 2);
+        QVERIFY(!_collector->hits()[0].contains(QStringLiteral("cdt")));
+        QCOMPARE(Storage::readFile(TrackingManager::queuePath()), EMPTY_QUEUE);
+    }
+
+    void networkDown_tagsStayAndTheNextTickRetries()
+    {
+        start(trackingConfig(20));
+        TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("kept"));
+        _collector->setOffline(true);
+        tickAndSettle(NO_CONNECTION);
+        tickAndSettle(NO_CONNECTION);
+        QCOMPARE(queued("events"), 1);
+
+        _collector->setOffline(false);
+        tickAndSettle(SENT);
+        QCOMPARE(_collector->hits().size(), 1);
+        QCOMPARE(_collector->hits()[0].value(QStringLiteral("e_n")), QStringLiteral("kept"));
+        QCOMPARE(queued("events"), 0);
+    }
+
+    void refusedBurst_tagsStayAndGoOnceLater_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("server error") << 500;
+        QTest::newRow("unavailable") << 503;
+        QTest::newRow("bad request") << 400;
+    }
+
+    void refusedBurst_tagsStayAndGoOnceLater()
+    {
+        QFETCH(int, status);
+        start(trackingConfig(4));
+        for (int i = 0; i < 3; ++i)
+            TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"), label(i));
+        _collector->failWith(status, 1);
+        tickAndSettle(NOT_ACCEPTED);
+        QCOMPARE(_collector->requests().size(), 1);
+        QCOMPARE(_collector->requests()[0].status, status);
+        QVERIFY(_collector->hits().isEmpty());
+        QCOMPARE(queued("events"), 3);
+        QVERIFY(messages(TAG).filter(NOT_ACCEPTED).first().contains(QString::number(status)));
+
+        tickAndSettle(SENT);
+        tickAndSettle(SENT);
+        QCOMPARE(queued("events"), 0);
+        QStringList labels;
+        for (const AnalyticsCollector::Params& hit : _collector->hits())
+            labels << hit.value(QStringLiteral("e_n"));
+        QCOMPARE(labels, (QStringList{label(0), label(1), label(2)}));
+    }
+
+    void tagsTrackedWhileABurstIsUnderWay_stayQueued()
+    {
+        start(trackingConfig(20));
+        TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("first"));
+        connect(
+            _collector.get(), &AnalyticsCollector::requestHandled, this,
+            [] {
+                TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"),
+                                            QStringLiteral("second"));
+            },
+            Qt::SingleShotConnection);
+        tickAndSettle(SENT);
+        const QJsonArray left = queue().value(QStringLiteral("events")).toArray();
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(left.first()[QStringLiteral("label")].toString(), QStringLiteral("second"));
+        tickAndSettle(SENT);
+        QCOMPARE(_collector->hits().size(), 2);
+    }
+
+    void unreadableQueueAtBurstTime_sendsWhatIsInMemory()
+    {
+        start(trackingConfig(20));
+        TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("one"));
+        TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("two"));
+        QVERIFY(Storage::writeFile(TrackingManager::queuePath(), QByteArrayLiteral("garbage")));
+        tickAndSettle(SENT);
+        QCOMPARE(_collector->hits().size(), 2);
+        QCOMPARE(Storage::readFile(TrackingManager::queuePath()), EMPTY_QUEUE);
+    }
+
+    void timer_restartsOnlyAfterTheCheckHasReported()
+    {
+        SilentServer silent;
+        Settings::instance().set(QStringLiteral("probe-url"), silent.url().toString());
+        start(trackingConfig(20));
+        TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"));
+
+        Clock::instance().advance(SEND_DELAY); // t = 10: the check starts
+        QTRY_COMPARE(silent.connections(), 1);
+        Clock::instance().advance(4.1); // t = 14.1: it times out
+        QCOMPARE(logged(NO_CONNECTION), 1);
+        Clock::instance().advance(SEND_DELAY - 0.2); // t = 23.9: no second check yet
+        QTest::qWait(50);
+        QCOMPARE(silent.connections(), 1);
+        Clock::instance().advance(0.2); // t = 24.1: the next check
+        QTRY_COMPARE(silent.connections(), 2);
+    }
+
+    void bulkRequest_carriesTheMatomoParameters()
+    {
+        const QString token = QStringLiteral("0123456789abcdef0123456789abcdef");
+        Settings::instance().set(QStringLiteral("analytics-token"), token);
+        QJsonObject config = trackingConfig(20);
+        config[QStringLiteral("track_mode")] = QStringLiteral("DEV");
+        start(config);
+        TrackingManager::setVar(QStringLiteral("DEVICE-42"));
+        const qint64 before = QDateTime::currentSecsSinceEpoch();
+        TrackingManager::trackPageview(QStringLiteral("Home Screen"));
+        TrackingManager::trackEvent(QStringLiteral("Home"), QStringLiteral("Tap"), QStringLiteral("TV"), 2.5);
+        const qint64 after = QDateTime::currentSecsSinceEpoch();
+        tickAndSettle(SENT);
+
+        QCOMPARE(_collector->requests().size(), 1);
+        const AnalyticsCollector::Request request = _collector->requests().first();
+        QVERIFY(request.bulk);
+        QCOMPARE(request.tokenAuth, token);
+        QCOMPARE(request.hits.size(), 2);
+        const QString visitor = QString::fromLatin1(
+            QCryptographicHash::hash("DEVICE-42", QCryptographicHash::Sha1).toHex().left(16));
+        for (const AnalyticsCollector::Params& hit : request.hits) {
+            QCOMPARE(hit.value(QStringLiteral("idsite")), QStringLiteral("7"));
+            QCOMPARE(hit.value(QStringLiteral("rec")), QStringLiteral("1"));
+            QCOMPARE(hit.value(QStringLiteral("_id")), visitor);
+            const QJsonObject cvar =
+                QJsonDocument::fromJson(hit.value(QStringLiteral("_cvar")).toUtf8()).object();
+            QCOMPARE(cvar.value(QStringLiteral("1")).toArray(),
+                     (QJsonArray{QStringLiteral("deviceId"), QStringLiteral("DEVICE-42")}));
+            const qint64 cdt = hit.value(QStringLiteral("cdt")).toLongLong();
+            QVERIFY(cdt >= before && cdt <= after);
+            QVERIFY(!hit.contains(QStringLiteral("token_auth")));
+        }
+        const AnalyticsCollector::Params event = request.hits[0];
+        QCOMPARE(event.value(QStringLiteral("e_c")), QStringLiteral("Home"));
+        QCOMPARE(event.value(QStringLiteral("e_a")), QStringLiteral("Tap"));
+        QCOMPARE(event.value(QStringLiteral("e_n")), QStringLiteral("TV"));
+        QCOMPARE(event.value(QStringLiteral("e_v")), QStringLiteral("2.5"));
+        const AnalyticsCollector::Params page = request.hits[1];
+        QCOMPARE(page.value(QStringLiteral("action_name")), QStringLiteral("Home Screen"));
+        QCOMPARE(page.value(QStringLiteral("url")), QStringLiteral("http://cirra-tablet/Home%20Screen"));
+        QVERIFY(!page.contains(QStringLiteral("e_c")));
+    }
+
+    void token_neverReachesTheLog()
+    {
+        const QString token = QStringLiteral("fedcba9876543210fedcba9876543210");
+        Settings::instance().set(QStringLiteral("analytics-token"), token);
+        QVERIFY(TrackModel::getInstance()->setConfigObj(trackingConfig(20)).isEmpty());
+        TrackingManager::init(_display.get(), TrackModel::getInstance()->account, true);
+        TrackingManager::trackPageview(QStringLiteral("Home Screen"));
+        _collector->failWith(500, 1);
+        tickAndSettle(NOT_ACCEPTED);
+        tickAndSettle(SENT);
+        QVERIFY(
+            !messages(QStringLiteral("AnalyticsClient")).filter(QStringLiteral("Home%20Screen")).isEmpty());
+        QVERIFY(!_bridge->logLines.join(QLatin1Char('\n')).contains(token));
+    }
+
+    void noAnalyticsServer_keepsTheQueue()
+    {
+        Settings::instance().set(QStringLiteral("analytics-url"), QString());
+        start(trackingConfig(20));
+        QCOMPARE(logged(QStringLiteral("no analytics server set")), 1);
+        TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"));
+        Clock::instance().advance(3 * SEND_DELAY);
+        QCoreApplication::processEvents();
+        QCOMPARE(_collector->probes(), 0);
+        QCOMPARE(queued("events"), 1);
+    }
+
+    void displayGone_stopsSendingButKeepsQueueing()
+    {
+        start(trackingConfig(20));
+        _display.reset();
+        TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"));
+        Clock::instance().advance(3 * SEND_DELAY);
+        QCoreApplication::processEvents();
+        QCOMPARE(_collector->probes(), 0);
+        QCOMPARE(queued("events"), 1);
+    }
+
+    void initFromFile_readsTheConfiguration()
+    {
+        const QString path = QDir(_env->storageRoot()).filePath(TrackingManager::CONFIG_FILE);
+        QVERIFY(Storage::writeFile(
+            path, QJsonDocument(QJsonObject{{QStringLiteral("tracking"), trackingConfig(20)}}).toJson()));
+        QCOMPARE(TrackingManager::initFromFile(_display.get(), path, QStringLiteral("DEVICE-9")), QString());
+        QCOMPARE(TrackModel::getInstance()->account, QStringLiteral("3"));
+        QCOMPARE(Storage::readFile(TrackingManager::queuePath()), EMPTY_QUEUE);
+        TrackingManager::trackPageview(QStringLiteral("p"));
+        tickAndSettle(SENT);
+        QCOMPARE(_collector->hits().value(0).value(QStringLiteral("_cvar")),
+                 QStringLiteral("{\"1\":[\"deviceId\",\"DEVICE-9\"]}"));
+    }
+
+    void initFromFile_explainsABadConfiguration_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("inMessage");
+        QJsonObject noDelay = trackingConfig(20);
+        noDelay.remove(QStringLiteral("seconds_btw_send"));
+        QTest::newRow("missing") << QByteArray() << QStringLiteral("could not be read");
+        QTest::newRow("not JSON") << QByteArrayLiteral("{\"tracking\": ") << QStringLiteral("not valid JSON");
+        QTest::newRow("no tracking object")
+            << QByteArrayLiteral("{\"trackin\": {}}") << QStringLiteral("\"tracking\"");
+        QTest::newRow("no send interval")
+            << QJsonDocument(QJsonObject{{QStringLiteral("tracking"), noDelay}}).toJson()
+            << QStringLiteral("seconds_btw_send");
+    }
+
+    void initFromFile_explainsABadConfiguration()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, inMessage);
+        const QString path = QDir(_env->storageRoot()).filePath(TrackingManager::CONFIG_FILE);
+        if (!content.isNull())
+            QVERIFY(Storage::writeFile(path, content));
+        const QString error = TrackingManager::initFromFile(_display.get(), path, QStringLiteral("DEVICE-9"));
+        QVERIFY2(error.contains(inMessage), qPrintable(error));
+        QVERIFY(error.contains(TrackingManager::CONFIG_FILE));
+    }
+};
+
+QTEST_MAIN(TestTrackingManager)
+#include "tst_tracking_manager.moc"

@@ -1,0 +1,417 @@
+#include "managers/AssetPathManager.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Settings.h"
+#include "support/ConfigFixture.h"
+#include "support/TestEnvironment.h"
+#include "tablet/android/models/BundlesViewInitPropModel.h"
+#include "tablet/android/models/ConfigModel.h"
+#include "tablet/android/models/ConfigNode.h"
+#include "tablet/android/models/TapCtaModel.h"
+
+#include <QJsonArray>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+const QString ASSETS = QStringLiteral("file:///kiosk/cirra_assets/");
+
+QJsonValue absent()
+{
+    return QJsonValue(QJsonValue::Undefined);
+}
+
+/// Reads `document` into a new model on the test folder ASSETS; fails the test on a fault.
+std::unique_ptr<ConfigModel> read(const QJsonObject& document)
+{
+    auto model = std::make_unique<ConfigModel>(ASSETS);
+    QString fault;
+    const bool ok = model->setConfigObj(document, &fault);
+    if (!ok)
+        qWarning("unexpected fault: %s", qPrintable(fault));
+    return ok ? std::move(model) : nullptr;
+}
+
+std::unique_ptr<ConfigModel> readWith(const QString& dottedPath, const QJsonValue& value)
+{
+    return read(ConfigFixture::edited(ConfigFixture::document(), dottedPath, value));
+}
+} // namespace
+
+class TestConfigModel : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnvironment> env;
+
+private slots:
+    void init() { env = std::make_unique<TestEnvironment>(); }
+    void cleanup() { env.reset(); }
+
+    void readsEveryGlobalSetting()
+    {
+        const auto model = read(ConfigFixture::document());
+        QVERIFY(model);
+        const GlobalModel& g = *model->getGlobalModel();
+        QCOMPARE(g.backBtnLabel, QStringLiteral("Back"));
+        QCOMPARE(g.bundlesBtnLabel, QStringLiteral("Bundles & Offers"));
+        QCOMPARE(g.newLabel, QStringLiteral("NEW"));
+        QCOMPARE(g.homePageVideo, ASSETS + QStringLiteral("videos/home.mp4"));
+        QCOMPARE(g.video_1_src, (QStringList{ASSETS + QStringLiteral("videos/tv_1.mp4"),
+                                             ASSETS + QStringLiteral("videos/tv_2.mp4")}));
+        QCOMPARE(g.video_2_src, QStringList{ASSETS + QStringLiteral("videos/internet_1.mp4")});
+        QCOMPARE(g.video_3_src.size(), 3);
+        QCOMPARE(g.video_3_src[2], ASSETS + QStringLiteral("videos/mobile_3.mp4"));
+        QCOMPARE(g.promoButtonDescCopy, QStringLiteral("Get <b>Cirra</b> today"));
+        QCOMPARE(g.promoButtonCtaCopy, QStringLiteral("Learn more"));
+        QCOMPARE(g.promoImage, ASSETS + QStringLiteral("images/promo_button.png"));
+        QCOMPARE(g.showFPS, true);
+        QCOMPARE(g.secondsOfGoBackTimeOutDelay, 90);
+        QCOMPARE(g.legal, QStringLiteral("<p>Offer ends soon. Terms apply.</p>"));
+        QCOMPARE(g.interactionTriggerDelay, 0.35);
+        QCOMPARE(g.secondsToCheckIfVideoStuck, 5);
+        QCOMPARE(g.upgradeMessage, QStringLiteral("A new version of the app is available."));
+        QCOMPARE(g.upgradeCta, QStringLiteral("Upgrade"));
+        QCOMPARE(g.upgradeUrl, QStringLiteral("https://example.com/upgrade"));
+        QCOMPARE(g.upgradeNewAppIcon, ASSETS + QStringLiteral("images/new_app_icon.png"));
+    }
+
+    void readsThePromotion()
+    {
+        const auto model = read(ConfigFixture::document());
+        const auto promo = model->getPromoModel();
+        QCOMPARE(promo->featureImage, ASSETS + QStringLiteral("images/promo_feature.png"));
+        QCOMPARE(promo->ctaON, true);
+        QCOMPARE(promo->header, QStringLiteral("Spring offer"));
+        QCOMPARE(promo->desc, QStringLiteral("Three months free"));
+        QCOMPARE(promo->footer, QStringLiteral("Terms apply"));
+        QVERIFY(promo->id.isEmpty() && promo->vDetails.empty());
+        QCOMPARE(model->getPromoModel(), promo);
+    }
+
+    void missingValuesReadByTheirType()
+    {
+        QJsonObject doc = ConfigFixture::document();
+        for (const char* key : {"backBtnLabel", "showFPS", "secondsOfGoBackTimeOutDelay",
+                                "interaction_trigger_delay", "homePageVideo"})
+            doc = ConfigFixture::edited(doc, QStringLiteral("global.") + QLatin1String(key));
+        doc = ConfigFixture::edited(doc, QStringLiteral("sections.promo.ctaON"));
+        const auto model = read(doc);
+        QVERIFY(model);
+        const GlobalModel& g = *model->getGlobalModel();
+        QVERIFY(g.backBtnLabel.isNull());
+        QCOMPARE(g.showFPS, false);
+        QCOMPARE(g.secondsOfGoBackTimeOutDelay, 0);
+        QVERIFY(std::isnan(g.interactionTriggerDelay));
+        QCOMPARE(g.homePageVideo, ASSETS);
+        QCOMPARE(model->getPromoModel()->ctaON, false);
+    }
+
+    void valuesOfAnotherTypeFollowTheRules_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QString>("asText");
+        QTest::addColumn<int>("asInteger");
+        QTest::addColumn<bool>("asBoolean");
+        QTest::newRow("fraction") << QStringLiteral("v") << QJsonValue(2.9) << QStringLiteral("2.9") << 2
+                                  << true;
+        QTest::newRow("negative fraction")
+            << QStringLiteral("v") << QJsonValue(-2.9) << QStringLiteral("-2.9") << -2 << true;
+        QTest::newRow("whole number as text")
+            << QStringLiteral("v") << QJsonValue(25) << QStringLiteral("25") << 25 << true;
+        QTest::newRow("zero") << QStringLiteral("v") << QJsonValue(0) << QStringLiteral("0") << 0 << false;
+        QTest::newRow("text") << QStringLiteral("v") << QJsonValue(QStringLiteral("yes"))
+                              << QStringLiteral("yes") << 0 << false;
+        QTest::newRow("text true") << QStringLiteral("v") << QJsonValue(QStringLiteral("true"))
+                                   << QStringLiteral("true") << 0 << true;
+        QTest::newRow("huge") << QStringLiteral("v") << QJsonValue(1e12) << QStringLiteral("1000000000000")
+                              << std::numeric_limits<int>::max() << true;
+        QTest::newRow("null") << QStringLiteral("v") << QJsonValue() << QString() << 0 << false;
+        QTest::newRow("missing") << QStringLiteral("other") << QJsonValue(1) << QString() << 0 << false;
+    }
+
+    void valuesOfAnotherTypeFollowTheRules()
+    {
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, value);
+        QFETCH(QString, asText);
+        QFETCH(int, asInteger);
+        QFETCH(bool, asBoolean);
+        const ConfigNode node(QJsonObject{{key, value}}, ASSETS);
+        const QString v = QStringLiteral("v");
+        QCOMPARE(node.text(v), asText);
+        QCOMPARE(node.text(v).isNull(), asText.isNull());
+        QCOMPARE(node.integer(v), asInteger);
+        QCOMPARE(node.boolean(v), asBoolean);
+    }
+
+    void upgradeTextsReadMissingOrEmptyAsEmpty_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QString>("expected");
+        for (const char* key : {"upgradeMessage", "upgradeCta", "upgradeUrl", "upgradeNewAppIcon"}) {
+            QTest::addRow("%s absent", key) << QString::fromLatin1(key) << absent() << QString();
+            QTest::addRow("%s empty", key)
+                << QString::fromLatin1(key) << QJsonValue(QStringLiteral("")) << QString();
+        }
+        QTest::newRow("upgradeCta set")
+            << QStringLiteral("upgradeCta") << QJsonValue(QStringLiteral("Go")) << QStringLiteral("Go");
+        QTest::newRow("upgradeNewAppIcon set")
+            << QStringLiteral("upgradeNewAppIcon") << QJsonValue(QStringLiteral("icon.png"))
+            << ASSETS + QStringLiteral("icon.png");
+    }
+
+    void upgradeTextsReadMissingOrEmptyAsEmpty()
+    {
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, value);
+        QFETCH(QString, expected);
+        const auto model = readWith(QStringLiteral("global.") + key, value);
+        QVERIFY(model);
+        const GlobalModel& g = *model->getGlobalModel();
+        const QHash<QString, QString> fields{{QStringLiteral("upgradeMessage"), g.upgradeMessage},
+                                             {QStringLiteral("upgradeCta"), g.upgradeCta},
+                                             {QStringLiteral("upgradeUrl"), g.upgradeUrl},
+                                             {QStringLiteral("upgradeNewAppIcon"), g.upgradeNewAppIcon}};
+        const QString field = fields.value(key);
+        QCOMPARE(field, expected.isNull() ? QStringLiteral("") : expected);
+        QVERIFY(!field.isNull());
+    }
+
+    void pathsAreJoinedWithoutSeparatorOrNormalisation_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("subfolder") << QStringLiteral("videos/home.mp4")
+                                   << ASSETS + QStringLiteral("videos/home.mp4");
+        QTest::newRow("leading slash") << QStringLiteral("/videos/home.mp4")
+                                       << QStringLiteral("file:///kiosk/cirra_assets//videos/home.mp4");
+        QTest::newRow("dots stay") << QStringLiteral("./a/../home.mp4")
+                                   << ASSETS + QStringLiteral("./a/../home.mp4");
+    }
+
+    void pathsAreJoinedWithoutSeparatorOrNormalisation()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, path);
+        QCOMPARE(readWith(QStringLiteral("global.homePageVideo"), value)->getGlobalModel()->homePageVideo,
+                 path);
+        QCOMPARE(
+            readWith(QStringLiteral("global.video_2_src"), QJsonArray{value})->getGlobalModel()->video_2_src,
+            QStringList{path});
+    }
+
+    void aMissingRequiredObjectOrArrayStopsTheReading_data()
+    {
+        QTest::addColumn<QString>("dottedPath");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("global") << QStringLiteral("global") << absent()
+                                << QStringLiteral("the required object \"global\" is missing");
+        QTest::newRow("global of another type") << QStringLiteral("global") << QJsonValue(QStringLiteral("x"))
+                                                << QStringLiteral("\"global\" is not an object");
+        QTest::newRow("a video array")
+            << QStringLiteral("global.video_1_src") << absent()
+            << QStringLiteral("the required array \"global.video_1_src\" is missing");
+        QTest::newRow("a video array of another type")
+            << QStringLiteral("global.video_3_src") << QJsonValue(3)
+            << QStringLiteral("\"global.video_3_src\" is not an array");
+        QTest::newRow("sections") << QStringLiteral("sections") << absent()
+                                  << QStringLiteral("the required object \"sections\" is missing");
+        QTest::newRow("promo") << QStringLiteral("sections.promo") << absent()
+                               << QStringLiteral("the required object \"sections.promo\" is missing");
+        QTest::newRow("tv") << QStringLiteral("sections.tv") << absent()
+                            << QStringLiteral("the required object \"sections.tv\" is missing");
+        QTest::newRow("tv details") << QStringLiteral("sections.tv.details") << absent()
+                                    << QStringLiteral(
+                                           "the required array \"sections.tv.details\" is missing");
+        QTest::newRow("a detail of another type")
+            << QStringLiteral("sections.cirra_mobile_app.details.0") << QJsonValue(1)
+            << QStringLiteral("\"sections.cirra_mobile_app.details[0]\" is not an object");
+        QTest::newRow("bullets")
+            << QStringLiteral("sections.internet.details.1.bullets") << absent()
+            << QStringLiteral("the required array \"sections.internet.details[1].bullets\" is missing");
+        QTest::newRow("address checker")
+            << QStringLiteral("sections.addressChecker") << absent()
+            << QStringLiteral("the required object \"sections.addressChecker\" is missing");
+    }
+
+    void aMissingRequiredObjectOrArrayStopsTheReading()
+    {
+        QFETCH(QString, dottedPath);
+        QFETCH(QJsonValue, value);
+        QFETCH(QString, fault);
+        KeyValueStore(ConfigModel::STORE_NAME)
+            .setValue(QStringLiteral("storeId"), QStringLiteral("Store 12"));
+        ConfigModel model(ASSETS);
+        QString reported;
+        QVERIFY(!model.setConfigObj(ConfigFixture::edited(ConfigFixture::document(), dottedPath, value),
+                                    &reported));
+        QCOMPARE(reported, fault);
+        // Reading stopped at the fault: what comes after it in the reading order is not read.
+        QCOMPARE(model.storeId(), ConfigModel::DEFAULT_STOREID);
+        QVERIFY(model.getInternetModel()->title.isEmpty());
+    }
+
+    void keysThatNoScreenUsesMayBeAbsent()
+    {
+        QJsonObject doc = ConfigFixture::document();
+        for (const char* key :
+             {"video_1_hit_points", "filters", "flash_video", "hide_mouse", "webserviceURL"})
+            doc = ConfigFixture::edited(doc, QStringLiteral("global.") + QLatin1String(key));
+        QVERIFY(read(doc));
+    }
+
+    void theStoreIdComesFromTheLocalStore()
+    {
+        auto model = read(ConfigFixture::document());
+        QCOMPARE(model->storeId(), QStringLiteral("StoreId"));
+        QCOMPARE(ConfigModel::DEFAULT_STOREID, QStringLiteral("StoreId"));
+        KeyValueStore(QStringLiteral("com.tavro.belmora.cirra.tablet"))
+            .setValue(QStringLiteral("storeId"), QStringLiteral("Store 0042"));
+        model = read(ConfigFixture::document());
+        QCOMPARE(model->storeId(), QStringLiteral("Store 0042"));
+    }
+
+    void theDeviceIdStartsAsTheDevelopmentMachine()
+    {
+        ConfigModel model(ASSETS);
+        QCOMPARE(model.deviceId(), QStringLiteral("development machine"));
+        model.setDeviceId(QStringLiteral("abc"));
+        QCOMPARE(model.deviceId(), QStringLiteral("abc"));
+    }
+
+    void versionFieldsSurviveTheReading()
+    {
+        ConfigModel model(ASSETS);
+        GlobalModel* g = model.getGlobalModel();
+        QCOMPARE(g->assetVersion, -1);
+        QCOMPARE(g->lastUpdatedDate, QStringLiteral("-"));
+        QCOMPARE(g->updateDescription, QStringLiteral("-"));
+        QCOMPARE(g->environment, QStringLiteral("-"));
+        g->apkVersion = QStringLiteral("2.1");
+        g->assetVersion = 9;
+        QVERIFY(model.setConfigObj(ConfigFixture::document()));
+        QCOMPARE(model.getGlobalModel(), g);
+        QCOMPARE(g->apkVersion, QStringLiteral("2.1"));
+        QCOMPARE(g->assetVersion, 9);
+        QCOMPARE(model.configObj(), ConfigFixture::document());
+    }
+
+    void readsTheTvAndMobileAppSections()
+    {
+        const auto model = read(ConfigFixture::document());
+        const auto tv = model->getTvModel();
+        QCOMPARE(tv->id, QStringLiteral("tv"));
+        QCOMPARE(tv->title, QStringLiteral("TV"));
+        QCOMPARE(tv->vDetails.size(), size_t(1));
+        const ViewDetailsModel& d = *tv->vDetails[0];
+        QCOMPARE(d.id, QStringLiteral("tv"));
+        QCOMPARE(d.detailsTitle, QStringLiteral("Cirra TV"));
+        QCOMPARE(d.detailsLogo, ASSETS + QStringLiteral("images/tv_logo.png"));
+        QCOMPARE(d.header, QStringLiteral("TV the way you want it"));
+        QCOMPARE(d.desc, QStringLiteral("Record, keep and watch anywhere."));
+        QCOMPARE(d.legal, QStringLiteral("TV legal line"));
+        QVERIFY(d.featureVideo.isNull());
+        QCOMPARE(d.bulletList.size(), size_t(2));
+        QCOMPARE(d.bulletList[1].id, QStringLiteral("keep_entire_series"));
+        QCOMPARE(d.bulletList[1].title, QStringLiteral("Keep entire series"));
+        QCOMPARE(d.bulletList[1].subhead, QStringLiteral("Never miss one"));
+
+        const auto app = model->getCirraMobileAppModel();
+        QCOMPARE(app->title, QStringLiteral("Mobile App"));
+        QCOMPARE(app->vDetails[0]->featureVideo, ASSETS + QStringLiteral("videos/app_feature.mp4"));
+        QCOMPARE(app->vDetails[0]->bulletList[0].id, QStringLiteral("live_streaming"));
+        QCOMPARE(model->getTvModel(), tv);
+    }
+
+    void aTvDetailWithoutLogoStillGetsAPath()
+    {
+        const auto model = readWith(QStringLiteral("sections.tv.details.0.detailsLogo"), absent());
+        QCOMPARE(model->getTvModel()->vDetails[0]->detailsLogo, ASSETS);
+    }
+
+    void readsTheInternetAndAddressCheckerSections()
+    {
+        const auto model = read(ConfigFixture::document());
+        const auto internet = model->getInternetModel();
+        QCOMPARE(internet->id, QStringLiteral("internet"));
+        QCOMPARE(internet->title, QStringLiteral("Internet"));
+        QCOMPARE(internet->vDetails.size(), size_t(2));
+        const ViewDetailsModel& uploads = *internet->vDetails[0];
+        QCOMPARE(uploads.detailsLogo, ASSETS + QStringLiteral("images/uploads_logo.png"));
+        QVERIFY(uploads.cirraKelvraLogo.isNull());
+        QCOMPARE(uploads.featureVideo, ASSETS + QStringLiteral("videos/uploads.mp4"));
+        QCOMPARE(uploads.legal, QStringLiteral("Internet legal line"));
+        QCOMPARE(uploads.bulletList[0].title, QStringLiteral("Upload speeds"));
+        QVERIFY2(uploads.bulletList[0].id.isNull(), "only the gateway detail's bullets carry ids");
+        const ViewDetailsModel& wifi = *internet->vDetails[1];
+        QVERIFY(wifi.detailsLogo.isNull());
+        QCOMPARE(wifi.cirraKelvraLogo, ASSETS + QStringLiteral("images/kelvra_logo.png"));
+        QVERIFY(wifi.legal.isNull());
+        QCOMPARE(wifi.bulletList[1].id, QStringLiteral("parental_control"));
+
+        const auto checker = model->getAddressCheckerModel();
+        QCOMPARE(checker->id, QStringLiteral("can_i_get_cirra"));
+        QVERIFY(checker->vDetails.empty());
+    }
+
+    void gatewayBulletsCarryIdsOnlyWithInteractionData()
+    {
+        const auto model = readWith(QStringLiteral("sections.internet.details.1.interactionData"), absent());
+        const ViewDetailsModel& wifi = *model->getInternetModel()->vDetails[1];
+        QCOMPARE(wifi.bulletList[0].title, QStringLiteral("Stronger Wi-Fi"));
+        QVERIFY(wifi.bulletList[0].id.isNull());
+    }
+
+    void anInternetDetailWithoutFeatureVideoStillGetsAPath()
+    {
+        const auto model = readWith(QStringLiteral("sections.internet.details.0.featureVideo"), absent());
+        QCOMPARE(model->getInternetModel()->vDetails[0]->featureVideo, ASSETS);
+    }
+
+    void tapHintsAreMadeOnlyWithTheirCopy()
+    {
+        const ConfigNode none(QJsonObject{{QStringLiteral("tapCtaX"), 10}}, ASSETS);
+        QVERIFY(!TapCtaModel::read(none));
+        const ConfigNode some(QJsonObject{{QStringLiteral("tapCtaCopy"), QStringLiteral("Tap")},
+                                          {QStringLiteral("tapCtaX"), 640.5},
+                                          {QStringLiteral("showTapCtaDelay"), 2}},
+                              ASSETS);
+        const auto hint = TapCtaModel::read(some);
+        QVERIFY(hint);
+        QCOMPARE(hint->copy, QStringLiteral("Tap"));
+        QCOMPARE(hint->xpos, 640.5);
+        QVERIFY(std::isnan(hint->ypos));
+        QCOMPARE(hint->showTapCtaDelay, 2.0);
+    }
+
+    void bundlesViewStartsOpaqueUnlessTold() { QCOMPARE(BundlesViewInitPropModel().initAlpha, 1.0); }
+
+    void theContentFolderIsAFileUrlEndingInASlash_data()
+    {
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("plain") << QStringLiteral("/srv/kiosk")
+                               << QStringLiteral("file:///srv/kiosk/cirra_assets/");
+        QTest::newRow("trailing slash")
+            << QStringLiteral("/srv/kiosk/") << QStringLiteral("file:///srv/kiosk/cirra_assets/");
+        QTest::newRow("space and hash") << QStringLiteral("/srv/my kiosk#1")
+                                        << QStringLiteral("file:///srv/my%20kiosk%231/cirra_assets/");
+        QTest::newRow("filesystem root") << QStringLiteral("/") << QStringLiteral("file:///cirra_assets/");
+    }
+
+    void theContentFolderIsAFileUrlEndingInASlash()
+    {
+        QFETCH(QString, root);
+        QFETCH(QString, url);
+        Settings::instance().set(QStringLiteral("storage-root"), root);
+        QCOMPARE(AssetPathManager::getAssetsPath(), url);
+        QCOMPARE(AssetPathManager::toLocalFile(url + QStringLiteral("document.json")),
+                 QDir(root).absoluteFilePath(QStringLiteral("cirra_assets/document.json")));
+        QCOMPARE(ConfigModel().assetsPath(), url);
+    }
+};
+
+QTEST_MAIN(TestConfigModel)
+#include "tst_configmodel.moc"

@@ -1,0 +1,127 @@
+#include "models/TrackModel.h"
+
+#include <QJsonArray>
+#include <QtTest>
+
+namespace {
+QJsonObject validConfig()
+{
+    return QJsonObject{
+        {QStringLiteral("track_mode"), QStringLiteral("LIVE")},
+        {QStringLiteral("account_LIVE"), QStringLiteral("11")},
+        {QStringLiteral("account_DEV"), QStringLiteral("22")},
+        {QStringLiteral("page_names"),
+         QJsonObject{{QStringLiteral("home_screen"), QStringLiteral("Home Screen")}}},
+        {QStringLiteral("event_categories"),
+         QJsonObject{{QStringLiteral("apk_update"), QStringLiteral("APK Update")},
+                     {QStringLiteral("odd"), 5}}},
+        {QStringLiteral("event_actions"), QJsonObject{{QStringLiteral("home"), QStringLiteral("Home")}}},
+        {QStringLiteral("event_labels"), QJsonObject{{QStringLiteral("back"), QStringLiteral("Back")}}},
+        {QStringLiteral("run_test"), true},
+        {QStringLiteral("num_of_test_tags"), 7},
+        {QStringLiteral("seconds_btw_send"), 60},
+        {QStringLiteral("max_file_size_allowed"), 1048576},
+        {QStringLiteral("max_tags_per_burst"), 20},
+    };
+}
+} // namespace
+
+class TestTrackModel : public QObject {
+    Q_OBJECT
+    TrackModel* model = TrackModel::getInstance();
+
+private slots:
+    void readsEveryKey()
+    {
+        const QJsonObject config = validConfig();
+        QCOMPARE(model->setConfigObj(config), QString());
+        QCOMPARE(model->configObj(), config);
+        QCOMPARE(model->accountMode, QStringLiteral("LIVE"));
+        QCOMPARE(model->liveAccount, QStringLiteral("11"));
+        QCOMPARE(model->devAccount, QStringLiteral("22"));
+        QCOMPARE(model->account, QStringLiteral("11"));
+        QCOMPARE(model->pageNames["home_screen"], QStringLiteral("Home Screen"));
+        QCOMPARE(model->eventCategories["apk_update"], QStringLiteral("APK Update"));
+        QCOMPARE(model->eventActions["home"], QStringLiteral("Home"));
+        QCOMPARE(model->eventLabels["back"], QStringLiteral("Back"));
+        QVERIFY(model->run_test);
+        QCOMPARE(model->numOfTestTags, 7);
+        QCOMPARE(model->send_delay, 60);
+        QCOMPARE(model->max_file_size_allowed, qint64(1048576));
+        QCOMPARE(model->max_tags_per_burst, 20);
+    }
+
+    void missingOrNonTextName_isNull()
+    {
+        QCOMPARE(model->setConfigObj(validConfig()), QString());
+        QVERIFY(model->pageNames["no_such_page"].isNull());
+        QVERIFY(model->eventCategories["odd"].isNull());
+        QVERIFY(!model->eventLabels["back"].isNull());
+    }
+
+    void trackMode_choosesTheAccount_data()
+    {
+        QTest::addColumn<QJsonValue>("mode");
+        QTest::addColumn<QString>("account");
+        QTest::newRow("DEV") << QJsonValue(QStringLiteral("DEV")) << QStringLiteral("22");
+        QTest::newRow("LIVE") << QJsonValue(QStringLiteral("LIVE")) << QStringLiteral("11");
+        QTest::newRow("lower-case dev") << QJsonValue(QStringLiteral("dev")) << QStringLiteral("11");
+        QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << QStringLiteral("11");
+    }
+
+    void trackMode_choosesTheAccount()
+    {
+        QFETCH(QJsonValue, mode);
+        QFETCH(QString, account);
+        QJsonObject config = validConfig();
+        config.remove(QStringLiteral("track_mode"));
+        if (!mode.isUndefined())
+            config.insert(QStringLiteral("track_mode"), mode);
+        QCOMPARE(model->setConfigObj(config), QString());
+        QCOMPARE(model->account, account);
+    }
+
+    void unusableConfiguration_saysWhatIsWrong_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::newRow("interval 0") << QStringLiteral("seconds_btw_send") << QJsonValue(0);
+        QTest::newRow("interval as text")
+            << QStringLiteral("seconds_btw_send") << QJsonValue(QStringLiteral("60"));
+        QTest::newRow("fractional burst") << QStringLiteral("max_tags_per_burst") << QJsonValue(2.5);
+        QTest::newRow("negative limit") << QStringLiteral("max_file_size_allowed") << QJsonValue(-1);
+        QTest::newRow("no limit") << QStringLiteral("max_file_size_allowed")
+                                  << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("names not an object") << QStringLiteral("page_names") << QJsonValue(QJsonArray());
+        QTest::newRow("no live account")
+            << QStringLiteral("account_LIVE") << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("test mode without a count")
+            << QStringLiteral("num_of_test_tags") << QJsonValue(QJsonValue::Undefined);
+    }
+
+    void unusableConfiguration_saysWhatIsWrong()
+    {
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, value);
+        QJsonObject config = validConfig();
+        config.remove(key);
+        if (!value.isUndefined())
+            config.insert(key, value);
+        const QString problems = model->setConfigObj(config);
+        QVERIFY2(
+            problems.contains(key.startsWith(QLatin1String("account")) ? QStringLiteral("account") : key),
+            qPrintable(problems));
+    }
+
+    void testCount_isOptionalOutsideTestMode()
+    {
+        QJsonObject config = validConfig();
+        config.remove(QStringLiteral("num_of_test_tags"));
+        config[QStringLiteral("run_test")] = false;
+        QCOMPARE(model->setConfigObj(config), QString());
+        QCOMPARE(model->numOfTestTags, 0);
+    }
+};
+
+QTEST_MAIN(TestTrackModel)
+#include "tst_track_model.moc"

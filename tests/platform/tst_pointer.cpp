@@ -1,0 +1,205 @@
+#include "platform/Stage.h"
+#include "platform/StageView.h"
+#include "support/TestEnvironment.h"
+
+#include <QtTest>
+
+namespace {
+
+DisplayObject* box(double x, double y, double w, double h, double alpha = 1.0)
+{
+    auto* o = new DisplayObject;
+    o->graphics().beginFill(0xFFFFFF, alpha);
+    o->graphics().drawRect(0, 0, w, h);
+    o->graphicsChanged();
+    o->setPosition(x, y);
+    return o;
+}
+
+/// Logs which components saw which pointer events.
+struct Log {
+    QStringList lines;
+    void watch(DisplayObject* o, const QString& name)
+    {
+        o->mouseDown.add([this, name](PointerEvent&) { lines << name + QStringLiteral(":down"); });
+        o->mouseUp.add([this, name](PointerEvent&) { lines << name + QStringLiteral(":up"); });
+        o->mouseClick.add([this, name](PointerEvent&) { lines << name + QStringLiteral(":click"); });
+    }
+};
+
+} // namespace
+
+class TestPointer : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnvironment> env;
+
+private slots:
+    void init() { env = std::make_unique<TestEnvironment>(); }
+    void cleanup() { env.reset(); }
+
+    void targetIsTheTopmostAndTheEventTravelsUp()
+    {
+        Log log;
+        Stage stage;
+        auto* parent = stage.addChild(box(0, 0, 200, 200));
+        auto* lower = parent->addChild(box(10, 10, 50, 50));
+        auto* upper = parent->addChild(box(20, 20, 50, 50));
+        log.watch(parent, QStringLiteral("parent"));
+        log.watch(lower, QStringLiteral("lower"));
+        log.watch(upper, QStringLiteral("upper"));
+        DisplayObject* seenTarget = nullptr;
+        QPointF seenLocal;
+        parent->mouseDown.add([&](PointerEvent& e) {
+            seenTarget = e.target();
+            seenLocal = e.localPos();
+        });
+        stage.pointerPress({30, 30});
+        QCOMPARE(seenTarget, upper);
+        QCOMPARE(seenLocal, QPointF(30, 30));
+        QCOMPARE(log.lines, QStringList({QStringLiteral("upper:down"), QStringLiteral("parent:down")}));
+    }
+
+    void aHandlerCanStopTheEvent()
+    {
+        Log log;
+        Stage stage;
+        auto* parent = stage.addChild(box(0, 0, 200, 200));
+        auto* child = parent->addChild(box(10, 10, 50, 50));
+        log.watch(parent, QStringLiteral("parent"));
+        child->mouseDown.add([](PointerEvent& e) { e.stopPropagation(); });
+        int stageSaw = 0;
+        stage.stageMouseDown.add([&](PointerEvent&) { ++stageSaw; });
+        stage.pointerPress({20, 20});
+        QVERIFY(log.lines.isEmpty());
+        QCOMPARE(stageSaw, 1);
+    }
+
+    void refusingInput_data()
+    {
+        QTest::addColumn<bool>("childEnabled");
+        QTest::addColumn<bool>("parentChildren");
+        QTest::addColumn<bool>("parentEnabled");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("all take input") << true << true << true << QStringLiteral("child");
+        QTest::newRow("child refuses for itself") << false << true << true << QStringLiteral("parent");
+        QTest::newRow("parent refuses for its children") << true << false << true << QStringLiteral("parent");
+        QTest::newRow("parent refuses both") << true << false << false << QStringLiteral("below");
+    }
+
+    void refusingInput()
+    {
+        QFETCH(bool, childEnabled);
+        QFETCH(bool, parentChildren);
+        QFETCH(bool, parentEnabled);
+        QFETCH(QString, expected);
+        Stage stage;
+        auto* below = stage.addChild(box(0, 0, 300, 300));
+        auto* parent = stage.addChild(box(0, 0, 100, 100));
+        auto* child = parent->addChild(box(10, 10, 20, 20));
+        below->setObjectName(QStringLiteral("below"));
+        parent->setObjectName(QStringLiteral("parent"));
+        child->setObjectName(QStringLiteral("child"));
+        child->setMouseEnabled(childEnabled);
+        parent->setMouseChildren(parentChildren);
+        parent->setMouseEnabled(parentEnabled);
+        QString target;
+        stage.stageMouseDown.add([&](PointerEvent& e) { target = e.target()->objectName(); });
+        stage.pointerPress({15, 15});
+        QCOMPARE(target, expected);
+    }
+
+    void invisibleTouchAreasTakePressesButHiddenComponentsDoNot()
+    {
+        Stage stage;
+        auto* area = stage.addChild(box(0, 0, 100, 100, 0.0));
+        auto* faded = stage.addChild(box(200, 0, 100, 100));
+        faded->setAlpha(0);
+        auto* hidden = stage.addChild(box(400, 0, 100, 100));
+        hidden->setVisible(false);
+        QCOMPARE(stage.hitTarget({50, 50}), area);
+        QCOMPARE(stage.hitTarget({250, 50}), faded);
+        QCOMPARE(stage.hitTarget({450, 50}), nullptr);
+    }
+
+    void theStageSwitchTurnsTheTreeOffButNotStageSubscriptions()
+    {
+        Log log;
+        Stage stage;
+        auto* b = stage.addChild(box(0, 0, 100, 100));
+        log.watch(b, QStringLiteral("b"));
+        int down = 0, move = 0, up = 0;
+        stage.stageMouseDown.add([&](PointerEvent&) { ++down; });
+        stage.stageMouseMove.add([&](PointerEvent&) { ++move; });
+        stage.stageMouseUp.add([&](PointerEvent&) { ++up; });
+        stage.setInputEnabled(false);
+        stage.setInputEnabled(true);
+        stage.setInputEnabled(false); // the last call wins
+        stage.pointerPress({10, 10});
+        stage.pointerMove({12, 12});
+        stage.pointerRelease({12, 12});
+        QVERIFY(log.lines.isEmpty());
+        QCOMPARE(down + move + up, 3);
+        stage.setInputEnabled(true);
+        stage.tap({10, 10});
+        QCOMPARE(log.lines, QStringList({QStringLiteral("b:down"), QStringLiteral("b:up"), QStringLiteral("b:click")}));
+    }
+
+    void clickNeedsPressAndReleaseOnTheSameComponent()
+    {
+        Log log;
+        Stage stage;
+        auto* a = stage.addChild(box(0, 0, 100, 100));
+        auto* b = stage.addChild(box(200, 0, 100, 100));
+        log.watch(a, QStringLiteral("a"));
+        log.watch(b, QStringLiteral("b"));
+        stage.pointerPress({50, 50});
+        stage.pointerMove({250, 50});
+        stage.pointerRelease({250, 50});
+        QCOMPARE(log.lines, QStringList({QStringLiteral("a:down"), QStringLiteral("b:up")}));
+    }
+
+    void aHandlerMayFreeAComponentOnTheChain()
+    {
+        Stage stage;
+        auto* parent = stage.addChild(box(0, 0, 100, 100));
+        auto* child = parent->addChild(box(0, 0, 50, 50));
+        child->mouseDown.add([&](PointerEvent&) { stage.removeChild(parent), delete parent; });
+        stage.pointerPress({10, 10});
+        QCOMPARE(stage.numChildren(), 0);
+    }
+
+    void dragFollowsThePointerWithinBounds()
+    {
+        Stage stage;
+        auto* content = stage.addChild(box(0, 100, 100, 400));
+        stage.pointerPress({50, 150});
+        content->startDrag(QRectF(0, -200, 0, 300)); // x held at 0, y between -200 and 100
+        stage.pointerMove({80, 120});
+        QCOMPARE(content->pos(), QPointF(0, 70));
+        stage.pointerMove({80, -500});
+        QCOMPARE(content->pos(), QPointF(0, -200));
+        stage.pointerRelease({80, -500});
+        stage.pointerMove({80, 0});
+        QCOMPARE(content->pos(), QPointF(0, -200));
+    }
+
+    void theViewFeedsMouseAndTouchToTheStage()
+    {
+        Stage stage;
+        StageView view(&stage);
+        view.present(true);
+        auto* b = stage.addChild(box(0, 0, 100, 100));
+        int presses = 0;
+        b->mouseDown.add([&](PointerEvent&) { ++presses; });
+        QTest::mousePress(view.viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(presses, 1);
+        auto* device = QTest::createTouchDevice();
+        QTest::touchEvent(view.viewport(), device).press(0, QPoint(30, 30));
+        QTest::touchEvent(view.viewport(), device).release(0, QPoint(30, 30));
+        QCOMPARE(presses, 2);
+    }
+};
+
+QTEST_MAIN(TestPointer)
+#include "tst_pointer.moc"

@@ -1,0 +1,88 @@
+#include "platform/KeyValueStore.h"
+#include "platform/Settings.h"
+#include "platform/Storage.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+class TestSettingsStorage : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnvironment> env;
+
+private slots:
+    void init() { env = std::make_unique<TestEnvironment>(); }
+    void cleanup() { env.reset(); }
+
+    void commandLineOverridesTheSettingsFile()
+    {
+        QFile file(QDir(env->dataDir()).filePath(QStringLiteral("settings.ini")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("screenshot-at=7\nquit-after=9\n");
+        file.close();
+        Settings& s = Settings::instance();
+        s.clear();
+        QString error;
+        QVERIFY2(s.load({QStringLiteral("--data-dir"), env->dataDir(), QStringLiteral("--quit-after=2"),
+                         QStringLiteral("--windowed")},
+                        &error),
+                 qPrintable(error));
+        QCOMPARE(s.number(QStringLiteral("screenshot-at")), 7.0);
+        QCOMPARE(s.number(QStringLiteral("quit-after")), 2.0);
+        QVERIFY(s.isOn(QStringLiteral("windowed")));
+        QCOMPARE(s.value(QStringLiteral("http-timeout")), QStringLiteral("30"));
+    }
+
+    void badCommandLinesAreRefusedClearly_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown") << QStringList{QStringLiteral("--colour")} << QStringLiteral("Unknown setting");
+        QTest::newRow("no value") << QStringList{QStringLiteral("--quit-after")} << QStringLiteral("needs a value");
+        QTest::newRow("stray") << QStringList{QStringLiteral("x")} << QStringLiteral("Unexpected argument");
+    }
+
+    void badCommandLinesAreRefusedClearly()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        QString error;
+        QVERIFY(!Settings::instance().load(args, &error));
+        QVERIFY2(error.contains(message), qPrintable(error));
+    }
+
+    void wholeFileWriteReplacesAtomically()
+    {
+        const QString path = QDir(env->storageRoot()).filePath(QStringLiteral("a/b/file.json"));
+        QVERIFY(Storage::writeFile(path, "first"));
+        QVERIFY(Storage::writeFile(path, "second!"));
+        QCOMPARE(Storage::readFile(path), QByteArray("second!"));
+        QCOMPARE(Storage::size(path), 7);
+        QVERIFY(Storage::exists(path));
+        // No temporary file stays behind.
+        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files), QStringList{QStringLiteral("file.json")});
+        QString error;
+        QVERIFY(Storage::readFile(path + QStringLiteral(".missing"), &error).isNull());
+        QVERIFY(error.contains(QStringLiteral("Could not read")));
+        QCOMPARE(Storage::size(path + QStringLiteral(".missing")), -1);
+        QVERIFY(Storage::readFile(path).size() > 0);
+        QVERIFY(Storage::writeFile(path, QByteArray()));
+        QVERIFY(!Storage::readFile(path).isNull());
+    }
+
+    void keyValueStorePersists()
+    {
+        {
+            KeyValueStore store(QStringLiteral("com.tavro.belmora.cirra.tablet"));
+            QVERIFY(!store.contains(QStringLiteral("storeId")));
+            store.setValue(QStringLiteral("storeId"), QStringLiteral("S-042"));
+        }
+        KeyValueStore again(QStringLiteral("com.tavro.belmora.cirra.tablet"));
+        QCOMPARE(again.value(QStringLiteral("storeId")).toString(), QStringLiteral("S-042"));
+        QVERIFY(again.fileName().startsWith(env->dataDir()));
+    }
+};
+
+QTEST_MAIN(TestSettingsStorage)
+#include "tst_settings_storage.moc"

@@ -1,0 +1,115 @@
+#include "AnalyticsCollector.h"
+
+#include "FormDecoder.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTcpServer>
+
+namespace {
+const QByteArray MATOMO_GREETING = QByteArrayLiteral("This resource is part of Matomo.");
+}
+
+AnalyticsCollector::AnalyticsCollector(QObject* parent) : QObject(parent)
+{
+    _server.route(QStringLiteral("/matomo.php"),
+                  [this](const QHttpServerRequest& request) { return handle(request); });
+}
+
+bool AnalyticsCollector::listen(quint16 port)
+{
+    _port = _server.listen(QHostAddress::LocalHost, port);
+    return _port != 0;
+}
+
+QUrl AnalyticsCollector::trackingUrl() const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/matomo.php").arg(_port));
+}
+
+void AnalyticsCollector::failWith(int status, int times)
+{
+    _failStatus = status;
+    _failTimes = times;
+}
+
+void AnalyticsCollector::setOffline(bool offline)
+{
+    for (QTcpServer* server : _server.servers()) {
+        if (offline)
+            server->close();
+        else if (!server->isListening())
+            server->listen(QHostAddress::LocalHost, _port);
+    }
+}
+
+QHttpServerResponse AnalyticsCollector::handle(const QHttpServerRequest& request)
+{
+    const QByteArray query = request.url().query(QUrl::FullyEncoded).toUtf8();
+    const QByteArray body = request.body();
+    if (!query.isEmpty())
+        return track({query}, false, QString());
+    if (request.method() == QHttpServerRequest::Method::Post && body.trimmed().startsWith('{')) {
+        const QJsonObject bulk = QJsonDocument::fromJson(body).object();
+        QList<QByteArray> queries;
+        for (const QJsonValue& value : bulk.value(QStringLiteral("requests")).toArray()) {
+            QByteArray one = value.toString().toUtf8();
+            if (one.startsWith('?'))
+                one.remove(0, 1);
+            queries.append(one);
+        }
+        if (queries.isEmpty())
+            return QHttpServerResponse(QByteArrayLiteral("no requests in the bulk body"),
+                                       QHttpServerResponse::StatusCode::BadRequest);
+        return track(queries, true, bulk.value(QStringLiteral("token_auth")).toString());
+    }
+    if (request.method() == QHttpServerRequest::Method::Post && !body.isEmpty())
+        return track({body}, false, QString());
+    ++_probes;
+    return QHttpServerResponse(QByteArrayLiteral("text/plain"), MATOMO_GREETING);
+}
+
+bool AnalyticsCollector::isValidHit(const Params& hit)
+{
+    return !hit.value(QStringLiteral("idsite")).isEmpty() &&
+           hit.value(QStringLiteral("rec")) == QLatin1String("1");
+}
+
+QHttpServerResponse AnalyticsCollector::track(const QList<QByteArray>& queries, bool bulk,
+                                              const QString& token)
+{
+    Request request;
+    request.bulk = bulk;
+    request.tokenAuth = token;
+    for (const QByteArray& query : queries) {
+        Params hit;
+        for (const auto& [key, value] : FormDecoder::decode(query))
+            hit.insert(key, value);
+        request.hits.append(hit);
+    }
+    if (_failTimes != 0) {
+        if (_failTimes > 0)
+            --_failTimes;
+        request.status = _failStatus;
+        _requests.append(request);
+        emit requestHandled();
+        return QHttpServerResponse(QByteArrayLiteral("collector told to fail"),
+                                   static_cast<QHttpServerResponse::StatusCode>(_failStatus));
+    }
+    int invalid = 0;
+    for (const Params& hit : request.hits) {
+        if (isValidHit(hit))
+            _hits.append(hit);
+        else
+            ++invalid;
+    }
+    request.status = bulk ? 200 : 204;
+    _requests.append(request);
+    emit requestHandled();
+    if (!bulk)
+        return QHttpServerResponse(QHttpServerResponse::StatusCode::NoContent);
+    return QHttpServerResponse(QJsonObject{{QStringLiteral("status"), QStringLiteral("success")},
+                                           {QStringLiteral("tracked"), request.hits.size() - invalid},
+                                           {QStringLiteral("invalid"), invalid}});
+}

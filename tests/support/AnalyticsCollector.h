@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QHash>
+#include <QHttpServer>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+/// A stand-in for a Matomo server, for tests and local trials: it takes Matomo tracking
+/// requests over loopback at /matomo.php (single hits by GET or POST, bulk requests as a
+/// POSTed JSON list of requests), records the hits it accepts, and can be told to fail.
+///
+/// A GET without parameters is answered 200 like Matomo does, so the tracking address
+/// also serves as the reachability probe; such probes are counted.
+class AnalyticsCollector : public QObject {
+    Q_OBJECT
+public:
+    using Params = QHash<QString, QString>;
+    /// One tracking request as it arrived.
+    struct Request {
+        bool bulk = false;
+        /// The HTTP status it was answered with.
+        int status = 0;
+        QString tokenAuth;
+        QList<Params> hits;
+    };
+
+    explicit AnalyticsCollector(QObject* parent = nullptr);
+
+    /// Listens on the loopback address; port 0 picks a free one. Returns false on failure.
+    bool listen(quint16 port = 0);
+    quint16 port() const { return _port; }
+    QUrl trackingUrl() const;
+
+    /// Answers the next `times` tracking requests (all when negative) with this HTTP status
+    /// and records none of their hits.
+    void failWith(int status, int times = -1);
+    void recover() { _failTimes = 0; }
+    /// Offline, the port refuses every connection, probes included, as with no network.
+    void setOffline(bool offline);
+
+    /// Every hit accepted so far, in arrival order.
+    const QList<Params>& hits() const { return _hits; }
+    /// Every tracking request, accepted or not.
+    const QList<Request>& requests() const { return _requests; }
+    int probes() const { return _probes; }
+
+signals:
+    /// After a tracking request has been answered.
+    void requestHandled();
+
+private:
+    QHttpServerResponse handle(const QHttpServerRequest& request);
+    QHttpServerResponse track(const QList<QByteArray>& queries, bool bulk, const QString& token);
+    static bool isValidHit(const Params& hit);
+
+    QHttpServer _server;
+    quint16 _port = 0;
+    int _failStatus = 0;
+    int _failTimes = 0;
+    QList<Params> _hits;
+    QList<Request> _requests;
+    int _probes = 0;
+};

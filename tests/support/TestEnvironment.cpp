@@ -1,0 +1,45 @@
+#include "support/TestEnvironment.h"
+
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/Settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+
+TestEnvironment::TestEnvironment() : _dir(std::make_unique<QTemporaryDir>())
+{
+    static const bool resources = [] {
+        Application::initResources();
+        return true;
+    }();
+    Q_UNUSED(resources);
+    Clock::instance().reset();
+    Settings::instance().clear();
+    Settings::instance().set(QStringLiteral("data-dir"), dataDir());
+    Settings::instance().set(QStringLiteral("storage-root"), storageRoot());
+    QDir().mkpath(dataDir());
+    QDir().mkpath(storageRoot());
+}
+
+TestEnvironment::~TestEnvironment()
+{
+    flushDeletes();
+    Clock::instance().reset();
+}
+
+QString TestEnvironment::dataDir() const
+{
+    return _dir->filePath(QStringLiteral("private"));
+}
+
+QString TestEnvironment::storageRoot() const
+{
+    return _dir->filePath(QStringLiteral("storage"));
+}
+
+void TestEnvironment::flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

@@ -1,0 +1,11 @@
+#include "support/TestFonts.h"
+
+#include "platform/Application.h"
+#include "tablet/android/Fonts.h"
+
+QStringList TestFonts::ensureRegistered()
+{
+    static const bool resources = (Application::initResources(), true);
+    Q_UNUSED(resources);
+    return Fonts::registerFonts();
+}

@@ -1,0 +1,119 @@
+#include "platform/Stage.h"
+#include "platform/media/VideoStatus.h"
+#include "support/SignalRecorder.h"
+#include "support/TestEnvironment.h"
+#include "tablet/android/components/FeatureVideoPlayer.h"
+#include "tablet/android/components/HomePageMenuVideoBtn.h"
+
+#include <QtTest>
+
+namespace {
+
+const QString SHORT_CLIP = QStringLiteral(CIRRA_TEST_MEDIA_DIR "/clip_160x90.mp4");
+const QString LONG_CLIP = QStringLiteral(CIRRA_TEST_MEDIA_DIR "/clip_384x222.mp4");
+constexpr int VIDEO_TIMEOUT_MS = 15000;
+
+} // namespace
+
+class TestVideoPlayers : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnvironment> env;
+
+private slots:
+    void init() { env = std::make_unique<TestEnvironment>(); }
+    void cleanup() { env.reset(); }
+
+    void featurePlayerTakesTheVideosSizeAndLoops()
+    {
+        FeatureVideoPlayer player;
+        SignalRecorder<> loops(player.loopSig);
+        player.setSource(SHORT_CLIP);
+        player.setVolume(0);
+        player.setLoop(true);
+        player.play();
+        QTRY_VERIFY_WITH_TIMEOUT(loops.count() >= 2, VIDEO_TIMEOUT_MS);
+        QCOMPARE(player.width(), 160.0);
+        QCOMPARE(player.height(), 90.0);
+        QVERIFY(qAbs(player.duration() - 0.5) < 0.1);
+        QVERIFY(player.playing());
+    }
+
+    void featurePlayerWithoutLoopStopsAtTheEnd()
+    {
+        FeatureVideoPlayer player;
+        SignalRecorder<> loops(player.loopSig);
+        SignalRecorder<const QString&> statuses(player.statusSig);
+        player.setSource(SHORT_CLIP);
+        player.setVolume(0);
+        player.play();
+        QTRY_VERIFY_WITH_TIMEOUT(statuses.countOf(QString(VideoStatus::BUFFER_EMPTY)) == 1, VIDEO_TIMEOUT_MS);
+        QTest::qWait(700);
+        QCOMPARE(loops.count(), 0);
+        QCOMPARE(statuses.countOf(QString(VideoStatus::BUFFER_EMPTY)), 1);
+    }
+
+    void panelPlaylistAdvancesAtEachEnd_data()
+    {
+        QTest::addColumn<QStringList>("clips");
+        QTest::addColumn<QList<int>>("order");
+        QTest::newRow("two clips") << QStringList{SHORT_CLIP, SHORT_CLIP + QStringLiteral("?")} << QList<int>{1, 0};
+        QTest::newRow("one clip") << QStringList{SHORT_CLIP} << QList<int>{0, 0};
+    }
+
+    void panelPlaylistAdvancesAtEachEnd()
+    {
+        QFETCH(QStringList, clips);
+        QFETCH(QList<int>, order);
+        // The same file under two names keeps the test to one short clip.
+        QStringList paths;
+        for (const QString& c : clips)
+            paths << (c.endsWith(QLatin1Char('?')) ? c.chopped(1) : c);
+        Stage stage;
+        auto* panel = new HomePageMenuVideoBtn(HomePageMenuVideoBtn::CENTER, paths);
+        stage.addChild(panel);
+        QList<int> seen;
+        panel->stream()->statusSig.add([&](const QString& code) {
+            if (code == VideoStatus::BUFFER_EMPTY)
+                seen << panel->currentClip();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(seen.size() >= 2, VIDEO_TIMEOUT_MS);
+        // The handler above runs after the panel's own, which already moved on.
+        QCOMPARE(seen.mid(0, 2), order);
+        QVERIFY(panel->stream()->isOpen());
+        QCOMPARE(panel->stream()->volume(), 0.0);
+    }
+
+    void panelWithAPictureHasNoClips()
+    {
+        Stage stage;
+        const QString picture = env->dataDir() + QStringLiteral("/panel.png");
+        QImage image(40, 20, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(picture));
+        auto* panel = new HomePageMenuVideoBtn(HomePageMenuVideoBtn::LEFT, {picture, SHORT_CLIP});
+        stage.addChild(panel);
+        QVERIFY(panel->showsPicture());
+        panel->pauseVideo();
+        panel->resumeVideo();
+        panel->seek(0.2);
+        QTest::qWait(300);
+        QVERIFY(!panel->stream()->isOpen());
+        QCOMPARE(panel->currentClip(), 0);
+        QTRY_COMPARE(panel->localBounds().width(), HomePageMenuVideoBtn::VIDEO_W);
+    }
+
+    void panelPressFiresClick()
+    {
+        Stage stage;
+        auto* panel = new HomePageMenuVideoBtn(HomePageMenuVideoBtn::RIGHT, {SHORT_CLIP});
+        panel->setPosition(640, 400);
+        stage.addChild(panel);
+        SignalRecorder<PointerEvent&> clicks(panel->click);
+        // The middle of the video area, which lies 10 px below the frame's top.
+        stage.tap({640, 400 + HomePageMenuVideoBtn::VIDEO_H / 2});
+        QCOMPARE(clicks.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestVideoPlayers)
+#include "tst_videoplayers.moc"

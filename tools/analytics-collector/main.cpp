@@ -1,0 +1,64 @@
+// A stand-in Matomo server on the loopback address for trying the tracking locally:
+//
+//   analytics-collector --port 8089 [--fail-status 500 [--fail-times N]]
+//   cirra-tablet --analytics-url http://127.0.0.1:8089/matomo.php --probe-url
+//   http://127.0.0.1:8089/matomo.php
+//
+// Every tracking request is printed with its hits, one line per hit.
+
+#include "AnalyticsCollector.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+QString describe(const AnalyticsCollector::Params& hit)
+{
+    QStringList keys = hit.keys();
+    std::sort(keys.begin(), keys.end());
+    QStringList parts;
+    for (const QString& key : keys)
+        parts << key + QLatin1Char('=') + hit.value(key);
+    return parts.join(QLatin1Char(' '));
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Stand-in Matomo tracking server on 127.0.0.1."));
+    parser.addHelpOption();
+    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port to listen on (default 8089)."),
+                                  QStringLiteral("port"), QStringLiteral("8089"));
+    const QCommandLineOption failStatus(QStringLiteral("fail-status"),
+                                        QStringLiteral("Answer tracking requests with this HTTP status."),
+                                        QStringLiteral("status"));
+    const QCommandLineOption failTimes(
+        QStringLiteral("fail-times"), QStringLiteral("Fail only this many tracking requests (default: all)."),
+        QStringLiteral("count"), QStringLiteral("-1"));
+    parser.addOptions({port, failStatus, failTimes});
+    parser.process(app);
+
+    QTextStream out(stdout);
+    AnalyticsCollector collector;
+    if (!collector.listen(static_cast<quint16>(parser.value(port).toUInt()))) {
+        QTextStream(stderr) << "analytics-collector: cannot listen on port " << parser.value(port) << "\n";
+        return 1;
+    }
+    if (parser.isSet(failStatus))
+        collector.failWith(parser.value(failStatus).toInt(), parser.value(failTimes).toInt());
+    out << "listening on " << collector.trackingUrl().toString() << Qt::endl;
+
+    QObject::connect(&collector, &AnalyticsCollector::requestHandled, [&] {
+        const AnalyticsCollector::Request& request = collector.requests().last();
+        out << (request.bulk ? "bulk" : "single") << " request, " << request.hits.size() << " hits, answered "
+            << request.status << (request.tokenAuth.isEmpty() ? "" : ", with token_auth") << Qt::endl;
+        for (const AnalyticsCollector::Params& hit : request.hits)
+            out << "  " << describe(hit) << Qt::endl;
+    });
+    return app.exec();
+}
