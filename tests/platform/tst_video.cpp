@@ -26,6 +26,12 @@ constexpr int MEDIA_TIMEOUT_MS = 10000;
 
 using StatusRecorder = SignalRecorder<const QString&>;
 
+QStringList reported(const StatusRecorder& status)
+{
+    const auto codes = status.firstArguments();
+    return {codes.begin(), codes.end()};
+}
+
 int opaquePixels(const QImage& picture)
 {
     int n = 0;
@@ -125,7 +131,7 @@ private slots:
         QVERIFY(display.hasFrame());
         QTRY_COMPARE_WITH_TIMEOUT(status.countOf(QString(VideoStatus::BUFFER_EMPTY)), 1, MEDIA_TIMEOUT_MS);
         const auto codes = status.firstArguments();
-        QCOMPARE(codes.size(), 3);
+        QCOMPARE(codes.size(), size_t(3));
         QCOMPARE(codes[0], QString(VideoStatus::PLAY_START));
         QCOMPARE(codes[1], QString(VideoStatus::PLAY_STOP));
         QCOMPARE(codes[2], QString(VideoStatus::BUFFER_EMPTY));
@@ -286,7 +292,7 @@ private slots:
         QCOMPARE(status.count(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, MEDIA_TIMEOUT_MS);
         QTest::qWait(200);
-        QCOMPARE(status.firstArguments(), QStringList{code});
+        QCOMPARE(reported(status), QStringList{code});
         QVERIFY(VideoStatus::isError(code));
         QCOMPARE(metadata.count(), 0);
         QVERIFY(!stream.isOpen());
@@ -320,7 +326,7 @@ private slots:
         // An end that comes too early is taken once for a glitch of the backend and
         // played on; the second is reported.
         QTRY_COMPARE_WITH_TIMEOUT(status.countOf(QString(VideoStatus::BUFFER_EMPTY)), 1, MEDIA_TIMEOUT_MS);
-        QCOMPARE(status.firstArguments(),
+        QCOMPARE(reported(status),
                  (QStringList{VideoStatus::PLAY_START, VideoStatus::PLAY_STOP, VideoStatus::BUFFER_EMPTY}));
         QVERIFY(stream.atEnd());
     }
@@ -400,7 +406,7 @@ private slots:
         QCOMPARE(metadata.count(), 1);
         QCOMPARE(std::get<0>(metadata.last()).width, 160);
         QCOMPARE(player.metadata().height, 90);
-        QCOMPARE(player.handled, status.firstArguments());
+        QCOMPARE(player.handled, reported(status));
         // Without the loop flag the video stays at its end.
         QVERIFY(!player.playing());
         QTest::qWait(300);

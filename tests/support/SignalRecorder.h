@@ -2,7 +2,6 @@
 
 #include "platform/Signal.h"
 
-#include <QList>
 #include <QObject>
 
 #include <algorithm>
@@ -28,7 +27,7 @@ public:
     /// The first argument of every call, in order.
     auto firstArguments() const
     {
-        QList<std::tuple_element_t<0, Call>> values;
+        std::vector<std::tuple_element_t<0, Call>> values;
         for (const Call& c : _calls)
             values.push_back(std::get<0>(c));
         return values;
