@@ -254,7 +254,7 @@ private slots:
 
         SignalRecorder<const QString&> selected(list->selectSig);
         stage->tap(centre(bullets[1]));
-        QCOMPARE(selected.firstArguments(), QList<QString>{QStringLiteral("b2")});
+        QCOMPARE(selected.firstArguments(), std::vector<QString>{QStringLiteral("b2")});
         QVERIFY(!bullets[1]->isOn());
         list->setToggleBtn(QStringLiteral("b2"));
         QVERIFY(bullets[1]->isOn());
