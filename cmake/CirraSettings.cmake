@@ -11,3 +11,14 @@ if(CIRRA_SANITIZE)
   target_compile_options(cirra_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
   target_link_options(cirra_settings INTERFACE -fsanitize=address,undefined)
 endif()
+
+# `ninja format` applies .clang-format to every C++ source of the project.
+find_program(CLANG_FORMAT_EXE NAMES clang-format)
+if(CLANG_FORMAT_EXE)
+  file(GLOB_RECURSE CIRRA_FORMAT_SOURCES CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h
+    ${CMAKE_SOURCE_DIR}/tests/*.cpp ${CMAKE_SOURCE_DIR}/tests/*.h
+    ${CMAKE_SOURCE_DIR}/bench/*.cpp ${CMAKE_SOURCE_DIR}/tools/*.cpp ${CMAKE_SOURCE_DIR}/tools/*.h)
+  add_custom_target(format COMMAND ${CLANG_FORMAT_EXE} -i ${CIRRA_FORMAT_SOURCES}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} COMMENT "Formatting the sources")
+endif()

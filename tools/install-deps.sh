@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git clang-format
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimediawidgets6
   qt6-svg-dev qt6-httpserver-dev qt6-websockets-dev qt6-tools-dev-tools
   libquazip1-qt6-dev zlib1g-dev

@@ -4,4 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/build.sh
-exec "${BUILD_DIR:-build}/src/cirra-tablet" "$@"
+build="${BUILD_DIR:-build}"
+# Without a storage root of its own the app runs on the sample content of the build.
+case " $* " in
+  *" --storage-root"*) exec "$build/src/cirra-tablet" "$@" ;;
+  *) exec "$build/src/cirra-tablet" --storage-root "$build/sample-content/storage" "$@" ;;
+esac

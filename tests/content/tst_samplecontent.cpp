@@ -2,7 +2,11 @@
 // and tracking documents inside them, every video as the device will decode it, the
 // installed storage root, and the built-in pictures compiled into the app.
 
+#include "managers/AssetPathManager.h"
+#include "models/TrackModel.h"
 #include "platform/Application.h"
+#include "platform/Settings.h"
+#include "tablet/android/models/ConfigModel.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -195,6 +199,7 @@ private slots:
     void videosAreH264OfTheirSize_data();
     void videosAreH264OfTheirSize();
     void storageRootHoldsTheLatestVersion();
+    void appReadsTheInstalledContent();
     void builtinPicturesLoad_data();
     void builtinPicturesLoad();
     void builtinArrowsAreWhiteForTinting_data();
@@ -541,6 +546,46 @@ void TestSampleContent::storageRootHoldsTheLatestVersion()
         ++installed;
     }
     QCOMPARE(installed, a.files.size());
+}
+
+void TestSampleContent::appReadsTheInstalledContent()
+{
+    Settings::instance().set(QStringLiteral("storage-root"), QDir(sampleDir()).filePath(QStringLiteral("storage")));
+    const QString assets = AssetPathManager::getAssetsPath();
+    auto document = [&](const char* name) {
+        QString error;
+        QFile f(AssetPathManager::toLocalFile(assets + QLatin1String(name)));
+        const QJsonObject o = f.open(QIODevice::ReadOnly) ? parseObject(f.readAll(), &error) : QJsonObject();
+        return o;
+    };
+    ConfigModel config(assets);
+    QString fault;
+    QVERIFY2(config.setConfigObj(document("document.json"), &fault), qPrintable(fault));
+    const QString problems = TrackModel::getInstance()->setConfigObj(
+        document("tracking_config.json").value(QLatin1String("tracking")).toObject());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+
+    // Every location the reader made names an installed file.
+    const GlobalModel* global = config.getGlobalModel();
+    QStringList locations = {global->homePageVideo, global->promoImage, global->upgradeNewAppIcon,
+                             config.getPromoModel()->featureImage};
+    locations << global->video_1_src << global->video_2_src << global->video_3_src;
+    for (const auto& section : {config.getTvModel(), config.getCirraMobileAppModel(), config.getInternetModel()}) {
+        QVERIFY(!section->title.isEmpty());
+        QVERIFY(!section->vDetails.empty());
+        for (const auto& detail : section->vDetails) {
+            QVERIFY(!detail->legal.isEmpty());
+            QVERIFY(!detail->header.isEmpty());
+            locations << (detail->cirraKelvraLogo.isEmpty() ? detail->detailsLogo : detail->cirraKelvraLogo);
+        }
+    }
+    for (const QString& location : std::as_const(locations)) {
+        QVERIFY2(location.startsWith(assets), qPrintable(location));
+        QVERIFY2(QFile::exists(AssetPathManager::toLocalFile(location)), qPrintable(location));
+    }
+    QCOMPARE(global->video_1_src.size(), 3);
+    QCOMPARE(config.getTvModel()->vDetails.front()->bulletList.size(), std::size_t(3));
+    Settings::instance().clear();
 }
 
 void TestSampleContent::builtinPicturesLoad_data()

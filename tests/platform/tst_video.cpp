@@ -26,6 +26,12 @@ constexpr int MEDIA_TIMEOUT_MS = 10000;
 
 using StatusRecorder = SignalRecorder<const QString&>;
 
+QStringList reported(const StatusRecorder& status)
+{
+    const auto codes = status.firstArguments();
+    return {codes.begin(), codes.end()};
+}
+
 int opaquePixels(const QImage& picture)
 {
     int n = 0;
@@ -136,7 +142,7 @@ private slots:
 
     void playheadMovesAtEveryReadWhilePlaying()
     {
-        // A stuck-video check may compare the playhead on every frame.
+        // A stuck-video check may compare the playhead on every frame: it must differ.
         VideoStream stream;
         stream.setVolume(0);
         stream.play(LONG_CLIP);
@@ -147,7 +153,8 @@ private slots:
             if (stream.atEnd())
                 break;
             const double now = stream.time();
-            QVERIFY2(now > previous, qPrintable(QStringLiteral("%1 then %2").arg(previous).arg(now)));
+            QVERIFY2(now != previous && qAbs(now - previous) < 0.2,
+                     qPrintable(QStringLiteral("%1 then %2").arg(previous).arg(now)));
             previous = now;
         }
     }
@@ -285,7 +292,7 @@ private slots:
         QCOMPARE(status.count(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, MEDIA_TIMEOUT_MS);
         QTest::qWait(200);
-        QCOMPARE(status.firstArguments(), std::vector<QString>{code});
+        QCOMPARE(reported(status), QStringList{code});
         QVERIFY(VideoStatus::isError(code));
         QCOMPARE(metadata.count(), 0);
         QVERIFY(!stream.isOpen());
@@ -297,6 +304,31 @@ private slots:
         stream.play(SHORT_CLIP);
         QTRY_COMPARE_WITH_TIMEOUT(status.countOf(QString(VideoStatus::BUFFER_EMPTY)), 1, MEDIA_TIMEOUT_MS);
         QVERIFY(display.framesReceived() > 0);
+    }
+
+    void fileCutShortStillReportsItsEnd()
+    {
+        // Its header promises a second; its pictures stop well before.
+        QFile whole(LONG_CLIP);
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        QTemporaryDir dir;
+        const QString cut = dir.filePath(QStringLiteral("cut.mp4"));
+        QFile part(cut);
+        QVERIFY(part.open(QIODevice::WriteOnly));
+        part.write(bytes.left(bytes.size() * 2 / 5));
+        part.close();
+
+        VideoStream stream;
+        StatusRecorder status(stream.statusSig);
+        stream.setVolume(0);
+        stream.play(cut);
+        // An end that comes too early is taken once for a glitch of the backend and
+        // played on; the second is reported.
+        QTRY_COMPARE_WITH_TIMEOUT(status.countOf(QString(VideoStatus::BUFFER_EMPTY)), 1, MEDIA_TIMEOUT_MS);
+        QCOMPARE(reported(status),
+                 (QStringList{VideoStatus::PLAY_START, VideoStatus::PLAY_STOP, VideoStatus::BUFFER_EMPTY}));
+        QVERIFY(stream.atEnd());
     }
 
     void closeDropsPendingReports()
@@ -374,8 +406,7 @@ private slots:
         QCOMPARE(metadata.count(), 1);
         QCOMPARE(std::get<0>(metadata.last()).width, 160);
         QCOMPARE(player.metadata().height, 90);
-        const auto reported = status.firstArguments();
-        QCOMPARE(player.handled, QStringList(reported.begin(), reported.end()));
+        QCOMPARE(player.handled, reported(status));
         // Without the loop flag the video stays at its end.
         QVERIFY(!player.playing());
         QTest::qWait(300);

@@ -3,7 +3,11 @@
 #include "support/SignalRecorder.h"
 #include "support/TestEnvironment.h"
 #include "tablet/android/components/FeatureVideoPlayer.h"
+#include "tablet/android/components/HomePageFeatureVideoPlayer.h"
 #include "tablet/android/components/HomePageMenuVideoBtn.h"
+#include "tablet/android/models/ConfigModel.h"
+#include "platform/media/PictureLoader.h"
+#include "platform/media/VideoDisplay.h"
 
 #include <QtTest>
 
@@ -99,7 +103,13 @@ private slots:
         QTest::qWait(300);
         QVERIFY(!panel->stream()->isOpen());
         QCOMPARE(panel->currentClip(), 0);
-        QTRY_COMPARE(panel->localBounds().width(), HomePageMenuVideoBtn::VIDEO_W);
+        DisplayObject* shown = nullptr;
+        for (DisplayObject* child : panel->children())
+            if (qobject_cast<PictureLoader*>(child))
+                shown = child;
+        QVERIFY(shown);
+        QTRY_COMPARE(shown->width(), HomePageMenuVideoBtn::VIDEO_W);
+        QCOMPARE(shown->height(), HomePageMenuVideoBtn::VIDEO_H);
     }
 
     void panelPressFiresClick()
@@ -112,6 +122,101 @@ private slots:
         // The middle of the video area, which lies 10 px below the frame's top.
         stage.tap({640, 400 + HomePageMenuVideoBtn::VIDEO_H / 2});
         QCOMPARE(clicks.count(), 1);
+    }
+
+    void stuckCheckRunsEveryIntervalPlusOneFrames_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<int>("interval");
+        QTest::newRow("0 s: every frame") << 0 << 0;
+        QTest::newRow("2 s") << 2 << 48;
+    }
+
+    void stuckCheckRunsEveryIntervalPlusOneFrames()
+    {
+        QFETCH(int, seconds);
+        QFETCH(int, interval);
+        ConfigModel::resetInstance();
+        ConfigModel::getInstance()->getGlobalModel()->secondsToCheckIfVideoStuck = seconds;
+        // A stopped player's playhead stands still: after the first check records it,
+        // every later check finds it stuck.
+        HomePageFeatureVideoPlayer player(true, LONG_CLIP);
+        QCOMPARE(player.frameInterval(), interval);
+        SignalRecorder<> loops(player.loopSig);
+        Clock::instance().advanceFrames(interval + 1);
+        QCOMPARE(loops.count(), 0);
+        Clock::instance().advanceFrames(interval);
+        QCOMPARE(loops.count(), 0);
+        Clock::instance().advanceFrames(1);
+        QCOMPARE(loops.count(), 1);
+        Clock::instance().advanceFrames(interval + 1);
+        QCOMPARE(loops.count(), 2);
+    }
+
+    void aPlayingVideoIsNeverStuckAndPlayAgainDoesNotLoop()
+    {
+        ConfigModel::resetInstance();
+        ConfigModel::getInstance()->getGlobalModel()->secondsToCheckIfVideoStuck = 0;
+        Stage stage;
+        auto* player = new HomePageFeatureVideoPlayer(true, SHORT_CLIP);
+        stage.addChild(player);
+        SignalRecorder<> loops(player->loopSig);
+        player->play();
+        QTRY_VERIFY_WITH_TIMEOUT(player->time() > 0.1, VIDEO_TIMEOUT_MS);
+        for (int i = 0; i < 5; ++i) {
+            QTest::qWait(40);
+            Clock::instance().advanceFrames(1);
+        }
+        QCOMPARE(loops.count(), 0);
+        player->play();
+        QVERIFY(player->isPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(player->time() < 0.1, VIDEO_TIMEOUT_MS);
+        QCOMPARE(loops.count(), 0);
+    }
+
+    void theHomeVideoStartsAgainAtTheEndOfTheFile()
+    {
+        ConfigModel::resetInstance();
+        ConfigModel::getInstance()->getGlobalModel()->secondsToCheckIfVideoStuck = 60;
+        Stage stage;
+        auto* player = new HomePageFeatureVideoPlayer(true, SHORT_CLIP);
+        stage.addChild(player);
+        SignalRecorder<> loops(player->loopSig);
+        player->play();
+        QTRY_VERIFY_WITH_TIMEOUT(loops.count() >= 2, VIDEO_TIMEOUT_MS);
+        QVERIFY(player->isPlaying());
+    }
+
+    void stopHidesAndResumeStartsAfterOneSecond()
+    {
+        ConfigModel::resetInstance();
+        ConfigModel::getInstance()->getGlobalModel()->secondsToCheckIfVideoStuck = 60;
+        Stage stage;
+        auto* player = new HomePageFeatureVideoPlayer(true, LONG_CLIP);
+        stage.addChild(player);
+        player->stop();
+        QVERIFY(!player->isPlaying());
+        player->play();
+        QTRY_VERIFY_WITH_TIMEOUT(player->time() > 0.3, VIDEO_TIMEOUT_MS);
+        player->stop();
+        QVERIFY(!player->display()->isVisible());
+        QTRY_VERIFY(player->stream()->isPaused());
+        player->resume();
+        player->resume();
+        QVERIFY(player->isPlaying());
+        Clock::instance().advance(0.95);
+        QVERIFY(!player->display()->isVisible());
+        QVERIFY(player->stream()->isPaused());
+        Clock::instance().advance(0.05);
+        QVERIFY(player->display()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!player->stream()->isPaused() && player->time() < 0.3, VIDEO_TIMEOUT_MS);
+        // A stop within the second drops the pending start.
+        player->stop();
+        player->resume();
+        player->stop();
+        Clock::instance().advance(1.5);
+        QVERIFY(!player->display()->isVisible());
+        QVERIFY(!player->isPlaying());
     }
 };
 

@@ -16,9 +16,9 @@
 
 namespace {
 // How far the playhead may run ahead of the backend's last position update. The backend
-// updates it about every 80 ms; a stalled backend stops updating, and the playhead stops
-// this long after.
-constexpr double MAX_EXTRAPOLATION = 0.25;
+// updates it about every 80 ms, as an event that a busy moment of the loop can hold up; a
+// stalled backend stops updating, and the playhead stops this long after.
+constexpr double MAX_EXTRAPOLATION = 1.0;
 
 void log(const QString& message)
 {
@@ -145,6 +145,9 @@ void VideoStream::seek(double seconds)
 void VideoStream::moveTo(double seconds)
 {
     setAnchor(seconds);
+    _restartFrom = seconds;
+    _sinceRestart.start();
+    _reopened = false;
     // Qt 6.4's FFmpeg backend delivers no more frames after a position change during
     // playback; one made while paused is sound.
     if (_player->playbackState() == QMediaPlayer::PlayingState)
@@ -251,15 +254,55 @@ void VideoStream::onMediaStatus(QMediaPlayer::MediaStatus status)
         reportMetadata(true);
         break;
     case QMediaPlayer::EndOfMedia:
-        if (std::exchange(_ended, true))
-            break;
-        setAnchor(_player->duration() > 0 ? _player->duration() / 1000.0 : _anchor);
-        report(VideoStatus::PLAY_STOP);
-        report(VideoStatus::BUFFER_EMPTY);
+        onEnd();
         break;
     default:
         break;
     }
+}
+
+void VideoStream::onEnd()
+{
+    if (_ended)
+        return;
+    if (endedTooSoon() && !_reopened) {
+        // Qt 6.4's FFmpeg backend now and then reports the end once more right after a
+        // restart, and stops there: play on with a fresh player, once per restart. The
+        // player that reports must not be freed inside its own report.
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation = _generation] {
+                if (generation == _generation)
+                    reopen();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    _ended = true;
+    setAnchor(_player->duration() > 0 ? _player->duration() / 1000.0 : _anchor);
+    report(VideoStatus::PLAY_STOP);
+    report(VideoStatus::BUFFER_EMPTY);
+}
+
+bool VideoStream::endedTooSoon() const
+{
+    const double remaining = _player->duration() / 1000.0 - _restartFrom;
+    return remaining > 0 && _sinceRestart.nsecsElapsed() / 1e9 < remaining / 2;
+}
+
+void VideoStream::reopen()
+{
+    if (!isOpen())
+        return;
+    const double from = _restartFrom;
+    dropPlayer();
+    openPlayer(MediaSource::localPath(_source));
+    if (_failed)
+        return;
+    moveTo(from);
+    _reopened = true;
+    if (!_paused)
+        _player->play();
 }
 
 void VideoStream::onPosition(qint64 ms)

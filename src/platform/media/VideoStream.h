@@ -39,9 +39,10 @@ public:
     void pause();
     void resume();
     void seek(double seconds);
-    /// The playhead in seconds. Between the backend's position updates it follows the
-    /// backend's real time for a moment, so it moves at every read while the video plays
-    /// and stands still when playback stalls.
+    /// The playhead in seconds. Between the backend's position updates it follows real
+    /// time for up to a second, so it reads differently at every read while the video
+    /// plays (it may step back by the few hundredths the backend's updates lag) and
+    /// stands still when playback stalls.
     double time() const;
     /// Stops and releases the source; pending reports are dropped. The attached display
     /// keeps its last frame until it is cleared.
@@ -73,6 +74,9 @@ private:
     void onMediaStatus(QMediaPlayer::MediaStatus status);
     void onError(QMediaPlayer::Error error, const QString& text);
     void onPosition(qint64 ms);
+    void onEnd();
+    bool endedTooSoon() const;
+    void reopen();
     void reportMetadata(bool whenIncomplete);
     void updateAudioOutput();
     void setAnchor(double seconds);
@@ -96,4 +100,7 @@ private:
     VideoMetadata _metadata;
     double _anchor = 0;
     QElapsedTimer _sinceAnchor;
+    double _restartFrom = 0;
+    QElapsedTimer _sinceRestart;
+    bool _reopened = false;
 };

@@ -9,7 +9,7 @@
 
 namespace {
 
-const QColor BODY_TOP{0x3A, 0x3C, 0x42};
+const QColor& BODY_TOP = Brand::SLATE;
 const QColor BODY_BOTTOM{0x16, 0x17, 0x1A};
 
 void fillScreen(QPainter& p, const QRectF& glass, double radius, const Paint::Painter& screen)

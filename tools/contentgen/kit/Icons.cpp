@@ -65,23 +65,6 @@ void Icons::record(QPainter& p, const QPointF& centre, double radius, const QCol
     fillPath(p, path, c);
 }
 
-void Icons::plus(QPainter& p, const QRectF& r, const QColor& c, double stroke)
-{
-    p.save();
-    p.setPen(strokePen(c, stroke));
-    p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
-    p.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
-    p.restore();
-}
-
-void Icons::minus(QPainter& p, const QRectF& r, const QColor& c, double stroke)
-{
-    p.save();
-    p.setPen(strokePen(c, stroke));
-    p.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
-    p.restore();
-}
-
 void Icons::check(QPainter& p, const QRectF& r, const QColor& c, double stroke)
 {
     QPainterPath path;

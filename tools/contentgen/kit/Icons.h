@@ -16,8 +16,6 @@ public:
     /// Two triangles, pointing the way of `direction` (Left rewinds, Right fast-forwards).
     static void skip(QPainter& p, const QRectF& r, const QColor& c, Direction direction);
     static void record(QPainter& p, const QPointF& centre, double radius, const QColor& c);
-    static void plus(QPainter& p, const QRectF& r, const QColor& c, double stroke);
-    static void minus(QPainter& p, const QRectF& r, const QColor& c, double stroke);
     static void check(QPainter& p, const QRectF& r, const QColor& c, double stroke);
     /// An open chevron; `stroke` sets its weight.
     static void chevron(QPainter& p, const QRectF& r, const QColor& c, double stroke, Direction direction);

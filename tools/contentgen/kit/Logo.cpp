@@ -49,7 +49,8 @@ double Logo::wordmark(QPainter& p, double left, double centreY, double height, c
 
 static constexpr double MARK_GAP = 0.22;
 
-double Logo::lockupAspect(const QString& product)
+// Width/height ratio the lock-up needs for a product name.
+static double lockupAspect(const QString& product)
 {
     const QFont font = wordFont(100);
     const double word = QFontMetricsF(font).horizontalAdvance(QStringLiteral("cirra"));

@@ -17,6 +17,4 @@ public:
     /// Mark, word mark and a product name ("tv", "internet", ...), fitted into `r`
     /// left-aligned. `product` takes the accent colour.
     static void lockup(QPainter& p, const QRectF& r, const QString& product, const QColor& word, const QColor& accent);
-    /// Width/height ratio the lock-up needs for a product name, for laying it out.
-    static double lockupAspect(const QString& product);
 };

@@ -10,11 +10,6 @@ double clamp01(double x)
     return std::clamp(x, 0.0, 1.0);
 }
 
-double lerp(double a, double b, double t)
-{
-    return a + (b - a) * t;
-}
-
 double window(double t, double start, double end)
 {
     return end <= start ? (t >= end ? 1.0 : 0.0) : clamp01((t - start) / (end - start));

@@ -5,7 +5,6 @@
 namespace Motion {
 
 double clamp01(double x);
-double lerp(double a, double b, double t);
 /// Progress 0..1 of `t` through the window [start, end].
 double window(double t, double start, double end);
 double easeInOut(double x);

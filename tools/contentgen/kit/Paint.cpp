@@ -113,8 +113,9 @@ void Paint::glass(QPainter& p, const QRectF& r, double strength)
     p.restore();
 }
 
-static void placeScaled(QPainter& p, const QRectF& target, const QSizeF& design, double scale, const Paint::Painter& draw)
+void Paint::cover(QPainter& p, const QRectF& target, const QSizeF& design, const Painter& draw)
 {
+    const double scale = std::max(target.width() / design.width(), target.height() / design.height());
     p.save();
     p.setClipRect(target, Qt::IntersectClip);
     p.translate(target.center());
@@ -122,14 +123,4 @@ static void placeScaled(QPainter& p, const QRectF& target, const QSizeF& design,
     p.translate(-design.width() / 2, -design.height() / 2);
     draw(p, QRectF(QPointF(0, 0), design));
     p.restore();
-}
-
-void Paint::cover(QPainter& p, const QRectF& target, const QSizeF& design, const Painter& draw)
-{
-    placeScaled(p, target, design, std::max(target.width() / design.width(), target.height() / design.height()), draw);
-}
-
-void Paint::fit(QPainter& p, const QRectF& target, const QSizeF& design, const Painter& draw)
-{
-    placeScaled(p, target, design, std::min(target.width() / design.width(), target.height() / design.height()), draw);
 }

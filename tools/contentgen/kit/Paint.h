@@ -44,6 +44,4 @@ public:
     /// Paints `draw` in a design space of `design` scaled uniformly to cover `target`
     /// (cropping the overflow), so one drawing serves every size it is shown at.
     static void cover(QPainter& p, const QRectF& target, const QSizeF& design, const Painter& draw);
-    /// Same, scaled to fit inside `target` and centred.
-    static void fit(QPainter& p, const QRectF& target, const QSizeF& design, const Painter& draw);
 };

@@ -11,6 +11,8 @@ HomePageFeatureVideoPlayer::HomePageFeatureVideoPlayer(bool loop, const QString&
     setObjectName(QStringLiteral("HomePageFeatureVideoPlayer"));
     _video->setSmoothing(true);
     _video->attachStream(&_stream);
+    // A kiosk's attract video plays silently, like the menu's clips.
+    _stream.setVolume(0);
     addChild(_video);
     _stream.metadataSig.add([this](const VideoMetadata& m) { _video->setSize(m.width, m.height); }, this);
     _stream.statusSig.add([this](const QString& code) { onStatus(code); }, this);
