@@ -4,9 +4,9 @@
 #include "platform/Storage.h"
 #include "platform/net/HttpRequest.h"
 #include "utils/ArchiveExtractor.h"
+#include "utils/HashUtil.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QUrlQuery>
@@ -49,8 +49,7 @@ QString mismatch(const QByteArray& archive, const ZipUtil::Expected& expected)
 {
     if (expected.size && archive.size() != *expected.size)
         return QStringLiteral("it is %1 bytes long instead of %2").arg(archive.size()).arg(*expected.size);
-    if (!expected.sha256.isEmpty() &&
-        QCryptographicHash::hash(archive, QCryptographicHash::Sha256).toHex() != expected.sha256)
+    if (!expected.sha256.isEmpty() && HashUtil::sha256Hex(archive) != expected.sha256)
         return QStringLiteral("its SHA-256 differs from %1").arg(QString::fromLatin1(expected.sha256));
     return {};
 }

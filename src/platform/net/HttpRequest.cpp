@@ -8,9 +8,14 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <algorithm>
+
 namespace {
 constexpr double DEFAULT_TIMEOUT_SECONDS = 30;
-}
+/// The most room reserved ahead for an answer's body on the word of its Content-Length.
+constexpr qint64 MAX_RESERVED_BODY = qint64(1) << 30;
+constexpr qint64 READ_BUFFER_SIZE = 4 * 1024 * 1024;
+} // namespace
 
 HttpRequest::HttpRequest(const QUrl& url, const QObject* guard) : _url(url), _guard(guard), _hasGuard(guard)
 {
@@ -76,6 +81,9 @@ void HttpRequest::watch(QNetworkReply* reply)
 {
     _reply = reply;
     reply->setParent(this);
+    // The body is taken as it arrives; a bounded buffer keeps the network from running
+    // far ahead of that and piling up copies.
+    reply->setReadBufferSize(READ_BUFFER_SIZE);
     connect(reply, &QNetworkReply::downloadProgress, this, &HttpRequest::armTimeout);
     // Progress signals are throttled; every arrival of bytes counts as a sign of life.
     connect(reply, &QNetworkReply::readyRead, this, &HttpRequest::onReadyRead);
@@ -119,8 +127,21 @@ void HttpRequest::onReadyRead()
 // download is held in memory once, not twice.
 void HttpRequest::takeArrivedBytes()
 {
-    if (_reply)
-        _body.append(_reply->readAll());
+    if (!_reply)
+        return;
+    const qint64 available = _reply->bytesAvailable();
+    if (available <= 0)
+        return;
+    if (_body.capacity() == 0) {
+        // Room for the announced length up front (pages are only taken as they fill), so
+        // the body is not copied as it grows.
+        const qint64 length = _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        _body.reserve(qsizetype(std::clamp<qint64>(length, 0, MAX_RESERVED_BODY)));
+    }
+    const qsizetype start = _body.size();
+    _body.resize(start + qsizetype(available));
+    const qint64 read = _reply->read(_body.data() + start, available);
+    _body.resize(start + qsizetype(std::max<qint64>(read, 0)));
 }
 
 void HttpRequest::onReplyFinished()
