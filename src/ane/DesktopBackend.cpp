@@ -1,12 +1,13 @@
 #include "ane/DesktopBackend.h"
 
+#include "ane/BridgePayload.h"
+#include "ane/ContentServerCheck.h"
 #include "ane/DeviceInfo.h"
 #include "platform/Application.h"
 #include "platform/Settings.h"
 #include "platform/Storage.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTime>
@@ -14,12 +15,6 @@
 
 namespace {
 const QString TAG = QStringLiteral("DesktopBackend");
-
-/// The payloads are split at every comma, so a field must not hold one.
-QString field(QString text)
-{
-    return text.replace(QLatin1Char(','), QLatin1Char(';'));
-}
 
 QString jsonText(const QJsonValue& value)
 {
@@ -72,79 +67,33 @@ void DesktopBackend::log(const QString& msg)
     _log.write(TAG, msg);
 }
 
-DesktopBackend::Installed DesktopBackend::installed()
+InstalledContent DesktopBackend::installed()
 {
-    Installed result;
-    const QString recordPath = Storage::privatePath(VERSION_FILE);
-    if (Storage::exists(recordPath)) {
-        QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson(Storage::readFile(recordPath), &error);
-        if (doc.isObject()) {
-            const QJsonObject record = doc.object();
-            result.present = true;
-            result.version = record.value(QLatin1String("version")).toInt();
-            result.date = record.value(QLatin1String("date")).toString(result.date);
-            result.description = record.value(QLatin1String("description")).toString(result.description);
-            result.apkVersion = record.value(QLatin1String("apkVersion")).toString();
-            return result;
-        }
-        log(QStringLiteral("the version record %1 is not a JSON object (%2); ignoring it")
-                .arg(recordPath, error.error == QJsonParseError::NoError ? QStringLiteral("no object")
-                                                                         : error.errorString()));
-    }
-    const QString document =
-        QDir(Storage::storageRoot()).filePath(QStringLiteral("cirra_assets/document.json"));
-    result.present = Storage::exists(document);
-    return result;
+    return InstalledContent::read([this](const QString& msg) { log(msg); });
 }
 
 void DesktopBackend::checkVersion()
 {
-    const Installed content = installed();
+    const InstalledContent content = installed();
+    if (!_startedEmpty)
+        _startedEmpty = !content.present;
     const QString server = Settings::instance().value(QStringLiteral("content-server")).trimmed();
-    if (!server.isEmpty())
-        checkContentServer(server, content);
-    else
-        answerFromInstalled(content, NO_CONTENT_MESSAGE);
+    if (server.isEmpty())
+        return answerFromInstalled(content);
+    ContentServerCheck::start(
+        QUrl(server), content, *_startedEmpty, [this](const QString& code, const QString& text) { post(code, text); },
+        [this](const QString& msg) { log(msg); }, this);
 }
 
-// The content server's version check (which answers DOWNLOAD for newer content) plugs in
-// here. Until it exists, the installed content is used as it stands.
-void DesktopBackend::checkContentServer(const QString& server, const Installed& installed)
-{
-    // Credentials in the address never reach the log or the screen.
-    const QString shown = QUrl(server).toDisplayString(QUrl::RemoveUserInfo);
-    log(QStringLiteral(
-            "this build cannot ask the content server %1 for newer content; using what is installed")
-            .arg(shown));
-    answerFromInstalled(
-        installed, QStringLiteral("No content is installed, and this build cannot fetch it from the content "
-                                  "server %1.")
-                       .arg(shown));
-}
-
-void DesktopBackend::answerFromInstalled(const Installed& installed, const QString& noContentMessage)
+void DesktopBackend::answerFromInstalled(const InstalledContent& installed)
 {
     if (installed.present)
-        post(QStringLiteral("LOAD_WITHOUT_DOWNLOAD"), loadPayload(installed));
+        post(QStringLiteral("LOAD_WITHOUT_DOWNLOAD"),
+             BridgePayload::loadWithoutDownload(installed, Application::version(),
+                                                BridgePayload::environmentSetting(),
+                                                [this](const QString& msg) { log(msg); }));
     else
-        post(QStringLiteral("ERROR"), noContentMessage);
-}
-
-QString DesktopBackend::loadPayload(const Installed& installed)
-{
-    const QString running = Application::version();
-    const bool apkNew = !installed.apkVersion.isEmpty() && installed.apkVersion != running;
-    const QStringList fields = {
-        field(installed.date),
-        field(installed.description),
-        field(running),
-        // Without a content server nothing newer is known.
-        field(running),
-        apkNew ? QStringLiteral("true") : QStringLiteral("false"),
-        field(Settings::instance().value(QStringLiteral("environment"))),
-    };
-    return fields.join(QLatin1Char(','));
+        post(QStringLiteral("ERROR"), NO_CONTENT_MESSAGE);
 }
 
 void DesktopBackend::saveJson(const QString& fileName, const QString& json)

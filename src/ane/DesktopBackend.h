@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ane/DeviceLog.h"
+#include "ane/InstalledContent.h"
 #include "ane/NativeBackend.h"
 #include "ane/ShutDownService.h"
 
@@ -8,17 +9,20 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 /// The native side for desktop Linux. It keeps the version record "version.json" in the
 /// private folder, reads the device's identity from the settings or the system, logs to
-/// standard error and a log file, and answers the version check from what is installed.
+/// standard error and a log file, and answers the version check by asking the content
+/// server (setting "content-server", by default the sample content of the build; see
+/// ContentServerCheck). With the setting empty it answers from what is installed.
 ///
 /// Content counts as installed when the version record exists, or when the content
 /// folder holds "document.json" (content copied there by hand; version 0).
 class DesktopBackend : public QObject, public NativeBackend {
     Q_OBJECT
 public:
-    static inline const QString VERSION_FILE = QStringLiteral("version.json");
+    static inline const QString VERSION_FILE = InstalledContent::VERSION_FILE;
     static inline const QString NO_CONTENT_MESSAGE =
         QStringLiteral("No content is installed and no content server is configured.");
 
@@ -28,21 +32,10 @@ public:
     QVariant call(const QString& function, const QVariantList& arguments = {}) override;
 
 private:
-    struct Installed {
-        bool present = false;
-        int version = 0;
-        QString date = QStringLiteral("-");
-        QString description = QStringLiteral("-");
-        /// The application version that wrote the record; empty when unknown.
-        QString apkVersion;
-    };
-
     void log(const QString& msg);
-    Installed installed();
+    InstalledContent installed();
     void checkVersion();
-    void checkContentServer(const QString& server, const Installed& installed);
-    void answerFromInstalled(const Installed& installed, const QString& noContentMessage);
-    static QString loadPayload(const Installed& installed);
+    void answerFromInstalled(const InstalledContent& installed);
     void saveJson(const QString& fileName, const QString& json);
     /// Posts a status on the event loop, to arrive after the current call has returned.
     void post(const QString& code, const QString& text);
@@ -50,4 +43,7 @@ private:
     QHash<QString, std::function<QVariant(const QVariantList&)>> _functions;
     DeviceLog _log;
     ShutDownService _shutDown;
+    /// Whether nothing was installed at the first version check of this run: a first
+    /// install stays one while it climbs to the latest version.
+    std::optional<bool> _startedEmpty;
 };

@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "ane/NativeExtension.h"
 #include "gallery/Gallery.h"
 #include "gallery/TextGallery.h"
 #include "gallery/ToolkitGallery.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 
 static void initBuiltinResources()
@@ -56,6 +58,12 @@ void Application::selectMediaBackend()
 int Application::run(int argc, char** argv)
 {
     selectMediaBackend();
+    // The update-only mode needs no display; it must run where there is none.
+    const bool updateOnly = std::any_of(argv + 1, argv + argc, [](const char* a) {
+        return qstrcmp(a, "--update-only") == 0 || qstrcmp(a, "--update-only=true") == 0;
+    });
+    if (updateOnly && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("cirra-tablet"));
     QApplication::setOrganizationName(QStringLiteral("Cirra"));
@@ -82,6 +90,9 @@ int Application::run(int argc, char** argv)
         QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { FrameStats::instance().write(); });
     }
 
+    if (Settings::instance().isOn(QStringLiteral("update-only")))
+        return runUpdateOnly();
+
     Stage stage;
     StageView view(&stage);
     view.present(Settings::instance().isOn(QStringLiteral("windowed")));
@@ -96,6 +107,30 @@ int Application::run(int argc, char** argv)
         stage.addChild(makeGalleryPage(gallery));
 
     return app.exec();
+}
+
+int Application::runUpdateOnly()
+{
+    using Root = Cirra_Vedezoror_Rarizedeza;
+    Stage stage;
+    Clock::instance().start();
+    auto* root = new Root(Root::StartMode::UpdateOnly);
+    int exitCode = 1;
+    root->contentReadySig.addOnce([&exitCode] {
+        QTextStream(stdout) << "cirra-tablet: content version "
+                            << NativeExtension::getInstance()->getLocalAssetVersion()
+                            << " is installed and up to date\n";
+        exitCode = 0;
+        QApplication::quit();
+    });
+    root->stoppedSig.addOnce([&exitCode](const QString& why) {
+        QTextStream(stderr) << "cirra-tablet: the content update failed: " << why << "\n";
+        exitCode = 1;
+        QApplication::quit();
+    });
+    stage.addChild(root);
+    QApplication::exec();
+    return exitCode;
 }
 
 DisplayObject* Application::makeGalleryPage(const QString& page)

@@ -25,6 +25,8 @@ public:
     static void selectMediaBackend();
 
 private:
+    /// --update-only: runs start-up without a window until the content is up to date.
+    static int runUpdateOnly();
     /// The --gallery page: "text", "toolkit", or the display layer's own page.
     static DisplayObject* makeGalleryPage(const QString& page);
     static void scheduleScreenshot(Stage* stage);

@@ -4,6 +4,15 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+/// The manifest of the sample content packages that the build makes, as a file URL.
+QString sampleContentManifest()
+{
+    return QUrl::fromLocalFile(QStringLiteral(CIRRA_SAMPLE_CONTENT_DIR "/manifest.json")).toString();
+}
+} // namespace
 
 Settings& Settings::instance()
 {
@@ -33,10 +42,17 @@ const std::vector<Settings::Definition>& Settings::definitions()
          QStringLiteral("Show a gallery page instead of the app: --gallery (display layer), --gallery=text "
                         "(faces and every label) or --gallery=toolkit (buttons, widgets, scrolling lists)."),
          true},
+        {QStringLiteral("update-only"), {},
+         QStringLiteral("Without a window, only bring the content up to date, then quit: exit code 0 when it is "
+                        "up to date, 1 when the update or the version check failed (the reason on standard "
+                        "error)."),
+         true},
         {QStringLiteral("http-timeout"), QStringLiteral("30"),
          QStringLiteral("Seconds before an HTTP request without an answer fails.")},
-        {QStringLiteral("content-server"), {},
-         QStringLiteral("Address of the content server that the version check asks for newer content.")},
+        {QStringLiteral("content-server"), sampleContentManifest(),
+         QStringLiteral("Address of the content server's manifest (http, https or file), which the version "
+                        "check asks for newer content. Default: the sample content of the build. Empty: "
+                        "no server; the app runs on the installed content.")},
         {QStringLiteral("device-id"), {},
          QStringLiteral("Device identity reported to the app. Default: derived from the machine's id.")},
         {QStringLiteral("device-model"), {},

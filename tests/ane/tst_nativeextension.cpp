@@ -106,9 +106,8 @@ private slots:
             << QStringLiteral("load_without_download: May 1; 2024,New,%1,%1,true,desktop").arg(v);
         QTest::newRow("a content server with nothing installed")
             << QJsonObject() << false << QStringLiteral("http://kiosk:secret@127.0.0.1:1/")
-            << QStringLiteral(
-                   "error: No content is installed, and this build cannot fetch it from the content server "
-                   "http://127.0.0.1:1/.");
+            << QStringLiteral("error: No content is installed, and the content server cannot be reached "
+                              "(http://127.0.0.1:1/ failed: Connection refused).\nPlease try again later.");
         QTest::newRow("a content server does not hide the installed content")
             << QJsonObject{{QStringLiteral("version"), 2}, {QStringLiteral("apkVersion"), v}} << false
             << QStringLiteral("http://127.0.0.1:1/")
@@ -130,8 +129,7 @@ private slots:
             Settings::instance().set(QStringLiteral("content-server"), contentServer);
         StatusRecorder recorder;
         ane->checkVersion();
-        StandInBackend::deliverStatuses();
-        QCOMPARE(recorder.seen, QStringList{answer});
+        QTRY_COMPARE(recorder.seen, QStringList{answer});
     }
 
     void localAssetVersionComesFromTheRecord()

@@ -19,6 +19,8 @@ TestEnvironment::TestEnvironment() : _dir(std::make_unique<QTemporaryDir>())
     Settings::instance().clear();
     Settings::instance().set(QStringLiteral("data-dir"), dataDir());
     Settings::instance().set(QStringLiteral("storage-root"), storageRoot());
+    // No content server unless a test starts one: the build's sample content stays out.
+    Settings::instance().set(QStringLiteral("content-server"), QString());
     QDir().mkpath(dataDir());
     QDir().mkpath(storageRoot());
 }

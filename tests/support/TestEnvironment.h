@@ -6,7 +6,8 @@
 #include <memory>
 
 /// Per-test-case isolation: a fresh application clock, settings pointing the private
-/// folder and the storage root into a temporary folder, and the built-in resources.
+/// folder and the storage root into a temporary folder, no content server, and the
+/// built-in resources.
 class TestEnvironment {
 public:
     TestEnvironment();

@@ -76,12 +76,9 @@ void HttpRequest::watch(QNetworkReply* reply)
 {
     _reply = reply;
     reply->setParent(this);
-    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 loaded, qint64 total) {
-        armTimeout();
-        progress.dispatch(loaded, total);
-    });
+    connect(reply, &QNetworkReply::downloadProgress, this, &HttpRequest::armTimeout);
     // Progress signals are throttled; every arrival of bytes counts as a sign of life.
-    connect(reply, &QNetworkReply::readyRead, this, &HttpRequest::armTimeout);
+    connect(reply, &QNetworkReply::readyRead, this, &HttpRequest::onReadyRead);
     connect(reply, &QNetworkReply::uploadProgress, this, &HttpRequest::armTimeout);
     connect(reply, &QNetworkReply::finished, this, &HttpRequest::onReplyFinished);
     if (reply->isFinished())
@@ -108,13 +105,34 @@ void HttpRequest::armTimeout()
         this);
 }
 
+// Progress follows every arrival of bytes: Qt's own progress signal is throttled and
+// stays silent when a transfer stalls after its first burst.
+void HttpRequest::onReadyRead()
+{
+    armTimeout();
+    takeArrivedBytes();
+    const QVariant length = _reply->header(QNetworkRequest::ContentLengthHeader);
+    progress.dispatch(_body.size(), length.isValid() ? length.toLongLong() : -1);
+}
+
+// The body is collected as it arrives, so the reply's own buffer stays small and a large
+// download is held in memory once, not twice.
+void HttpRequest::takeArrivedBytes()
+{
+    if (_reply)
+        _body.append(_reply->readAll());
+}
+
 void HttpRequest::onReplyFinished()
 {
     if (_done || !_reply)
         return;
     Result result;
-    result.status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    result.body = _reply->readAll();
+    // Qt's file replies carry a made-up status once read; only HTTP has one.
+    const bool http = _url.scheme().startsWith(QLatin1String("http"));
+    result.status = http ? _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
+    takeArrivedBytes();
+    result.body = std::exchange(_body, {});
     const bool httpOk = result.status == 0 || (result.status >= 200 && result.status < 300);
     result.ok = _reply->error() == QNetworkReply::NoError && httpOk;
     if (!result.ok && result.status != 0) {
@@ -160,7 +178,7 @@ void HttpRequest::stopTransfer()
 
 qint64 HttpRequest::bytesLoaded() const
 {
-    return _reply ? _reply->bytesAvailable() : 0;
+    return _body.size() + (_reply ? _reply->bytesAvailable() : 0);
 }
 
 QString HttpRequest::where() const

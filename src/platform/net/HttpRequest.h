@@ -66,6 +66,8 @@ private:
     static QNetworkRequest makeRequest(const QUrl& url);
     void watch(QNetworkReply* reply);
     void armTimeout();
+    void onReadyRead();
+    void takeArrivedBytes();
     void onReplyFinished();
     void report(const Result& result);
     void stopTransfer();
@@ -76,5 +78,6 @@ private:
     bool _hasGuard = false;
     bool _done = false;
     QPointer<QNetworkReply> _reply;
+    QByteArray _body;
     quint64 _timeout = 0;
 };

@@ -25,6 +25,7 @@
 #include "tablet/android/views/ErrorView.h"
 #include "tablet/android/views/HomePageView.h"
 #include "utils/JsonFileUtil.h"
+#include "views/ZippedAssetDownloadView.h"
 
 namespace {
 QString boolText(bool value)
@@ -33,7 +34,8 @@ QString boolText(bool value)
 }
 } // namespace
 
-Cirra_Vedezoror_Rarizedeza::Cirra_Vedezoror_Rarizedeza() : _config(ConfigModel::getInstance())
+Cirra_Vedezoror_Rarizedeza::Cirra_Vedezoror_Rarizedeza(StartMode mode)
+    : _mode(mode), _config(ConfigModel::getInstance())
 {
     setObjectName(QStringLiteral("Cirra_Vedezoror_Rarizedeza"));
 }
@@ -88,6 +90,7 @@ void Cirra_Vedezoror_Rarizedeza::showError(const QString& message)
     _ane->loadWithoutDownloadSig.remove(_loadSubscription);
     _ane->downloadSig.remove(_downloadSubscription);
     addChild(new ErrorView(message));
+    stoppedSig.dispatch(message);
 }
 
 void Cirra_Vedezoror_Rarizedeza::onAssetLoadOnly(const NativeExtensionEvent& event)
@@ -101,6 +104,9 @@ void Cirra_Vedezoror_Rarizedeza::onAssetLoadOnly(const NativeExtensionEvent& eve
     }
     if (_isApkNew)
         _ane->saveJson(VersionRecord::FILE_NAME, VersionRecord::toJson(_ane->getLocalAssetVersion(), global));
+    // The bridge may stop a climb early (its server went away); what was installed stays.
+    if (_assetsDownloadView)
+        closeDownloadView();
     loadDocuments();
 }
 
@@ -117,17 +123,62 @@ void Cirra_Vedezoror_Rarizedeza::onDownload(const NativeExtensionEvent& event)
     updateAssets(payload.assetsLocation);
 }
 
-// The content package update (progress screen, download, extraction and the version
-// loop) plugs in here; when its loop ends it goes on with loadDocuments().
 void Cirra_Vedezoror_Rarizedeza::updateAssets(const QString& location)
 {
     log(QStringLiteral("assetsLoc: ") + location);
-    showError(QStringLiteral("Content version %1 must be downloaded, but this build cannot download content.")
-                  .arg(_assetNewVersion));
+    if (!_assetsDownloadView) {
+        _assetsDownloadView = new ZippedAssetDownloadView;
+        _completeSubscription = _assetsDownloadView->completeSig.add([this] { onAssetsDownloadComplete(); }, this);
+        _assetsDownloadView->failedSig.add([this](const QString& why) { stoppedSig.dispatch(why); }, this);
+        addChild(_assetsDownloadView);
+    }
+    _assetsDownloadView->load(_isNewInstall, location, QString::number(_assetCurrentVersion),
+                              QString::number(_assetNewVersion), QString::number(_assetLatestVersion));
+}
+
+void Cirra_Vedezoror_Rarizedeza::onAssetsDownloadComplete()
+{
+    log(QStringLiteral("onAssetsDownloadComplete"));
+    _ane->versionSaveSuccessSig.addOnce([this](const NativeExtensionEvent& e) { onVersionSaved(e); }, this);
+    _ane->saveJson(VersionRecord::FILE_NAME, VersionRecord::toJson(_assetNewVersion, *_config->getGlobalModel()));
+}
+
+void Cirra_Vedezoror_Rarizedeza::onVersionSaved(const NativeExtensionEvent& event)
+{
+    const int savedVersion = DownloadPayload::leadingInteger(event.savedVersion);
+    log(QStringLiteral("onVersionSaved, savedVersion: %1").arg(savedVersion));
+    log(QStringLiteral("onVersionSaved, _assetNewVersion: %1").arg(_assetNewVersion));
+    log(QStringLiteral("onVersionSaved, _assetLatestVersion: %1").arg(_assetLatestVersion));
+    log(QStringLiteral("onVersionSaved, _apkVersion: ") + _config->getGlobalModel()->apkVersion);
+    if (savedVersion < _assetLatestVersion) {
+        log(QStringLiteral("not up to date, download next latest version"));
+        _ane->checkVersion();
+        return;
+    }
+    endUpdate(savedVersion);
+}
+
+void Cirra_Vedezoror_Rarizedeza::endUpdate(int savedVersion)
+{
+    _config->getGlobalModel()->assetVersion = savedVersion;
+    closeDownloadView();
+    loadDocuments();
+}
+
+void Cirra_Vedezoror_Rarizedeza::closeDownloadView()
+{
+    if (!_isNewInstall)
+        _updatedWithNewAssets = true;
+    _assetsDownloadView->completeSig.remove(_completeSubscription);
+    removeChild(_assetsDownloadView);
+    _assetsDownloadView = nullptr;
 }
 
 void Cirra_Vedezoror_Rarizedeza::loadDocuments()
 {
+    contentReadySig.dispatch();
+    if (_mode == StartMode::UpdateOnly)
+        return;
     if (loadConfig() && startTracking())
         initViews();
 }

@@ -1,0 +1,144 @@
+#include "utils/ZipUtil.h"
+
+#include "ane/NativeExtension.h"
+#include "platform/Storage.h"
+#include "platform/net/HttpRequest.h"
+#include "utils/ArchiveExtractor.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QUrlQuery>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+struct State {
+    QPointer<HttpRequest> request;
+    QByteArray archive;
+    bool writeAfterLoad = true;
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+void log(const QString& message)
+{
+    NativeExtension::getInstance()->log(ZipUtil::TAG, message);
+}
+
+QString shown(const QUrl& url)
+{
+    return url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveFragment);
+}
+
+void fail(const QString& reason)
+{
+    state().archive.clear();
+    log(reason);
+    ZipUtil::sigZipFailed.dispatch(reason);
+}
+
+/// Why the archive that arrived is not the one the location names; empty when it is.
+QString mismatch(const QByteArray& archive, const ZipUtil::Expected& expected)
+{
+    if (expected.size && archive.size() != *expected.size)
+        return QStringLiteral("it is %1 bytes long instead of %2").arg(archive.size()).arg(*expected.size);
+    if (!expected.sha256.isEmpty() &&
+        QCryptographicHash::hash(archive, QCryptographicHash::Sha256).toHex() != expected.sha256)
+        return QStringLiteral("its SHA-256 differs from %1").arg(QString::fromLatin1(expected.sha256));
+    return {};
+}
+
+void onLoaded(const QUrl& url, const ZipUtil::Expected& expected, const QByteArray& archive)
+{
+    const QString wrong = mismatch(archive, expected);
+    if (!wrong.isEmpty())
+        return fail(QStringLiteral("The archive %1 is not the one expected: %2.").arg(shown(url), wrong));
+    state().archive = archive;
+    log(QStringLiteral("loaded %1 bytes from %2").arg(archive.size()).arg(shown(url)));
+    ZipUtil::sigZipLoaded.dispatch();
+    if (state().writeAfterLoad)
+        ZipUtil::writeToAppStorage();
+}
+} // namespace
+
+void ZipUtil::loadZip(const QString& url, bool bWriteToStorage)
+{
+    State& s = state();
+    if (s.request)
+        s.request->abort();
+    s.archive.clear();
+    s.writeAfterLoad = bWriteToStorage;
+
+    const QUrl location(url);
+    const Expected expected = expectedOf(location);
+    QUrl source = location;
+    source.setFragment(QString());
+    log(QStringLiteral("loadZip: ") + shown(source));
+    if (!source.isValid() || source.isRelative()) {
+        // Reported after the call, as a download failure would be.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [url] { fail(QStringLiteral("The archive location \"%1\" is not a valid address.").arg(url)); },
+            Qt::QueuedConnection);
+        return;
+    }
+    HttpRequest* job = HttpRequest::get(source);
+    s.request = job;
+    job->progress.add([expected](qint64 loaded, qint64 total) {
+        const double known = total > 0 ? double(total)
+                             : expected.size ? double(*expected.size)
+                                             : std::numeric_limits<double>::quiet_NaN();
+        sigZipLoadProgress.dispatch(known, double(loaded));
+    });
+    job->finished.add([source, expected](const HttpRequest::Result& result) {
+        onLoaded(source, expected, result.body);
+    });
+    job->failed.add([source](const HttpRequest::Result& result) {
+        fail(QStringLiteral("The archive %1 could not be downloaded: %2").arg(shown(source), result.error));
+    });
+}
+
+void ZipUtil::writeToAppStorage()
+{
+    log(QStringLiteral("writeToAppStorage"));
+    // The archive is held until its last entry is extracted, then let go.
+    const QByteArray archive = std::exchange(state().archive, {});
+    ArchiveExtractor extractor(Storage::storageRoot(), [](const QString& line) { log(line); });
+    QString error;
+    if (!extractor.extract(archive, &error))
+        return fail(QStringLiteral("The archive could not be extracted: %1.").arg(error));
+    sigWriteToStorageComplete.dispatch();
+}
+
+ZipUtil::Expected ZipUtil::expectedOf(const QUrl& url)
+{
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}$"));
+    const QUrlQuery fragment(url.fragment(QUrl::FullyDecoded));
+    Expected expected;
+    bool ok = false;
+    const qint64 size = fragment.queryItemValue(QStringLiteral("size")).toLongLong(&ok);
+    if (ok && size >= 0)
+        expected.size = size;
+    const QString sha = fragment.queryItemValue(QStringLiteral("sha256")).toLower();
+    if (hex.match(sha).hasMatch())
+        expected.sha256 = sha.toLatin1();
+    return expected;
+}
+
+QUrl ZipUtil::withExpected(QUrl url, const Expected& expected)
+{
+    QUrlQuery fragment;
+    if (expected.size)
+        fragment.addQueryItem(QStringLiteral("size"), QString::number(*expected.size));
+    if (!expected.sha256.isEmpty())
+        fragment.addQueryItem(QStringLiteral("sha256"), QString::fromLatin1(expected.sha256.toLower()));
+    url.setFragment(fragment.toString(QUrl::FullyEncoded), QUrl::TolerantMode);
+    return url;
+}

@@ -1,0 +1,222 @@
+#include "ane/DesktopBackend.h"
+#include "ane/DeviceLog.h"
+#include "ane/NativeExtension.h"
+#include "platform/Application.h"
+#include "platform/Settings.h"
+#include "platform/Stage.h"
+#include "platform/Storage.h"
+#include "support/ConfigFixture.h"
+#include "support/ContentServer.h"
+#include "support/PartialServer.h"
+#include "support/SignalRecorder.h"
+#include "support/TestEnvironment.h"
+#include "support/ZipBuilder.h"
+#include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
+#include "tablet/android/models/ConfigModel.h"
+#include "utils/ZipUtil.h"
+#include "views/ZippedAssetDownloadView.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QtTest>
+
+namespace {
+/// A complete content package of `version`: the fixture's documents and a marker picture.
+QByteArray package(int version, int padding = 0)
+{
+    const QString root = ConfigFixture::contentRoot() + QStringLiteral("/cirra_assets/");
+    return ZipBuilder()
+        .folder(QStringLiteral("cirra_assets/"))
+        .file(QStringLiteral("cirra_assets/document.json"), Storage::readFile(root + QStringLiteral("document.json")))
+        .file(QStringLiteral("cirra_assets/tracking_config.json"),
+              Storage::readFile(root + QStringLiteral("tracking_config.json")))
+        .file(QStringLiteral("cirra_assets/images/version.png"), QByteArray::number(version))
+        .file(QStringLiteral("cirra_assets/videos/filler.mp4"), QByteArray(padding, 'v'))
+        .build();
+}
+
+QStringList logLines()
+{
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(Storage::readFile(DeviceLog::filePath())).split(QLatin1Char('\n')))
+        lines << line.section(QLatin1Char(' '), 1);
+    return lines;
+}
+} // namespace
+
+class TestContentUpdate : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<Stage> stage;
+    std::unique_ptr<ContentServer> server;
+
+    void install(int version)
+    {
+        ConfigFixture::install(*env, ConfigFixture::document());
+        const QJsonObject record{{QStringLiteral("version"), version}, {QStringLiteral("apkVersion"), Application::version()}};
+        QVERIFY(Storage::writeFile(Storage::privatePath(QStringLiteral("version.json")), QJsonDocument(record).toJson()));
+    }
+
+    int recordedVersion() const
+    {
+        return QJsonDocument::fromJson(Storage::readFile(Storage::privatePath(QStringLiteral("version.json"))))
+            .object()
+            .value(QStringLiteral("version"))
+            .toInt(-1);
+    }
+
+    QString installedMarker() const
+    {
+        return QString::fromUtf8(
+            Storage::readFile(QDir(env->storageRoot()).filePath(QStringLiteral("cirra_assets/images/version.png"))));
+    }
+
+    Cirra_Vedezoror_Rarizedeza* startUp()
+    {
+        auto* root = new Cirra_Vedezoror_Rarizedeza;
+        stage->addChild(root);
+        return root;
+    }
+
+    /// Starts up and records the status text each time a version is extracted.
+    QStringList startUpToTheApp(Cirra_Vedezoror_Rarizedeza*& root)
+    {
+        QStringList texts;
+        QObject guard;
+        // Read once the extraction's handlers (the progress screen's among them) have run.
+        ZipUtil::sigWriteToStorageComplete.add(
+            [&] {
+                QMetaObject::invokeMethod(
+                    &guard, [&] { texts << root->assetsDownloadView()->statusText(); }, Qt::QueuedConnection);
+            },
+            &guard);
+        root = startUp();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(root->background(), 10000); }();
+        return texts;
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        ConfigModel::resetInstance();
+        NativeExtension::getInstance()->setBackend(std::make_unique<DesktopBackend>());
+        stage = std::make_unique<Stage>();
+        server = std::make_unique<ContentServer>();
+        Settings::instance().set(QStringLiteral("content-server"), server->manifestUrl().toString());
+    }
+
+    void cleanup()
+    {
+        stage.reset();
+        server.reset();
+        env.reset();
+    }
+
+    void aNewInstallClimbsToTheLatestAndStartsTheApp()
+    {
+        server->publish(1, package(1));
+        server->publish(2, package(2));
+        Cirra_Vedezoror_Rarizedeza* root = nullptr;
+        const QStringList texts = startUpToTheApp(root);
+        const QString welcome = ZippedAssetDownloadView::WELCOME_TEXT + QStringLiteral("finished.");
+        QCOMPARE(texts, (QStringList{welcome, welcome + QStringLiteral("\nDownloading content version: 2... finished.")}));
+        QCOMPARE(server->requests(ContentServer::MANIFEST), 2);
+        QCOMPARE(recordedVersion(), 2);
+        QCOMPARE(installedMarker(), QStringLiteral("2"));
+        QCOMPARE(ConfigModel::getInstance()->getGlobalModel()->assetVersion, 2);
+        QCOMPARE(ConfigModel::getInstance()->getGlobalModel()->lastUpdatedDate, QStringLiteral("2026-12-02"));
+        QVERIFY(!root->assetsDownloadView());
+        const QStringList lines = logLines();
+        QCOMPARE(lines.filter(QStringLiteral("not up to date, download next latest version")).size(), 1);
+        QVERIFY2(lines.filter(QStringLiteral("track new ASSETS update")).isEmpty(), "a first install is no update");
+    }
+
+    void theVersionLoop_data()
+    {
+        QTest::addColumn<int>("installed");
+        QTest::addColumn<int>("latest");
+        QTest::addColumn<int>("checks");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("latest equal to the download: one pass")
+            << 4 << 5 << 1
+            << QStringLiteral("Current content version: 4, latest content version: 5. \n"
+                              "Downloading content version: 5... finished.");
+        QTest::newRow("current 3, latest 5")
+            << 3 << 5 << 2
+            << QStringLiteral("Current content version: 3, latest content version: 5. \n"
+                              "Downloading content version: 4... finished.\n"
+                              "Downloading content version: 5... finished.");
+        QTest::newRow("downloaded 3, latest 5: two more checks")
+            << 2 << 5 << 3
+            << QStringLiteral("Current content version: 2, latest content version: 5. \n"
+                              "Downloading content version: 3... finished.\n"
+                              "Downloading content version: 4... finished.\n"
+                              "Downloading content version: 5... finished.");
+    }
+
+    void theVersionLoop()
+    {
+        QFETCH(int, installed);
+        QFETCH(int, latest);
+        QFETCH(int, checks);
+        QFETCH(QString, text);
+        install(installed);
+        for (int v = 1; v <= latest; ++v)
+            server->publish(v, package(v));
+        Cirra_Vedezoror_Rarizedeza* root = nullptr;
+        const QStringList texts = startUpToTheApp(root);
+        QVERIFY(!texts.isEmpty());
+        QCOMPARE(texts.last(), text);
+        QCOMPARE(server->requests(ContentServer::MANIFEST), checks);
+        for (int v = 1; v <= latest; ++v)
+            QCOMPARE(server->requests(server->archiveName(v)), v > installed ? 1 : 0);
+        QCOMPARE(recordedVersion(), latest);
+        QCOMPARE(installedMarker(), QString::number(latest));
+        QCOMPARE(ConfigModel::getInstance()->getGlobalModel()->assetVersion, latest);
+        QCOMPARE(logLines().filter(QStringLiteral("track new ASSETS update")).size(), 1);
+    }
+
+    void aFailedDownloadStopsOnTheFailureText_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("checksum differs") << QStringLiteral("checksum");
+        QTest::newRow("server fails mid-download") << QStringLiteral("drop");
+    }
+
+    void aFailedDownloadStopsOnTheFailureText()
+    {
+        QFETCH(QString, kind);
+        const QByteArray archive = package(1, 200 * 1024);
+        PartialServer dropping(archive, archive.size() / 2, PartialServer::Ending::Close);
+        if (kind == QLatin1String("checksum"))
+            server->publish(1, archive, {{QStringLiteral("sha256"), QString(64, QLatin1Char('0'))}});
+        else
+            server->publish(1, archive, {{QStringLiteral("archive"), dropping.url().toString()}});
+        auto* root = startUp();
+        SignalRecorder<const QString&> stopped(root->stoppedSig);
+        QTRY_COMPARE(stopped.count(), 1);
+        ZippedAssetDownloadView* view = root->assetsDownloadView();
+        QVERIFY(view);
+        QVERIFY(view->isFailureShown());
+        QVERIFY(!root->background());
+        QCOMPARE(recordedVersion(), -1);
+        QVERIFY(!QFileInfo::exists(QDir(env->storageRoot()).filePath(QStringLiteral("cirra_assets"))));
+        QCOMPARE(server->requests(ContentServer::MANIFEST), 1);
+    }
+
+    void updateOnlyEndsBeforeTheDocuments()
+    {
+        server->publish(1, package(1));
+        auto* root = new Cirra_Vedezoror_Rarizedeza(Cirra_Vedezoror_Rarizedeza::StartMode::UpdateOnly);
+        SignalRecorder<> ready(root->contentReadySig);
+        stage->addChild(root);
+        QTRY_COMPARE(ready.count(), 1);
+        QCOMPARE(recordedVersion(), 1);
+        QVERIFY(!root->background());
+        QVERIFY(logLines().filter(QStringLiteral("loadConfig")).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestContentUpdate)
+#include "tst_contentupdate.moc"

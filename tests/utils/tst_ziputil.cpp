@@ -1,0 +1,340 @@
+#include "platform/Storage.h"
+#include "support/ContentServer.h"
+#include "support/PartialServer.h"
+#include "support/SignalRecorder.h"
+#include "support/StandInBackend.h"
+#include "support/TestEnvironment.h"
+#include "support/ZipBuilder.h"
+#include "utils/ArchiveExtractor.h"
+#include "utils/ZipUtil.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QtTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+QByteArray noise(int size, quint32 seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(seed);
+    generator.fillRange(reinterpret_cast<quint32*>(bytes.data()), size / 4);
+    return bytes;
+}
+
+/// An archive whose entries hold their own names; names ending in "/" are folders.
+QByteArray archiveOf(const QStringList& names)
+{
+    ZipBuilder zip;
+    for (const QString& name : names) {
+        if (name.endsWith(QLatin1Char('/')))
+            zip.folder(name);
+        else
+            zip.file(name, name.toUtf8());
+    }
+    return zip.build();
+}
+
+QByteArray sha256(const QByteArray& data)
+{
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+}
+
+/// Every file and folder under `root`, relative to it, sorted.
+QStringList tree(const QString& root)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries << QDir(root).relativeFilePath(it.next());
+    entries.sort();
+    return entries;
+}
+
+/// What one loadZip reported.
+struct Outcome {
+    SignalRecorder<double, double> progress{ZipUtil::sigZipLoadProgress};
+    SignalRecorder<> loaded{ZipUtil::sigZipLoaded};
+    SignalRecorder<> written{ZipUtil::sigWriteToStorageComplete};
+    SignalRecorder<const QString&> failed{ZipUtil::sigZipFailed};
+    bool ended() const { return written.count() + failed.count() > 0; }
+};
+} // namespace
+
+class TestZipUtil : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<ContentServer> server;
+    StandInBackend* backend = nullptr;
+
+    QString stored(const QString& relative) const { return QDir(env->storageRoot()).filePath(relative); }
+
+    /// Serves `archive` and loads it; the location's fragment says what it must be.
+    void load(const Outcome& outcome, const QByteArray& archive, const ZipUtil::Expected& expected = {})
+    {
+        server->put(QStringLiteral("archive.zip"), archive);
+        ZipUtil::loadZip(ZipUtil::withExpected(server->url(QStringLiteral("archive.zip")), expected).toString());
+        QTRY_VERIFY(outcome.ended());
+    }
+
+    void extract(const QByteArray& archive)
+    {
+        Outcome outcome;
+        load(outcome, archive);
+        QCOMPARE(outcome.failed.count(), 0);
+        QCOMPARE(outcome.written.count(), 1);
+    }
+
+    bool logged(const QString& text) const
+    {
+        return std::any_of(backend->logLines.begin(), backend->logLines.end(),
+                           [&](const QString& line) { return line.contains(text); });
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        backend = StandInBackend::install();
+        server = std::make_unique<ContentServer>();
+    }
+
+    void cleanup()
+    {
+        server.reset();
+        env.reset();
+    }
+
+    void extractionRules_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("tree");
+        QTest::newRow("resource-fork folder")
+            << QStringList{u"__MACOSX/"_s, u"__MACOSX/cirra_assets/"_s, u"__MACOSX/cirra_assets/._document.json"_s,
+                           u"cirra_assets/"_s, u"cirra_assets/document.json"_s}
+            << QStringList{u"cirra_assets"_s, u"cirra_assets/document.json"_s};
+        QTest::newRow("hidden and underscore files")
+            << QStringList{u"cirra_assets/.DS_Store"_s, u"cirra_assets/.hidden.png"_s, u"cirra_assets/_draft.png"_s,
+                           u"cirra_assets/ok.png"_s}
+            << QStringList{u"cirra_assets"_s, u"cirra_assets/ok.png"_s};
+        QTest::newRow("files without an extension")
+            << QStringList{u"cirra_assets/README"_s, u"cirra_assets/videos/LICENSE"_s, u"cirra_assets/a.b"_s,
+                           u"cirra_assets/trailing."_s}
+            << QStringList{u"cirra_assets"_s, u"cirra_assets/a.b"_s, u"cirra_assets/trailing."_s};
+        QTest::newRow("missing folders are made")
+            << QStringList{u"cirra_assets/videos/menu/tv.mp4"_s}
+            << QStringList{u"cirra_assets"_s, u"cirra_assets/videos"_s, u"cirra_assets/videos/menu"_s,
+                           u"cirra_assets/videos/menu/tv.mp4"_s};
+        QTest::newRow("empty folders are made")
+            << QStringList{u"cirra_assets/"_s, u"cirra_assets/empty/"_s, u"_private/"_s}
+            << QStringList{u"cirra_assets"_s, u"cirra_assets/empty"_s};
+        QTest::newRow("entries beside the content folder")
+            << QStringList{u"cirra_assets/document.json"_s, u"notes/readme.txt"_s}
+            << QStringList{u"cirra_assets"_s, u"cirra_assets/document.json"_s, u"notes"_s, u"notes/readme.txt"_s};
+        QTest::newRow("a folder beginning with _ only keeps its own entry out")
+            << QStringList{u"_extras/"_s, u"_extras/poster.png"_s} << QStringList{u"_extras"_s, u"_extras/poster.png"_s};
+    }
+
+    void extractionRules()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, tree);
+        const QByteArray archive = archiveOf(entries);
+        QCOMPARE(ZipBuilder::names(archive), entries);
+        extract(archive);
+        QCOMPARE(::tree(env->storageRoot()), tree);
+        for (const QString& file : tree)
+            if (QFileInfo(stored(file)).isFile())
+                QCOMPARE(Storage::readFile(stored(file)), file.toUtf8());
+    }
+
+    void extractionLogsEachEntry()
+    {
+        extract(archiveOf({u"cirra_assets/"_s, u"cirra_assets/document.json"_s, u"cirra_assets/README"_s}));
+        const QString root = QDir::toNativeSeparators(env->storageRoot());
+        QStringList zipLines = backend->logLines.filter(QStringLiteral("ZipUtil: "));
+        const int start = int(zipLines.indexOf(QStringLiteral("ZipUtil: writeToAppStorage")));
+        QVERIFY(start >= 0);
+        QCOMPARE(zipLines.mid(start), (QStringList{
+                                          u"ZipUtil: writeToAppStorage"_s,
+                                          u"ZipUtil: cirra_assets/"_s,
+                                          u"ZipUtil: cirra_assets/ exist = false"_s,
+                                          u"ZipUtil: cirra_assets/document.json"_s,
+                                          u"ZipUtil: extracted = "_s + root + u"/cirra_assets/document.json"_s,
+                                          u"ZipUtil: cirra_assets/README"_s,
+                                      }));
+    }
+
+    void replacesOverAnInstallationAndLeavesOtherFiles()
+    {
+        QVERIFY(Storage::writeFile(stored(QStringLiteral("cirra_assets/document.json")), "old"));
+        QVERIFY(Storage::writeFile(stored(QStringLiteral("cirra_assets/images/promo.png")), "old promo"));
+        QVERIFY(Storage::writeFile(stored(QStringLiteral("cirra_assets/images/kept.png")), "kept"));
+        extract(ZipBuilder()
+                    .folder(QStringLiteral("cirra_assets/"))
+                    .file(QStringLiteral("cirra_assets/document.json"), "new")
+                    .file(QStringLiteral("cirra_assets/images/promo.png"), "new promo")
+                    .file(QStringLiteral("cirra_assets/images/added.png"), "added")
+                    .build());
+        QCOMPARE(Storage::readFile(stored(QStringLiteral("cirra_assets/document.json"))), QByteArray("new"));
+        QCOMPARE(Storage::readFile(stored(QStringLiteral("cirra_assets/images/promo.png"))), QByteArray("new promo"));
+        QCOMPARE(Storage::readFile(stored(QStringLiteral("cirra_assets/images/kept.png"))), QByteArray("kept"));
+        QCOMPARE(Storage::readFile(stored(QStringLiteral("cirra_assets/images/added.png"))), QByteArray("added"));
+        QVERIFY2(!QFileInfo::exists(stored(ArchiveExtractor::STAGING_FOLDER)), "no temporary files stay behind");
+    }
+
+    void largeEntriesArriveWhole()
+    {
+        const QByteArray video = noise(5 * 1024 * 1024 + 17, 7);
+        extract(ZipBuilder().file(QStringLiteral("cirra_assets/videos/home.mp4"), video).build());
+        QCOMPARE(sha256(Storage::readFile(stored(QStringLiteral("cirra_assets/videos/home.mp4")))), sha256(video));
+    }
+
+    void namesThatReachOutsideAreSkipped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("parent step") << QStringLiteral("../evil.txt") << QStringLiteral("a parent-folder step");
+        QTest::newRow("parent steps inside") << QStringLiteral("cirra_assets/../../evil.txt")
+                                             << QStringLiteral("a parent-folder step");
+        QTest::newRow("absolute path") << QStringLiteral("/OUTSIDE/evil.txt") << QStringLiteral("an absolute path");
+        QTest::newRow("drive letter") << QStringLiteral("C:/evil.txt") << QStringLiteral("a drive letter");
+        QTest::newRow("drive-relative") << QStringLiteral("C:evil.txt") << QStringLiteral("a drive letter");
+        QTest::newRow("backslashes") << QStringLiteral("cirra_assets\\..\\..\\evil.txt")
+                                     << QStringLiteral("a backslash in the name");
+        QTest::newRow("parent folder entry") << QStringLiteral("../evil/") << QStringLiteral("a parent-folder step");
+    }
+
+    void namesThatReachOutsideAreSkipped()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        // The absolute case names a real folder beside the storage root.
+        const QString outside = QDir(env->storageRoot()).filePath(QStringLiteral("../outside"));
+        name.replace(QStringLiteral("/OUTSIDE"), QDir::cleanPath(outside));
+        const QByteArray archive = ZipBuilder()
+                                       .file(name.endsWith(QLatin1Char('/')) ? QStringLiteral("x.txt") : name, "evil")
+                                       .folder(name.endsWith(QLatin1Char('/')) ? name : QStringLiteral("ok/"))
+                                       .file(QStringLiteral("cirra_assets/ok.txt"), "ok")
+                                       .build();
+        QVERIFY(ZipBuilder::names(archive).contains(name));
+        const QStringList before = tree(QDir::cleanPath(env->storageRoot() + QStringLiteral("/..")));
+        extract(archive);
+        QCOMPARE(Storage::readFile(stored(QStringLiteral("cirra_assets/ok.txt"))), QByteArray("ok"));
+        QVERIFY(logged(QStringLiteral("skipped %1: %2").arg(name, reason)));
+        QStringList after = tree(QDir::cleanPath(env->storageRoot() + QStringLiteral("/..")));
+        after.removeIf([](const QString& p) { return p.startsWith(QLatin1String("storage")); });
+        QCOMPARE(after, QStringList(before).filter(QRegularExpression(QStringLiteral("^(?!storage)"))));
+    }
+
+    void linksAreSkipped()
+    {
+        extract(ZipBuilder()
+                    .link(QStringLiteral("cirra_assets/passwd.txt"), QStringLiteral("/etc/passwd"))
+                    .file(QStringLiteral("cirra_assets/ok.txt"), "ok")
+                    .build());
+        QVERIFY(!QFileInfo(stored(QStringLiteral("cirra_assets/passwd.txt"))).exists());
+        QVERIFY(!QFileInfo(stored(QStringLiteral("cirra_assets/passwd.txt"))).isSymLink());
+        QVERIFY(logged(QStringLiteral("skipped cirra_assets/passwd.txt: a link")));
+        QCOMPARE(Storage::readFile(stored(QStringLiteral("cirra_assets/ok.txt"))), QByteArray("ok"));
+    }
+
+    void progressThenLoadedThenWritten()
+    {
+        const QByteArray archive =
+            ZipBuilder().file(QStringLiteral("cirra_assets/big.mp4"), noise(2 * 1024 * 1024, 3)).build();
+        Outcome outcome;
+        std::vector<QString> order;
+        QObject guard;
+        ZipUtil::sigZipLoaded.add([&] { order.push_back(QStringLiteral("loaded")); }, &guard);
+        ZipUtil::sigWriteToStorageComplete.add([&] { order.push_back(QStringLiteral("written")); }, &guard);
+        load(outcome, archive);
+        QCOMPARE(order, (std::vector<QString>{u"loaded"_s, u"written"_s}));
+        QVERIFY(outcome.progress.count() > 0);
+        const auto [total, loaded] = outcome.progress.last();
+        QCOMPARE(total, double(archive.size()));
+        QCOMPARE(loaded, double(archive.size()));
+    }
+
+    void brokenDownloadsExtractNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("size differs") << QStringLiteral("size");
+        QTest::newRow("checksum differs") << QStringLiteral("sha256");
+        QTest::newRow("truncated, no size given") << QStringLiteral("truncated");
+        QTest::newRow("server drops the connection mid-download") << QStringLiteral("drop");
+        QTest::newRow("HTTP error") << QStringLiteral("http");
+        QTest::newRow("not an archive") << QStringLiteral("garbage");
+        QTest::newRow("damaged entry") << QStringLiteral("damaged");
+    }
+
+    void brokenDownloadsExtractNothing()
+    {
+        QFETCH(QString, kind);
+        QVERIFY(Storage::writeFile(stored(QStringLiteral("cirra_assets/document.json")), "installed"));
+        const QByteArray archive = ZipBuilder()
+                                       .file(QStringLiteral("cirra_assets/document.json"), "new")
+                                       .file(QStringLiteral("cirra_assets/video.mp4"), noise(64 * 1024, 11))
+                                       .build();
+        const qint64 size = archive.size();
+        Outcome outcome;
+        std::unique_ptr<PartialServer> partial;
+        if (kind == QLatin1String("size")) {
+            load(outcome, archive, {size + 1, sha256(archive)});
+        } else if (kind == QLatin1String("sha256")) {
+            load(outcome, archive, {size, sha256(archive + "x")});
+        } else if (kind == QLatin1String("truncated")) {
+            load(outcome, archive.left(size / 2));
+        } else if (kind == QLatin1String("drop")) {
+            partial = std::make_unique<PartialServer>(archive, size / 2, PartialServer::Ending::Close);
+            ZipUtil::loadZip(partial->url().toString());
+            QTRY_VERIFY(outcome.ended());
+        } else if (kind == QLatin1String("http")) {
+            server->failWith(QStringLiteral("gone.zip"), 503);
+            ZipUtil::loadZip(server->url(QStringLiteral("gone.zip")).toString());
+            QTRY_VERIFY(outcome.ended());
+        } else if (kind == QLatin1String("garbage")) {
+            load(outcome, noise(4096, 5));
+        } else {
+            QByteArray damaged = archive;
+            damaged[int(size / 2)] = char(damaged[int(size / 2)] ^ 0x5A);
+            load(outcome, damaged);
+        }
+        QCOMPARE(outcome.failed.count(), 1);
+        QCOMPARE(outcome.written.count(), 0);
+        QCOMPARE(tree(env->storageRoot()), (QStringList{u"cirra_assets"_s, u"cirra_assets/document.json"_s}));
+        QCOMPARE(Storage::readFile(stored(QStringLiteral("cirra_assets/document.json"))), QByteArray("installed"));
+    }
+
+    void aNewLoadDropsTheOneUnderWay()
+    {
+        const QByteArray archive =
+            ZipBuilder().file(QStringLiteral("cirra_assets/video.mp4"), noise(256 * 1024, 13)).build();
+        PartialServer stalling(archive, archive.size() / 2, PartialServer::Ending::Hold);
+        Outcome outcome;
+        ZipUtil::loadZip(stalling.url().toString());
+        QTRY_VERIFY(outcome.progress.count() > 0);
+        load(outcome, archive);
+        QCOMPARE(outcome.written.count(), 1);
+        QCOMPARE(outcome.failed.count(), 0);
+        QCOMPARE(outcome.loaded.count(), 1);
+    }
+
+    void expectedRoundTripsThroughTheLocation()
+    {
+        const QByteArray hash = sha256("x");
+        const QUrl url = ZipUtil::withExpected(QUrl(QStringLiteral("http://h/a.zip")), {42, hash});
+        QCOMPARE(url.toString(QUrl::RemoveFragment), QStringLiteral("http://h/a.zip"));
+        const ZipUtil::Expected expected = ZipUtil::expectedOf(url);
+        QCOMPARE(expected.size, std::optional<qint64>(42));
+        QCOMPARE(expected.sha256, hash);
+        QVERIFY(!ZipUtil::expectedOf(QUrl(QStringLiteral("http://h/a.zip"))).size);
+    }
+};
+
+QTEST_MAIN(TestZipUtil)
+#include "tst_ziputil.moc"
