@@ -1,5 +1,7 @@
 #include "platform/media/VideoDisplay.h"
 
+#include "platform/Clock.h"
+
 #include "platform/media/Bitmap.h"
 #include "platform/media/VideoStream.h"
 
@@ -58,7 +60,15 @@ void VideoDisplay::onFrame(const QVideoFrame& frame)
         return;
     _frame = frame;
     ++_framesReceived;
-    update();
+    // Videos deliver frames at their own moments; repainting on the next display frame
+    // lets one repaint of the stage serve every video that moved since the last one.
+    if (!_repaintPending) {
+        _repaintPending = true;
+        Clock::instance().frame.addOnce([this] {
+            _repaintPending = false;
+            update();
+        }, this);
+    }
 }
 
 void VideoDisplay::paintContent(QPainter* painter)

@@ -50,4 +50,5 @@ private:
     double _height;
     bool _smoothing = false;
     quint64 _framesReceived = 0;
+    bool _repaintPending = false;
 };
