@@ -52,7 +52,8 @@ ContentManifest::Version readVersion(const QJsonValue& entry, int index, const Q
     v.archive = location.resolved(QUrl(archive));
     const QString scheme = v.archive.scheme();
     if (archive.isEmpty() || !v.archive.isValid() ||
-        (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("file")))
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
+         scheme != QLatin1String("file")))
         throw Invalid{where + QStringLiteral(" has no usable \"archive\" location")};
     v.size = optionalWholeNumber(object, QStringLiteral("size"), where, 0);
     const QString hash = optionalText(object, QStringLiteral("sha256"), where).value_or(QString());
@@ -77,9 +78,12 @@ std::optional<ContentManifest> ContentManifest::parse(const QByteArray& json, co
             throw Invalid{QStringLiteral("it is not a JSON object")};
         const QJsonObject root = doc.object();
         ContentManifest manifest;
-        manifest.environment = optionalText(root, QStringLiteral("environment"), QStringLiteral("the manifest's")).value_or(QString());
+        manifest.environment =
+            optionalText(root, QStringLiteral("environment"), QStringLiteral("the manifest's"))
+                .value_or(QString());
         manifest.latestAppVersion =
-            optionalText(root, QStringLiteral("latestAppVersion"), QStringLiteral("the manifest's")).value_or(QString());
+            optionalText(root, QStringLiteral("latestAppVersion"), QStringLiteral("the manifest's"))
+                .value_or(QString());
         const QJsonArray versions = root.value(QLatin1String("versions")).toArray();
         if (versions.isEmpty())
             throw Invalid{QStringLiteral("it lists no \"versions\"")};

@@ -4,8 +4,8 @@
 #include "platform/Application.h"
 #include "platform/net/HttpRequest.h"
 
-ContentServerCheck::ContentServerCheck(const QUrl& manifest, const InstalledContent& installed, bool newInstall,
-                                       Answer answer, Log log, QObject* owner)
+ContentServerCheck::ContentServerCheck(const QUrl& manifest, const InstalledContent& installed,
+                                       bool newInstall, Answer answer, Log log, QObject* owner)
     : QObject(owner), _manifest(manifest), _installed(installed), _newInstall(newInstall),
       _answer(std::move(answer)), _log(std::move(log))
 {
@@ -14,7 +14,8 @@ ContentServerCheck::ContentServerCheck(const QUrl& manifest, const InstalledCont
 void ContentServerCheck::start(const QUrl& manifest, const InstalledContent& installed, bool newInstall,
                                Answer answer, Log log, QObject* owner)
 {
-    auto* check = new ContentServerCheck(manifest, installed, newInstall, std::move(answer), std::move(log), owner);
+    auto* check =
+        new ContentServerCheck(manifest, installed, newInstall, std::move(answer), std::move(log), owner);
     check->_log(QStringLiteral("asking the content server ") + shown(manifest));
     HttpRequest* request = HttpRequest::get(manifest, check);
     request->finished.add([check](const HttpRequest::Result& r) { check->onManifest(r.body); });
@@ -35,40 +36,45 @@ void ContentServerCheck::onManifest(const QByteArray& json)
     if (manifest)
         decide(*manifest);
     else
-        unavailable(QStringLiteral("the content server's manifest %1 cannot be used").arg(shown(_manifest)), error);
+        unavailable(QStringLiteral("the content server's manifest %1 cannot be used").arg(shown(_manifest)),
+                    error);
 }
 
 void ContentServerCheck::decide(const ContentManifest& manifest)
 {
     const int latest = manifest.latestVersion();
-    const ContentManifest::Version* next = _installed.present ? manifest.nextAbove(_installed.version)
-                                                              : &manifest.versions.front();
+    const ContentManifest::Version* next =
+        _installed.present ? manifest.nextAbove(_installed.version) : &manifest.versions.front();
     if (!next) {
-        _log(QStringLiteral("content version %1 is installed; the latest is %2").arg(_installed.version).arg(latest));
+        _log(QStringLiteral("content version %1 is installed; the latest is %2")
+                 .arg(_installed.version)
+                 .arg(latest));
         return answer(QStringLiteral("LOAD_WITHOUT_DOWNLOAD"),
-                      BridgePayload::loadWithoutDownload(_installed, BridgePayload::latestApkVersionOf(manifest),
+                      BridgePayload::loadWithoutDownload(_installed,
+                                                         BridgePayload::latestApkVersionOf(manifest),
                                                          BridgePayload::environmentOf(manifest), _log));
     }
     _log(QStringLiteral("content version %1 is next (installed: %2, latest: %3)")
              .arg(next->version)
              .arg(_installed.present ? QString::number(_installed.version) : QStringLiteral("none"))
              .arg(latest));
-    answer(QStringLiteral("DOWNLOAD"), BridgePayload::download(manifest, *next, _installed, _newInstall, _log));
+    answer(QStringLiteral("DOWNLOAD"),
+           BridgePayload::download(manifest, *next, _installed, _newInstall, _log));
 }
 
 void ContentServerCheck::unavailable(const QString& what, const QString& why)
 {
     const QString problem = QStringLiteral("%1 (%2)").arg(what, why);
     if (_installed.present) {
-        _log(problem + QStringLiteral("; running on the installed content version %1").arg(_installed.version));
+        _log(problem +
+             QStringLiteral("; running on the installed content version %1").arg(_installed.version));
         return answer(QStringLiteral("LOAD_WITHOUT_DOWNLOAD"),
                       BridgePayload::loadWithoutDownload(_installed, Application::version(),
                                                          BridgePayload::environmentSetting(), _log));
     }
     _log(problem);
     answer(QStringLiteral("ERROR"),
-           QStringLiteral("No content is installed, and %1.\nPlease try again later.")
-               .arg(problem));
+           QStringLiteral("No content is installed, and %1.\nPlease try again later.").arg(problem));
 }
 
 void ContentServerCheck::answer(const QString& code, const QString& text)

@@ -31,8 +31,8 @@ public:
     static QString shown(const QUrl& url);
 
 private:
-    ContentServerCheck(const QUrl& manifest, const InstalledContent& installed, bool newInstall, Answer answer,
-                       Log log, QObject* owner);
+    ContentServerCheck(const QUrl& manifest, const InstalledContent& installed, bool newInstall,
+                       Answer answer, Log log, QObject* owner);
     void onManifest(const QByteArray& json);
     void decide(const ContentManifest& manifest);
     void unavailable(const QString& what, const QString& why);

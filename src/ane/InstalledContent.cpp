@@ -28,7 +28,8 @@ InstalledContent InstalledContent::read(const std::function<void(const QString&)
                                                                          : error.errorString()));
     }
     const QString document =
-        QDir(Storage::storageRoot()).filePath(AssetPathManager::ASSETS_FOLDER + QStringLiteral("/document.json"));
+        QDir(Storage::storageRoot())
+            .filePath(AssetPathManager::ASSETS_FOLDER + QStringLiteral("/document.json"));
     result.present = Storage::exists(document);
     return result;
 }

@@ -57,12 +57,14 @@ bool ArchiveExtractor::extract(const QByteArray& archive, QString* error)
     buffer.setData(archive);
     QuaZip zip(&buffer);
     if (ok && !zip.open(QuaZip::mdUnzip))
-        ok = fail(QStringLiteral("the archive is not a readable ZIP archive (error %1)").arg(zip.getZipError()));
+        ok = fail(
+            QStringLiteral("the archive is not a readable ZIP archive (error %1)").arg(zip.getZipError()));
     if (ok) {
         QuaZipFileInfo64 info;
         for (bool more = zip.goToFirstFile(); ok && more; more = zip.goToNextFile())
-            ok = zip.getCurrentFileInfo(&info) ? stageEntry(zip, info)
-                                               : fail(QStringLiteral("an entry of the archive cannot be read"));
+            ok = zip.getCurrentFileInfo(&info)
+                     ? stageEntry(zip, info)
+                     : fail(QStringLiteral("an entry of the archive cannot be read"));
         if (ok && zip.getZipError() != UNZ_OK)
             ok = fail(QStringLiteral("the archive's directory is damaged (error %1)").arg(zip.getZipError()));
         zip.close();
@@ -80,8 +82,11 @@ bool ArchiveExtractor::stageEntry(QuaZip& zip, const QuaZipFileInfo64& info)
     _log(name);
     const QString unsafe = unsafeReason(name);
     if (!unsafe.isEmpty() || targetOf(name).isEmpty()) {
-        _log(QStringLiteral("skipped %1: %2").arg(name, unsafe.isEmpty() ? QStringLiteral("outside the storage root")
-                                                                          : unsafe));
+        _log(QStringLiteral("skipped %1: %2")
+                 .arg(name,
+                      unsafe.isEmpty()
+                          ? QStringLiteral("it would land outside the storage root or in the staging folder")
+                          : unsafe));
         return true;
     }
     if (info.isSymbolicLink()) {
@@ -110,7 +115,9 @@ bool ArchiveExtractor::stageFile(QuaZip& zip, const QString& name)
     const QString temp = _staging.filePath(QString::number(_staged.size()));
     QuaZipFile entry(&zip);
     if (!entry.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("%1 cannot be read from the archive (error %2)").arg(name).arg(entry.getZipError()));
+        return fail(QStringLiteral("%1 cannot be read from the archive (error %2)")
+                        .arg(name)
+                        .arg(entry.getZipError()));
     QFile out(temp);
     if (!out.open(QIODevice::WriteOnly))
         return fail(QStringLiteral("%1 cannot be written: %2").arg(temp, out.errorString()));
@@ -123,7 +130,8 @@ bool ArchiveExtractor::stageFile(QuaZip& zip, const QString& name)
     entry.close();
     // The entry's checksum is checked on closing it.
     if (read < 0 || entry.getZipError() != UNZ_OK)
-        return fail(QStringLiteral("%1 is damaged in the archive (error %2)").arg(name).arg(entry.getZipError()));
+        return fail(
+            QStringLiteral("%1 is damaged in the archive (error %2)").arg(name).arg(entry.getZipError()));
     if (!out.flush())
         return fail(QStringLiteral("%1 cannot be written: %2").arg(temp, out.errorString()));
 #ifdef Q_OS_LINUX
@@ -160,8 +168,10 @@ bool ArchiveExtractor::commit()
         if (!QDir().mkpath(QFileInfo(file.target).path()))
             return fail(QStringLiteral("the folder of %1 cannot be made").arg(file.target));
         // rename() replaces the old file in one step.
-        if (std::rename(QFile::encodeName(file.temp).constData(), QFile::encodeName(file.target).constData()) != 0)
-            return fail(QStringLiteral("%1 cannot be put in place: %2").arg(file.target, qt_error_string(errno)));
+        if (std::rename(QFile::encodeName(file.temp).constData(),
+                        QFile::encodeName(file.target).constData()) != 0)
+            return fail(
+                QStringLiteral("%1 cannot be put in place: %2").arg(file.target, qt_error_string(errno)));
     }
     // The renames reach the disk with the next journal commit, at the latest with the
     // version record's own flush, which follows.
@@ -178,8 +188,10 @@ void ArchiveExtractor::discard()
 QString ArchiveExtractor::targetOf(const QString& name) const
 {
     const QString path = QDir::cleanPath(_root.filePath(name));
-    const QString inside = _root.path().endsWith(QLatin1Char('/')) ? _root.path() : _root.path() + QLatin1Char('/');
-    if (!path.startsWith(inside) || path == _staging.path() || path.startsWith(_staging.path() + QLatin1Char('/')))
+    const QString inside =
+        _root.path().endsWith(QLatin1Char('/')) ? _root.path() : _root.path() + QLatin1Char('/');
+    if (!path.startsWith(inside) || path == _staging.path() ||
+        path.startsWith(_staging.path() + QLatin1Char('/')))
         return {};
     return path;
 }

@@ -11,10 +11,10 @@ class QuaZip;
 struct QuaZipFileInfo64;
 
 /// Extracts a ZIP archive held in memory under a root folder, by the content package's
-/// rules (see ZipUtil); names that could reach outside the root and links are skipped. Two phases: every file to be written is first decompressed into a
-/// staging folder under the root and flushed to disk; only then are the folders made and
-/// the files renamed into place, each rename replacing the old file at once. A damaged
-/// archive therefore changes nothing, and a crash leaves every file either old or new.
+/// rules (see ZipUtil); names that could reach outside the root and links are skipped. Two phases: every file
+/// to be written is first decompressed into a staging folder under the root and flushed to disk; only then
+/// are the folders made and the files renamed into place, each rename replacing the old file at once. A
+/// damaged archive therefore changes nothing, and a crash leaves every file either old or new.
 class ArchiveExtractor {
 public:
     using Log = std::function<void(const QString&)>;

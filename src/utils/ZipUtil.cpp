@@ -91,14 +91,13 @@ void ZipUtil::loadZip(const QString& url, bool bWriteToStorage)
     HttpRequest* job = HttpRequest::get(source);
     s.request = job;
     job->progress.add([expected](qint64 loaded, qint64 total) {
-        const double known = total > 0 ? double(total)
+        const double known = total > 0       ? double(total)
                              : expected.size ? double(*expected.size)
                                              : std::numeric_limits<double>::quiet_NaN();
         sigZipLoadProgress.dispatch(known, double(loaded));
     });
-    job->finished.add([source, expected](const HttpRequest::Result& result) {
-        onLoaded(source, expected, result.body);
-    });
+    job->finished.add(
+        [source, expected](const HttpRequest::Result& result) { onLoaded(source, expected, result.body); });
     job->failed.add([source](const HttpRequest::Result& result) {
         fail(QStringLiteral("The archive %1 could not be downloaded: %2").arg(shown(source), result.error));
     });

@@ -41,16 +41,17 @@ void ZippedAssetDownloadView::load(bool isNewInstall, const QString& src, const 
     }
     _bar->setScaleX(0);
     unsubscribe();
-    _progressSubscription =
-        ZipUtil::sigZipLoadProgress.add([this](double total, double loaded) { onProgress(total, loaded); }, this);
+    _progressSubscription = ZipUtil::sigZipLoadProgress.add(
+        [this](double total, double loaded) { onProgress(total, loaded); }, this);
     _loadedSubscription = ZipUtil::sigZipLoaded.addOnce([this] { onZipLoaded(); }, this);
-    _writtenSubscription = ZipUtil::sigWriteToStorageComplete.addOnce([this] { onAssetWriteComplete(); }, this);
+    _writtenSubscription =
+        ZipUtil::sigWriteToStorageComplete.addOnce([this] { onAssetWriteComplete(); }, this);
     _failedSubscription = ZipUtil::sigZipFailed.addOnce([this](const QString& why) { onFailed(why); }, this);
     ZipUtil::loadZip(src);
 }
 
-void ZippedAssetDownloadView::build(bool isNewInstall, const QString& currentVersion, const QString& newVersion,
-                                    const QString& latestVersion)
+void ZippedAssetDownloadView::build(bool isNewInstall, const QString& currentVersion,
+                                    const QString& newVersion, const QString& latestVersion)
 {
     _barBackground = makeBar(BAR_BACKGROUND_COLOR);
     _bar = makeBar(BAR_COLOR);
@@ -65,7 +66,8 @@ void ZippedAssetDownloadView::build(bool isNewInstall, const QString& currentVer
 
     _failure = new StyledLabel(FAILURE_STYLE, {}, -1, -1);
     _failure->setText(FAILURE_TEXT);
-    _failure->setPosition((stageWidth() - _failure->width()) / 2, _bar->y() - FAILURE_GAP - _failure->height());
+    _failure->setPosition((stageWidth() - _failure->width()) / 2,
+                          _bar->y() - FAILURE_GAP - _failure->height());
     _failure->setVisible(false);
     addChild(_failure);
 }

@@ -28,10 +28,21 @@ public:
     AnswerRecorder()
     {
         NativeExtension* ane = NativeExtension::getInstance();
-        ane->downloadSig.add([this](const NativeExtensionEvent& e) { seen.push_back({e.type, e.path}); }, &_guard);
+        ane->downloadSig.add(
+            [this](const NativeExtensionEvent& e) {
+                seen.push_back({e.type, e.path});
+            },
+            &_guard);
         ane->loadWithoutDownloadSig.add(
-            [this](const NativeExtensionEvent& e) { seen.push_back({e.type, e.info}); }, &_guard);
-        ane->errorSig.add([this](const NativeExtensionEvent& e) { seen.push_back({e.type, e.errorMsg}); }, &_guard);
+            [this](const NativeExtensionEvent& e) {
+                seen.push_back({e.type, e.info});
+            },
+            &_guard);
+        ane->errorSig.add(
+            [this](const NativeExtensionEvent& e) {
+                seen.push_back({e.type, e.errorMsg});
+            },
+            &_guard);
     }
     std::vector<Answer> seen;
 
@@ -133,7 +144,8 @@ private slots:
         QCOMPARE(payload.isNewInstall, installed < 0);
         QCOMPARE(payload.latestVersion, *std::max_element(published.begin(), published.end()));
         QCOMPARE(payload.currentVersion, std::max(installed, 0));
-        QCOMPARE(payload.versions.lastUpdatedDate, QStringLiteral("2026-12-%1").arg(next, 2, 10, QLatin1Char('0')));
+        QCOMPARE(payload.versions.lastUpdatedDate,
+                 QStringLiteral("2026-12-%1").arg(next, 2, 10, QLatin1Char('0')));
         QCOMPARE(payload.versions.updateDescription, QStringLiteral("Version %1").arg(next));
         QCOMPARE(payload.versions.apkVersion, Application::version());
         QCOMPARE(payload.versions.latestApkVersion, QStringLiteral("9.9.9"));
@@ -162,7 +174,8 @@ private slots:
         publish({1, 2});
         const Answer answer = check();
         QCOMPARE(answer.code, NativeExtensionEvent::LOAD_WITHOUT_DOWNLOAD);
-        QCOMPARE(answer.text, QStringLiteral("2026-11-01,Installed,%1,9.9.9,true,test").arg(Application::version()));
+        QCOMPARE(answer.text,
+                 QStringLiteral("2026-11-01,Installed,%1,9.9.9,true,test").arg(Application::version()));
     }
 
     void aFirstInstallStaysOneWhileItClimbs()
@@ -184,13 +197,14 @@ private slots:
         QTest::newRow("HTTP error") << QStringLiteral("http") << QStringLiteral("cannot be reached");
         QTest::newRow("not JSON") << QStringLiteral("{\"versions\": [") << QStringLiteral("cannot be used");
         QTest::newRow("no versions") << QStringLiteral("{\"versions\": []}") << QStringLiteral("lists no");
-        QTest::newRow("a version without an archive")
-            << QStringLiteral("{\"versions\": [{\"version\": 3}]}") << QStringLiteral("no usable \"archive\"");
+        QTest::newRow("a version without an archive") << QStringLiteral("{\"versions\": [{\"version\": 3}]}")
+                                                      << QStringLiteral("no usable \"archive\"");
         QTest::newRow("a version that is no whole number")
             << QStringLiteral("{\"versions\": [{\"version\": 2.5, \"archive\": \"a.zip\"}]}")
             << QStringLiteral("\"version\" is not a whole number");
         QTest::newRow("a bad checksum")
-            << QStringLiteral("{\"versions\": [{\"version\": 4, \"archive\": \"a.zip\", \"sha256\": \"abc\"}]}")
+            << QStringLiteral(
+                   "{\"versions\": [{\"version\": 4, \"archive\": \"a.zip\", \"sha256\": \"abc\"}]}")
             << QStringLiteral("64 hex digits");
         QTest::newRow("a version listed twice")
             << QStringLiteral("{\"versions\": [{\"version\": 4, \"archive\": \"a.zip\"}, "
@@ -218,14 +232,16 @@ private slots:
             const Answer answer = check(manifest);
             if (contentInstalled) {
                 QCOMPARE(answer.code, NativeExtensionEvent::LOAD_WITHOUT_DOWNLOAD);
-                QCOMPARE(answer.text,
-                         QStringLiteral("2026-11-01,Installed,%1,%1,false,desktop").arg(Application::version()));
+                QCOMPARE(
+                    answer.text,
+                    QStringLiteral("2026-11-01,Installed,%1,%1,false,desktop").arg(Application::version()));
                 QVERIFY2(logText().contains(QStringLiteral("running on the installed content version 3")),
                          qPrintable(logText()));
             } else {
                 QCOMPARE(answer.code, NativeExtensionEvent::ERROR);
-                QVERIFY2(answer.text.startsWith(QStringLiteral("No content is installed, and the content server")),
-                         qPrintable(answer.text));
+                QVERIFY2(
+                    answer.text.startsWith(QStringLiteral("No content is installed, and the content server")),
+                    qPrintable(answer.text));
             }
             QVERIFY2(logText().contains(logged), qPrintable(logText()));
         }
@@ -257,8 +273,8 @@ private slots:
         QVERIFY(Storage::writeFile(dir.filePath(QStringLiteral("sub/v1.zip")), archive));
         QVERIFY(Storage::writeFile(dir.filePath(QStringLiteral("manifest.json")),
                                    R"({"versions": [{"version": 1, "archive": "sub/v1.zip"}]})"));
-        const DownloadPayload payload =
-            DownloadPayload::parse(check(QUrl::fromLocalFile(dir.filePath(QStringLiteral("manifest.json")))).text);
+        const DownloadPayload payload = DownloadPayload::parse(
+            check(QUrl::fromLocalFile(dir.filePath(QStringLiteral("manifest.json")))).text);
         QCOMPARE(QUrl(payload.assetsLocation).toLocalFile(), dir.filePath(QStringLiteral("sub/v1.zip")));
         QCOMPARE(payload.versions.latestApkVersion, Application::version());
         QCOMPARE(payload.versions.environment, QStringLiteral("desktop"));

@@ -27,7 +27,8 @@ QByteArray package(int version, int padding = 0)
     const QString root = ConfigFixture::contentRoot() + QStringLiteral("/cirra_assets/");
     return ZipBuilder()
         .folder(QStringLiteral("cirra_assets/"))
-        .file(QStringLiteral("cirra_assets/document.json"), Storage::readFile(root + QStringLiteral("document.json")))
+        .file(QStringLiteral("cirra_assets/document.json"),
+              Storage::readFile(root + QStringLiteral("document.json")))
         .file(QStringLiteral("cirra_assets/tracking_config.json"),
               Storage::readFile(root + QStringLiteral("tracking_config.json")))
         .file(QStringLiteral("cirra_assets/images/version.png"), QByteArray::number(version))
@@ -38,7 +39,8 @@ QByteArray package(int version, int padding = 0)
 QStringList logLines()
 {
     QStringList lines;
-    for (const QString& line : QString::fromUtf8(Storage::readFile(DeviceLog::filePath())).split(QLatin1Char('\n')))
+    for (const QString& line :
+         QString::fromUtf8(Storage::readFile(DeviceLog::filePath())).split(QLatin1Char('\n')))
         lines << line.section(QLatin1Char(' '), 1);
     return lines;
 }
@@ -53,13 +55,16 @@ class TestContentUpdate : public QObject {
     void install(int version)
     {
         ConfigFixture::install(*env, ConfigFixture::document());
-        const QJsonObject record{{QStringLiteral("version"), version}, {QStringLiteral("apkVersion"), Application::version()}};
-        QVERIFY(Storage::writeFile(Storage::privatePath(QStringLiteral("version.json")), QJsonDocument(record).toJson()));
+        const QJsonObject record{{QStringLiteral("version"), version},
+                                 {QStringLiteral("apkVersion"), Application::version()}};
+        QVERIFY(Storage::writeFile(Storage::privatePath(QStringLiteral("version.json")),
+                                   QJsonDocument(record).toJson()));
     }
 
     int recordedVersion() const
     {
-        return QJsonDocument::fromJson(Storage::readFile(Storage::privatePath(QStringLiteral("version.json"))))
+        return QJsonDocument::fromJson(
+                   Storage::readFile(Storage::privatePath(QStringLiteral("version.json"))))
             .object()
             .value(QStringLiteral("version"))
             .toInt(-1);
@@ -67,8 +72,8 @@ class TestContentUpdate : public QObject {
 
     QString installedMarker() const
     {
-        return QString::fromUtf8(
-            Storage::readFile(QDir(env->storageRoot()).filePath(QStringLiteral("cirra_assets/images/version.png"))));
+        return QString::fromUtf8(Storage::readFile(
+            QDir(env->storageRoot()).filePath(QStringLiteral("cirra_assets/images/version.png"))));
     }
 
     Cirra_Vedezoror_Rarizedeza* startUp()
@@ -120,7 +125,9 @@ private slots:
         Cirra_Vedezoror_Rarizedeza* root = nullptr;
         const QStringList texts = startUpToTheApp(root);
         const QString welcome = ZippedAssetDownloadView::WELCOME_TEXT + QStringLiteral("finished.");
-        QCOMPARE(texts, (QStringList{welcome, welcome + QStringLiteral("\nDownloading content version: 2... finished.")}));
+        QCOMPARE(texts,
+                 (QStringList{welcome,
+                              welcome + QStringLiteral("\nDownloading content version: 2... finished.")}));
         QCOMPARE(server->requests(ContentServer::MANIFEST), 2);
         QCOMPARE(recordedVersion(), 2);
         QCOMPARE(installedMarker(), QStringLiteral("2"));
@@ -129,7 +136,8 @@ private slots:
         QVERIFY(!root->assetsDownloadView());
         const QStringList lines = logLines();
         QCOMPARE(lines.filter(QStringLiteral("not up to date, download next latest version")).size(), 1);
-        QVERIFY2(lines.filter(QStringLiteral("track new ASSETS update")).isEmpty(), "a first install is no update");
+        QVERIFY2(lines.filter(QStringLiteral("track new ASSETS update")).isEmpty(),
+                 "a first install is no update");
     }
 
     void theVersionLoop_data()

@@ -77,7 +77,8 @@ class TestZipUtil : public QObject {
     void load(const Outcome& outcome, const QByteArray& archive, const ZipUtil::Expected& expected = {})
     {
         server->put(QStringLiteral("archive.zip"), archive);
-        ZipUtil::loadZip(ZipUtil::withExpected(server->url(QStringLiteral("archive.zip")), expected).toString());
+        ZipUtil::loadZip(
+            ZipUtil::withExpected(server->url(QStringLiteral("archive.zip")), expected).toString());
         QTRY_VERIFY(outcome.ended());
     }
 
@@ -114,12 +115,13 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QStringList>("tree");
         QTest::newRow("resource-fork folder")
-            << QStringList{u"__MACOSX/"_s, u"__MACOSX/cirra_assets/"_s, u"__MACOSX/cirra_assets/._document.json"_s,
-                           u"cirra_assets/"_s, u"cirra_assets/document.json"_s}
+            << QStringList{u"__MACOSX/"_s, u"__MACOSX/cirra_assets/"_s,
+                           u"__MACOSX/cirra_assets/._document.json"_s, u"cirra_assets/"_s,
+                           u"cirra_assets/document.json"_s}
             << QStringList{u"cirra_assets"_s, u"cirra_assets/document.json"_s};
         QTest::newRow("hidden and underscore files")
-            << QStringList{u"cirra_assets/.DS_Store"_s, u"cirra_assets/.hidden.png"_s, u"cirra_assets/_draft.png"_s,
-                           u"cirra_assets/ok.png"_s}
+            << QStringList{u"cirra_assets/.DS_Store"_s, u"cirra_assets/.hidden.png"_s,
+                           u"cirra_assets/_draft.png"_s, u"cirra_assets/ok.png"_s}
             << QStringList{u"cirra_assets"_s, u"cirra_assets/ok.png"_s};
         QTest::newRow("files without an extension")
             << QStringList{u"cirra_assets/README"_s, u"cirra_assets/videos/LICENSE"_s, u"cirra_assets/a.b"_s,
@@ -134,9 +136,11 @@ private slots:
             << QStringList{u"cirra_assets"_s, u"cirra_assets/empty"_s};
         QTest::newRow("entries beside the content folder")
             << QStringList{u"cirra_assets/document.json"_s, u"notes/readme.txt"_s}
-            << QStringList{u"cirra_assets"_s, u"cirra_assets/document.json"_s, u"notes"_s, u"notes/readme.txt"_s};
+            << QStringList{u"cirra_assets"_s, u"cirra_assets/document.json"_s, u"notes"_s,
+                           u"notes/readme.txt"_s};
         QTest::newRow("a folder beginning with _ only keeps its own entry out")
-            << QStringList{u"_extras/"_s, u"_extras/poster.png"_s} << QStringList{u"_extras"_s, u"_extras/poster.png"_s};
+            << QStringList{u"_extras/"_s, u"_extras/poster.png"_s}
+            << QStringList{u"_extras"_s, u"_extras/poster.png"_s};
     }
 
     void extractionRules()
@@ -159,14 +163,15 @@ private slots:
         QStringList zipLines = backend->logLines.filter(QStringLiteral("ZipUtil: "));
         const int start = int(zipLines.indexOf(QStringLiteral("ZipUtil: writeToAppStorage")));
         QVERIFY(start >= 0);
-        QCOMPARE(zipLines.mid(start), (QStringList{
-                                          u"ZipUtil: writeToAppStorage"_s,
-                                          u"ZipUtil: cirra_assets/"_s,
-                                          u"ZipUtil: cirra_assets/ exist = false"_s,
-                                          u"ZipUtil: cirra_assets/document.json"_s,
-                                          u"ZipUtil: extracted = "_s + root + u"/cirra_assets/document.json"_s,
-                                          u"ZipUtil: cirra_assets/README"_s,
-                                      }));
+        QCOMPARE(zipLines.mid(start),
+                 (QStringList{
+                     u"ZipUtil: writeToAppStorage"_s,
+                     u"ZipUtil: cirra_assets/"_s,
+                     u"ZipUtil: cirra_assets/ exist = false"_s,
+                     u"ZipUtil: cirra_assets/document.json"_s,
+                     u"ZipUtil: extracted = "_s + root + u"/cirra_assets/document.json"_s,
+                     u"ZipUtil: cirra_assets/README"_s,
+                 }));
     }
 
     void replacesOverAnInstallationAndLeavesOtherFiles()
@@ -181,32 +186,40 @@ private slots:
                     .file(QStringLiteral("cirra_assets/images/added.png"), "added")
                     .build());
         QCOMPARE(Storage::readFile(stored(QStringLiteral("cirra_assets/document.json"))), QByteArray("new"));
-        QCOMPARE(Storage::readFile(stored(QStringLiteral("cirra_assets/images/promo.png"))), QByteArray("new promo"));
-        QCOMPARE(Storage::readFile(stored(QStringLiteral("cirra_assets/images/kept.png"))), QByteArray("kept"));
-        QCOMPARE(Storage::readFile(stored(QStringLiteral("cirra_assets/images/added.png"))), QByteArray("added"));
-        QVERIFY2(!QFileInfo::exists(stored(ArchiveExtractor::STAGING_FOLDER)), "no temporary files stay behind");
+        QCOMPARE(Storage::readFile(stored(QStringLiteral("cirra_assets/images/promo.png"))),
+                 QByteArray("new promo"));
+        QCOMPARE(Storage::readFile(stored(QStringLiteral("cirra_assets/images/kept.png"))),
+                 QByteArray("kept"));
+        QCOMPARE(Storage::readFile(stored(QStringLiteral("cirra_assets/images/added.png"))),
+                 QByteArray("added"));
+        QVERIFY2(!QFileInfo::exists(stored(ArchiveExtractor::STAGING_FOLDER)),
+                 "no temporary files stay behind");
     }
 
     void largeEntriesArriveWhole()
     {
         const QByteArray video = noise(5 * 1024 * 1024 + 17, 7);
         extract(ZipBuilder().file(QStringLiteral("cirra_assets/videos/home.mp4"), video).build());
-        QCOMPARE(sha256(Storage::readFile(stored(QStringLiteral("cirra_assets/videos/home.mp4")))), sha256(video));
+        QCOMPARE(sha256(Storage::readFile(stored(QStringLiteral("cirra_assets/videos/home.mp4")))),
+                 sha256(video));
     }
 
     void namesThatReachOutsideAreSkipped_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("parent step") << QStringLiteral("../evil.txt") << QStringLiteral("a parent-folder step");
-        QTest::newRow("parent steps inside") << QStringLiteral("cirra_assets/../../evil.txt")
-                                             << QStringLiteral("a parent-folder step");
-        QTest::newRow("absolute path") << QStringLiteral("/OUTSIDE/evil.txt") << QStringLiteral("an absolute path");
+        QTest::newRow("parent step") << QStringLiteral("../evil.txt")
+                                     << QStringLiteral("a parent-folder step");
+        QTest::newRow("parent steps inside")
+            << QStringLiteral("cirra_assets/../../evil.txt") << QStringLiteral("a parent-folder step");
+        QTest::newRow("absolute path")
+            << QStringLiteral("/OUTSIDE/evil.txt") << QStringLiteral("an absolute path");
         QTest::newRow("drive letter") << QStringLiteral("C:/evil.txt") << QStringLiteral("a drive letter");
         QTest::newRow("drive-relative") << QStringLiteral("C:evil.txt") << QStringLiteral("a drive letter");
         QTest::newRow("backslashes") << QStringLiteral("cirra_assets\\..\\..\\evil.txt")
                                      << QStringLiteral("a backslash in the name");
-        QTest::newRow("parent folder entry") << QStringLiteral("../evil/") << QStringLiteral("a parent-folder step");
+        QTest::newRow("parent folder entry")
+            << QStringLiteral("../evil/") << QStringLiteral("a parent-folder step");
     }
 
     void namesThatReachOutsideAreSkipped()
@@ -216,11 +229,12 @@ private slots:
         // The absolute case names a real folder beside the storage root.
         const QString outside = QDir(env->storageRoot()).filePath(QStringLiteral("../outside"));
         name.replace(QStringLiteral("/OUTSIDE"), QDir::cleanPath(outside));
-        const QByteArray archive = ZipBuilder()
-                                       .file(name.endsWith(QLatin1Char('/')) ? QStringLiteral("x.txt") : name, "evil")
-                                       .folder(name.endsWith(QLatin1Char('/')) ? name : QStringLiteral("ok/"))
-                                       .file(QStringLiteral("cirra_assets/ok.txt"), "ok")
-                                       .build();
+        const QByteArray archive =
+            ZipBuilder()
+                .file(name.endsWith(QLatin1Char('/')) ? QStringLiteral("x.txt") : name, "evil")
+                .folder(name.endsWith(QLatin1Char('/')) ? name : QStringLiteral("ok/"))
+                .file(QStringLiteral("cirra_assets/ok.txt"), "ok")
+                .build();
         QVERIFY(ZipBuilder::names(archive).contains(name));
         const QStringList before = tree(QDir::cleanPath(env->storageRoot() + QStringLiteral("/..")));
         extract(archive);
@@ -307,7 +321,8 @@ private slots:
         QCOMPARE(outcome.failed.count(), 1);
         QCOMPARE(outcome.written.count(), 0);
         QCOMPARE(tree(env->storageRoot()), (QStringList{u"cirra_assets"_s, u"cirra_assets/document.json"_s}));
-        QCOMPARE(Storage::readFile(stored(QStringLiteral("cirra_assets/document.json"))), QByteArray("installed"));
+        QCOMPARE(Storage::readFile(stored(QStringLiteral("cirra_assets/document.json"))),
+                 QByteArray("installed"));
     }
 
     void aNewLoadDropsTheOneUnderWay()

@@ -94,16 +94,17 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("a new install over two versions")
             << true << 0 << 2
-            << ZippedAssetDownloadView::WELCOME_TEXT + QStringLiteral("finished.") + line(QStringLiteral("2")) +
-                   QStringLiteral("finished.");
+            << ZippedAssetDownloadView::WELCOME_TEXT + QStringLiteral("finished.") +
+                   line(QStringLiteral("2")) + QStringLiteral("finished.");
         QTest::newRow("an update from 3 through 4 to 5")
             << false << 3 << 5
-            << QStringLiteral("Current content version: 3, latest content version: 5. ") + line(QStringLiteral("4")) +
-                   QStringLiteral("finished.") + line(QStringLiteral("5")) + QStringLiteral("finished.");
+            << QStringLiteral("Current content version: 3, latest content version: 5. ") +
+                   line(QStringLiteral("4")) + QStringLiteral("finished.") + line(QStringLiteral("5")) +
+                   QStringLiteral("finished.");
         QTest::newRow("an update of one version")
             << false << 4 << 5
-            << QStringLiteral("Current content version: 4, latest content version: 5. ") + line(QStringLiteral("5")) +
-                   QStringLiteral("finished.");
+            << QStringLiteral("Current content version: 4, latest content version: 5. ") +
+                   line(QStringLiteral("5")) + QStringLiteral("finished.");
     }
 
     void statusTexts()
@@ -119,7 +120,8 @@ private slots:
         QCOMPARE(backend->logLines.filter(QStringLiteral("ZippedAssetDownloadView: first load")).size(), 1);
         QCOMPARE(backend->logLines.filter(QStringLiteral("ZippedAssetDownloadView: subsequent load")).size(),
                  latest - current - 1);
-        QCOMPARE(Storage::readFile(QDir(env->storageRoot()).filePath(QStringLiteral("cirra_assets/document.json"))),
+        QCOMPARE(Storage::readFile(
+                     QDir(env->storageRoot()).filePath(QStringLiteral("cirra_assets/document.json"))),
                  QByteArray::number(latest));
         QVERIFY(!view->isFailureShown());
     }
@@ -170,12 +172,14 @@ private slots:
         QCOMPARE(view->progress(), 0.0);
         const struct {
             double total, loaded, expected;
-        } steps[] = {{300, 100, 0.33}, {0, 200, 0.33}, {std::nan(""), 250, 0.33}, {1000, 999, 1.0}, {8, 1, 0.13}};
+        } steps[] = {
+            {300, 100, 0.33}, {0, 200, 0.33}, {std::nan(""), 250, 0.33}, {1000, 999, 1.0}, {8, 1, 0.13}};
         for (const auto& step : steps) {
             ZipUtil::sigZipLoadProgress.dispatch(step.total, step.loaded);
             QCOMPARE(view->progress(), step.expected);
         }
-        QTRY_VERIFY(backend->logLines.contains(QStringLiteral("ZippedAssetDownloadView: onAssetWriteComplete")));
+        QTRY_VERIFY(
+            backend->logLines.contains(QStringLiteral("ZippedAssetDownloadView: onAssetWriteComplete")));
         ZipUtil::sigZipLoadProgress.dispatch(10, 1);
         QCOMPARE(view->progress(), 1.0);
     }
@@ -184,7 +188,8 @@ private slots:
     {
         const QByteArray archive = archiveFor(1, 300 * 1024);
         PartialServer stalling(archive, archive.size() / 4, PartialServer::Ending::Hold);
-        view->load(true, stalling.url().toString(), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"));
+        view->load(true, stalling.url().toString(), QStringLiteral("0"), QStringLiteral("1"),
+                   QStringLiteral("1"));
         QTRY_COMPARE(view->progress(), 0.25);
         QVERIFY(!view->isFailureShown());
     }
@@ -204,7 +209,8 @@ private slots:
         const QString location =
             kind == QLatin1String("drop")
                 ? dropping.url().toString()
-                : ZipUtil::withExpected(server->url(server->archiveName(1)), {{}, QByteArray(64, 'a')}).toString();
+                : ZipUtil::withExpected(server->url(server->archiveName(1)), {{}, QByteArray(64, 'a')})
+                      .toString();
         SignalRecorder<> complete(view->completeSig);
         SignalRecorder<const QString&> failed(view->failedSig);
         view->load(true, location, QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"));
