@@ -1,6 +1,7 @@
 #include "support/ZipBuilder.h"
 
 #include <QBuffer>
+#include <QDateTime>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -41,6 +42,9 @@ QByteArray ZipBuilder::build() const
     for (const Entry& entry : _entries) {
         QuaZipNewInfo info(entry.name);
         info.externalAttr = entry.externalAttr;
+        // A fixed time keeps the bytes the same for the same entries, so an archive built
+        // twice has one checksum whatever the clock says.
+        info.dateTime = QDateTime(QDate(2026, 12, 1), QTime(12, 0));
         QuaZipFile out(&zip);
         if (!out.open(QIODevice::WriteOnly, info))
             qFatal("ZipBuilder: cannot add %s", qPrintable(entry.name));
