@@ -70,7 +70,13 @@ private slots:
         QVERIFY2(QFile::exists(LONG_CLIP) && QFile::exists(SHORT_CLIP), "the test clips were not rendered");
     }
 
-    void init() { Clock::instance().reset(); }
+    // Media play in real time, so the application clock follows real time here too.
+    void init()
+    {
+        Clock::instance().reset();
+        Clock::instance().start();
+    }
+    void cleanup() { Clock::instance().stop(); }
 
     void theFfmpegBackendPlays()
     {

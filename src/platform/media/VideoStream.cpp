@@ -1,6 +1,7 @@
 #include "platform/media/VideoStream.h"
 
 #include "ane/NativeExtension.h"
+#include "platform/Clock.h"
 #include "platform/media/MediaSource.h"
 #include "platform/media/VideoStatus.h"
 
@@ -31,6 +32,7 @@ VideoStream::VideoStream(QObject* parent) : QObject(parent)
     // The backend delivers from its own threads; the connection queues onto this loop.
     connect(&_sink, &QVideoSink::videoFrameChanged, this,
             [this](const QVideoFrame& frame) { frameSig.dispatch(frame); });
+    Clock::instance().frame.add([this] { watchForEnd(); }, this);
 }
 
 VideoStream::~VideoStream()
@@ -122,6 +124,9 @@ void VideoStream::resume()
         return;
     _paused = false;
     setAnchor(_anchor);
+    // The wall-clock watch on the end counts from here.
+    _restartFrom = _anchor;
+    _sinceRestart.start();
     if (!_ended)
         _player->play();
     report(VideoStatus::UNPAUSE_NOTIFY);
@@ -278,10 +283,33 @@ void VideoStream::onEnd()
             Qt::QueuedConnection);
         return;
     }
+    finishAtEnd();
+}
+
+void VideoStream::finishAtEnd()
+{
     _ended = true;
     setAnchor(_player->duration() > 0 ? _player->duration() / 1000.0 : _anchor);
     report(VideoStatus::PLAY_STOP);
     report(VideoStatus::BUFFER_EMPTY);
+}
+
+void VideoStream::watchForEnd()
+{
+    // Qt 6.4's FFmpeg backend now and then never reports the end of a clip that was
+    // started from a time or sought while playing. Once the clip is well past its end by
+    // the wall clock, the stream ends it itself, so loops and end handlers go on.
+    constexpr double END_GRACE = 1.5;
+    if (!isOpen() || _failed || _ended || _paused || !_sinceRestart.isValid())
+        return;
+    const double length = _player->duration() / 1000.0;
+    if (length <= 0)
+        return;
+    const double playedSinceRestart = _sinceRestart.nsecsElapsed() / 1e9;
+    if (playedSinceRestart < length - _restartFrom + END_GRACE)
+        return;
+    log(QStringLiteral("The video \"%1\" reported no end; ending it.").arg(_source));
+    finishAtEnd();
 }
 
 bool VideoStream::endedTooSoon() const

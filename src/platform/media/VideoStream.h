@@ -75,7 +75,9 @@ private:
     void onError(QMediaPlayer::Error error, const QString& text);
     void onPosition(qint64 ms);
     void onEnd();
+    void finishAtEnd();
     bool endedTooSoon() const;
+    void watchForEnd();
     void reopen();
     void reportMetadata(bool whenIncomplete);
     void updateAudioOutput();
