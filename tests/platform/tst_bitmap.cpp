@@ -212,6 +212,27 @@ private slots:
         QCOMPARE(bitmap.width(), 0.0);
     }
 
+    void transparencyIsKeptAndOpaquePicturesDrawOpaque_data()
+    {
+        QTest::addColumn<int>("cornerAlpha");
+        QTest::newRow("one transparent pixel") << 0;
+        QTest::newRow("half transparent pixel") << 128;
+        QTest::newRow("opaque") << 255;
+    }
+
+    void transparencyIsKeptAndOpaquePicturesDrawOpaque()
+    {
+        QFETCH(int, cornerAlpha);
+        QImage picture(4, 4, QImage::Format_ARGB32);
+        picture.fill(QColor(0, 0, 255));
+        picture.setPixelColor(0, 0, QColor(0, 0, 255, cornerAlpha));
+        Bitmap bitmap(picture);
+        QCOMPARE(bitmap.image().hasAlphaChannel(), cornerAlpha != 255);
+        const QImage out = renderScaled(bitmap, 1);
+        QCOMPARE(qAlpha(out.pixel(0, 0)), cornerAlpha);
+        QCOMPARE(out.pixelColor(3, 3), QColor(0, 0, 255));
+    }
+
     void smoothingFiltersAScaledPicture_data()
     {
         QTest::addColumn<bool>("smoothing");

@@ -9,11 +9,31 @@ Bitmap::Bitmap(const QImage& image, bool smoothing) : _smoothing(smoothing)
 
 void Bitmap::setImage(const QImage& image)
 {
-    // Premultiplied pixels are what the raster painter draws fastest.
-    _image = image.isNull() || image.format() == QImage::Format_ARGB32_Premultiplied
-                 ? image
-                 : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // The raster painter copies opaque pixels straight and blends premultiplied ones
+    // fastest; a picture without a single transparent pixel is kept as opaque.
+    if (image.isNull())
+        _image = image;
+    else if (!image.hasAlphaChannel() || isOpaque(image))
+        _image = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+    else
+        _image = image.format() == QImage::Format_ARGB32_Premultiplied
+                     ? image
+                     : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     contentChanged();
+}
+
+bool Bitmap::isOpaque(const QImage& image)
+{
+    const QImage argb = image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_ARGB32_Premultiplied
+                            ? image
+                            : image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return false;
+    }
+    return true;
 }
 
 void Bitmap::setSmoothing(bool on)

@@ -22,6 +22,8 @@ public:
     /// Draws `image` stretched over `target`, filtered or not, leaving the painter's own
     /// filtering as it was (the view does not save painter state between components).
     static void drawImage(QPainter* painter, const QRectF& target, const QImage& image, bool smoothing);
+    /// True when no pixel of the picture is transparent.
+    static bool isOpaque(const QImage& image);
 
 protected:
     QRectF contentBounds() const override;
