@@ -67,7 +67,7 @@ def run_app(binary: Path, content: Path, seconds: float, work: Path):
     cpu_before, _ = child_usage()
     started = time.time()
     proc = subprocess.run([str(binary), "--windowed", "--storage-root", str(storage), "--data-dir", str(work / "data"),
-                           "--frame-stats", str(stats), "--quit-after", str(seconds)],
+                           "--content-server=", "--frame-stats", str(stats), "--quit-after", str(seconds)],
                           env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
                           timeout=seconds + 60)
     cpu_after, peak_kb = child_usage()
