@@ -189,7 +189,7 @@ private:
     bool _hooked = false;
 };
 
-Running makeRunning(DisplayObject* target, double duration, const TweenVars& vars, std::vector<Track> tracks,
+Running makeRunning(DisplayObject* target, double duration, std::vector<Track> tracks,
                     quint32 tintColor, Ease::Fn ease, double delay, std::function<void()> onStart,
                     std::function<void()> onUpdate, std::function<void()> onComplete)
 {
@@ -205,7 +205,6 @@ Running makeRunning(DisplayObject* target, double duration, const TweenVars& var
     r.onUpdate = std::move(onUpdate);
     r.onComplete = std::move(onComplete);
     r.tintTo = tintColor;
-    Q_UNUSED(vars);
     return r;
 }
 
@@ -231,7 +230,7 @@ Tween::Handle Tween::to(DisplayObject* target, double duration, const TweenVars&
     std::vector<Track> tracks;
     for (const auto& e : vars._entries)
         tracks.push_back({e.prop, e.name, 0, e.value, e.get, e.put});
-    return Engine::get().add(makeRunning(target, duration, vars, std::move(tracks), vars._tintColor, vars._ease,
+    return Engine::get().add(makeRunning(target, duration, std::move(tracks), vars._tintColor, vars._ease,
                                          vars._delay, vars._onStart, vars._onUpdate, vars._onComplete));
 }
 
@@ -251,7 +250,7 @@ Tween::Handle Tween::from(DisplayObject* target, double duration, const TweenVar
         else
             write(target, e.prop, e.value, vars._tintColor);
     }
-    Running r = makeRunning(target, duration, vars, std::move(tracks), tintNow, vars._ease, vars._delay,
+    Running r = makeRunning(target, duration, std::move(tracks), tintNow, vars._ease, vars._delay,
                             vars._onStart, vars._onUpdate, vars._onComplete);
     auto& engine = Engine::get();
     const Handle id = engine.add(std::move(r));
