@@ -7,6 +7,9 @@ target_compile_definitions(cirra_settings INTERFACE
   QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
   QT_NO_URL_CAST_FROM_STRING
   CIRRA_APP_VERSION="${PROJECT_VERSION}")
+if(CIRRA_WERROR)
+  target_compile_options(cirra_settings INTERFACE -Werror)
+endif()
 if(CIRRA_SANITIZE)
   target_compile_options(cirra_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
   target_link_options(cirra_settings INTERFACE -fsanitize=address,undefined)
