@@ -4,6 +4,10 @@
 #include "platform/KeyValueStore.h"
 #include "tablet/android/models/ConfigNode.h"
 #include "tablet/android/models/ConfigReadError.h"
+#include "tablet/android/models/InternetKelvraGatewayModels.h"
+#include "tablet/android/models/InternetMultipleDevicesModel.h"
+#include "tablet/android/models/InternetSpeedMatchModel.h"
+#include "tablet/android/models/ViewIDs.h"
 
 namespace {
 std::unique_ptr<ConfigModel>& instanceSlot()
@@ -24,6 +28,34 @@ std::vector<ViewDetailsBulletModel> readBullets(const ConfigNode& detail, bool w
         bullets.push_back(std::move(bullet));
     }
     return bullets;
+}
+
+template <typename Record> std::shared_ptr<Record> readPicturePart(const ConfigNode& node)
+{
+    auto record = std::make_shared<Record>();
+    record->id = node.text(QStringLiteral("id"));
+    record->image = node.path(QStringLiteral("image"));
+    return record;
+}
+
+/// The demonstration records of the three internet details the page knows by id.
+void readInteractionData(ViewDetailsModel& detail, const ConfigNode& d)
+{
+    if (!d.has(QStringLiteral("interactionData")))
+        return;
+    const ConfigNode data = d.object(QStringLiteral("interactionData"));
+    if (detail.id == ViewIDs::INTERNET_FASTER_UPLOADS) {
+        detail.internetSpeedMatchModel = InternetSpeedMatchModel::read(data);
+    } else if (detail.id == ViewIDs::INTERNET_MULTIPLE_DEVICES) {
+        detail.internetMultipleDevicesModel = InternetMultipleDevicesModel::read(data);
+    } else if (detail.id == ViewIDs::INTERNET_POWERFUL_WIFI) {
+        detail.bulletList = readBullets(d, true);
+        detail.internetStrongerWifiModel = InternetKelvraGatewayStrongerWifiModel::read(data);
+        detail.internetParentalControlModel = readPicturePart<InternetKelvraGatewayParentalControlModel>(
+            data.object(QStringLiteral("parentalControl")));
+        detail.internetGuestWifiModel =
+            readPicturePart<InternetKelvraGatewayGuestWifiModel>(data.object(QStringLiteral("guestWifi")));
+    }
 }
 
 std::shared_ptr<ViewModel> newSection(const ConfigNode& section)
@@ -139,10 +171,10 @@ std::shared_ptr<ViewModel> ConfigModel::parseViewData(const ConfigNode& section)
         detail->header = d.text(QStringLiteral("header"));
         detail->featureVideo = d.path(QStringLiteral("featureVideo"));
         detail->legal = d.text(QStringLiteral("legal"));
-        // Only the gateway detail's bullets select parts of its demonstration by id.
-        const bool bulletIds =
-            detail->id == QLatin1String("internet_powerful_wifi") && d.has(QStringLiteral("interactionData"));
-        detail->bulletList = readBullets(d, bulletIds);
+        // Only the gateway detail's bullets select parts of its demonstration by id; its
+        // reader reads them again with their ids.
+        detail->bulletList = readBullets(d, false);
+        readInteractionData(*detail, d);
         model->vDetails.push_back(std::move(detail));
     }
     return model;
