@@ -9,6 +9,7 @@
 #include "tablet/android/models/ViewIDs.h"
 #include "tablet/android/views/AbstractPageView.h"
 #include "tablet/android/views/HomePageMenuView.h"
+#include "tablet/android/views/InternetView.h"
 #include "tablet/android/views/PlainSectionView.h"
 
 HomePageView::HomePageView()
@@ -22,7 +23,8 @@ HomePageView::HomePageView()
 void HomePageView::onAddedToStage()
 {
     AbstractSprite::onAddedToStage();
-    Tween::delayedCall(VIDEO_DELAY, [this] { startBackgroundVideo(); }, this);
+    Tween::delayedCall(
+        VIDEO_DELAY, [this] { startBackgroundVideo(); }, this);
     _menu = new HomePageMenuView;
     _menu->ready.add([this] { ready.dispatch(); }, this);
     _menu->eventMenuResetFinishSig.add([this] { onMenuResetFinish(); }, this);
@@ -40,7 +42,8 @@ AbstractSprite* HomePageView::currentView() const
 
 void HomePageView::startBackgroundVideo()
 {
-    _video = new HomePageFeatureVideoPlayer(true, ConfigModel::getInstance()->getGlobalModel()->homePageVideo);
+    _video =
+        new HomePageFeatureVideoPlayer(true, ConfigModel::getInstance()->getGlobalModel()->homePageVideo);
     _video->loopSig.add([this] { _menu->tellCenterVideoToSeek(0); }, this);
     addChildAt(_video, 0);
     if (_currentPageView)
@@ -58,7 +61,7 @@ AbstractPageView* HomePageView::makePage(const QString& viewId) const
     else if (viewId == ViewIDs::CIRRA_MOBILE_APP)
         section = config->getCirraMobileAppModel();
     else if (viewId == ViewIDs::INTERNET_VIEW)
-        section = config->getInternetModel();
+        return new InternetView(config->getInternetModel());
     return section ? new PlainSectionView(section) : nullptr;
 }
 

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "tablet/android/views/AbstractPageView.h"
+
+#include "tablet/android/components/CustomSpeedCta.h"
+#include "tablet/android/components/CustomSpeedPopup.h"
+#include "tablet/android/components/InternetMultipleDevicesPrompt.h"
+
+#include <QPointer>
+
+class BottomNav;
+class InternetInteractiveMultipleDevicesView;
+class InternetInteractiveSpeedMatchView;
+
+/// The internet page: a detail panel on the left, the detail's demonstration on the
+/// right, a bottom navigation across the details, its own back button and the legal
+/// line. Its details are faster uploads (with the comparison popup), many devices and
+/// the Wi-Fi gateway.
+///
+/// Input is off from the start of a detail switch until shortly after the new
+/// demonstration has come in. A detail whose demonstration cannot be made (an unknown
+/// id, or a known one without its settings) shows its panel alone.
+class InternetView : public AbstractPageView {
+    Q_OBJECT
+public:
+    static constexpr double BAND_HEIGHT = 115;
+    static constexpr double PANEL_X = 70;
+    static constexpr double LEGAL_X = 50;
+    static constexpr double LEGAL_BOTTOM = 20;
+    static constexpr double BACK_BTN_DROP = 7;
+    static constexpr double CTA_Y = 451;
+    static constexpr double PROMPT_X = 550;
+    static constexpr double PROMPT_Y = 50;
+    static constexpr double UNLOCK_DELAY = 0.2;
+
+    explicit InternetView(std::shared_ptr<ViewModel> model);
+    ~InternetView() override;
+
+    void onDetailsToggle(const std::shared_ptr<ViewDetailsModel>& detail) override;
+    void animateIn(double delay = 0, std::function<void()> callback = {}) override;
+    void animateOut(std::function<void()> callback = {}) override;
+
+    BottomNav* bottomNav() const { return _bottomNav; }
+    AbstractPageInteractiveView* demonstration() const { return interactiveView; }
+    DetailsContentContainer* panel() const { return contentContainer; }
+    AbstractPageMediaView* media() const { return mediaView; }
+    CustomSpeedCta* customSpeedCta() const { return _customSpeedCta; }
+    CustomSpeedPopup* customSpeedPopup() const { return _customSpeedPopup; }
+    InternetMultipleDevicesPrompt* multipleDevicesPrompt() const { return _multipleDevicesPrompt; }
+    BackBtn* backButton() const { return backBtn; }
+    LegalLabel* legal() const { return legalLabel; }
+
+    /// Opens the comparison popup, as a tap on the call to action does.
+    void openCustomSpeedPopup();
+
+protected:
+    void onAddedToStage() override;
+    void onRemovedFromStage() override;
+
+private:
+    void setInput(bool on);
+    void unlockSoon();
+    void takeAwayDetail(const std::shared_ptr<ViewDetailsModel>& next);
+    void buildDetail(const std::shared_ptr<ViewDetailsModel>& detail);
+    /// The demonstration of `detail` and its tap hint; null without one.
+    AbstractPageInteractiveView* makeDemonstration(const std::shared_ptr<ViewDetailsModel>& detail,
+                                                   std::shared_ptr<TapCtaModel>* tapCta);
+    void showCustomSpeedCta(const ViewDetailsModel& detail);
+    void removePrompt();
+    void closePopup();
+    void onCompare(int index);
+
+    BottomNav* _bottomNav = nullptr;
+    QPointer<CustomSpeedCta> _customSpeedCta;
+    QPointer<CustomSpeedPopup> _customSpeedPopup;
+    QPointer<InternetMultipleDevicesPrompt> _multipleDevicesPrompt;
+    QPointer<InternetInteractiveSpeedMatchView> _speedMatch;
+    QPointer<InternetInteractiveMultipleDevicesView> _multipleDevices;
+};
