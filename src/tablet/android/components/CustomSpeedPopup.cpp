@@ -83,7 +83,7 @@ void CustomSpeedPopup::onAddedToStage()
 
 bool CustomSpeedPopup::isListOpen() const
 {
-    return _list && _list->isVisible();
+    return _list && _list->isVisibleTo(this);
 }
 
 QString CustomSpeedPopup::selectedSpeed() const

@@ -31,7 +31,7 @@ void InternetSpeedMatchSpeedToggleBtn::toggle()
 
 bool InternetSpeedMatchSpeedToggleBtn::isOn() const
 {
-    return _radioOn->isVisible();
+    return _radioOn->isVisibleTo(this);
 }
 
 double InternetSpeedMatchSpeedToggleBtn::radioHeight() const

@@ -32,7 +32,7 @@ void SpeedBoxSpeedBoxItem::unselect()
 
 bool SpeedBoxSpeedBoxItem::isSelected() const
 {
-    return _highlighted->isVisible();
+    return _highlighted->isVisibleTo(this);
 }
 
 QString SpeedBoxSpeedBoxItem::speed() const
