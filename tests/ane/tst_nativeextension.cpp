@@ -3,7 +3,7 @@
 #include "ane/DeviceLog.h"
 #include "ane/NativeExtension.h"
 #include "ane/ShutDownService.h"
-#include "platform/Application.h"
+#include "app/Application.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 #include "platform/Storage.h"
