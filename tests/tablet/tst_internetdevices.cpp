@@ -1,5 +1,6 @@
 #include "platform/Clock.h"
 #include "platform/Stage.h"
+#include "platform/media/Bitmap.h"
 #include "platform/media/PictureLoader.h"
 #include "platform/media/VideoPlayer.h"
 #include "support/InternetFixture.h"
@@ -309,6 +310,8 @@ private slots:
         QCOMPARE(prompt->alpha(), 1.0);
         QCOMPARE(prompt->number(), QStringLiteral("7"));
         QCOMPARE(prompt->caption(), QStringLiteral("devices online"));
+        QVERIFY2(qobject_cast<Bitmap*>(prompt->getChildAt(0)), "the background stays beneath the texts");
+        QCOMPARE(prompt->numChildren(), 3);
         Clock::instance().advance(1.45);
         QCOMPARE(prompt->alpha(), 0.0);
     }

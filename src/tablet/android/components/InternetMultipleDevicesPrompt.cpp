@@ -8,9 +8,10 @@ void InternetMultipleDevicesPrompt::show(int total, const QString& copy)
 {
     Tween::kill(_fade);
     setAlpha(1);
-    if (!_bg)
+    if (!_bg) {
         _bg = new Bitmap(BuiltinPictures::get(QStringLiteral("internetMultipleDevicesPromptBg.png")), true);
-    addChild(_bg);
+        addChild(_bg);
+    }
     if (!_number) {
         _number = new InternetMultipleDevicesPromptCopy({}, NUMBER_SIZE);
         _number->setMouseEnabled(false);
