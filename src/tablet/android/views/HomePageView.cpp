@@ -22,7 +22,8 @@ HomePageView::HomePageView()
 void HomePageView::onAddedToStage()
 {
     AbstractSprite::onAddedToStage();
-    Tween::delayedCall(VIDEO_DELAY, [this] { startBackgroundVideo(); }, this);
+    Tween::delayedCall(
+        VIDEO_DELAY, [this] { startBackgroundVideo(); }, this);
     _menu = new HomePageMenuView;
     _menu->ready.add([this] { ready.dispatch(); }, this);
     _menu->eventMenuResetFinishSig.add([this] { onMenuResetFinish(); }, this);
@@ -40,7 +41,8 @@ AbstractSprite* HomePageView::currentView() const
 
 void HomePageView::startBackgroundVideo()
 {
-    _video = new HomePageFeatureVideoPlayer(true, ConfigModel::getInstance()->getGlobalModel()->homePageVideo);
+    _video =
+        new HomePageFeatureVideoPlayer(true, ConfigModel::getInstance()->getGlobalModel()->homePageVideo);
     _video->loopSig.add([this] { _menu->tellCenterVideoToSeek(0); }, this);
     addChildAt(_video, 0);
     if (_currentPageView)
@@ -91,7 +93,7 @@ void HomePageView::startTimeOut()
 
 void HomePageView::onBackToHome()
 {
-    stage()->setInputEnabled(false);
+    stage()->setInputEnabled(false, QStringLiteral("HomePageView"));
     if (_currentPageView)
         _currentPageView->animateOut();
     _menu->reset(false);
@@ -105,7 +107,7 @@ void HomePageView::onBackToHome()
 
 void HomePageView::onMenuResetFinish()
 {
-    stage()->setInputEnabled(true);
+    stage()->setInputEnabled(true, QStringLiteral("HomePageView"));
     if (_currentPageView)
         removeChild(_currentPageView);
     _currentPageView.clear();
