@@ -81,8 +81,8 @@ void HomePageMenuView::makeButtons()
 void HomePageMenuView::wire(const Entry& entry)
 {
     const QString id = entry.viewId;
-    entry.panel->click.add([this, id](PointerEvent&) { onTap(id); }, this);
-    entry.button->click.add([this, id](PointerEvent&) { onTap(id); }, this);
+    entry.panel->click.add([this, id](PointerEvent&) { select(id); }, this);
+    entry.button->click.add([this, id](PointerEvent&) { select(id); }, this);
 }
 
 void HomePageMenuView::fadeIn()
@@ -100,7 +100,7 @@ void HomePageMenuView::fadeIn()
     }
 }
 
-void HomePageMenuView::onTap(const QString& viewId)
+void HomePageMenuView::select(const QString& viewId)
 {
     NavigationController::getInstance()->showView(viewId);
     const QString home = QStringLiteral("home");

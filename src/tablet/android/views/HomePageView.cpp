@@ -17,6 +17,24 @@ HomePageView::HomePageView()
     NavigationController* nav = NavigationController::getInstance();
     nav->actionMenuSelectSig.add([this](const QString& id) { onMenuSelect(id); }, this);
     nav->actionBackToHomeSig.add([this] { onBackToHome(); }, this);
+    addOpenPaths();
+}
+
+void HomePageView::addOpenPaths()
+{
+    // One line per section: its id and where its remaining segments lead. A section
+    // that opens straight onto its page knows no further segments.
+    const auto page = [this](const QString& viewId) {
+        return [this, viewId](const QStringList& rest) {
+            if (!rest.isEmpty())
+                return false;
+            _menu->select(viewId);
+            return true;
+        };
+    };
+    _openPaths.add(ViewIDs::CIRRA_TV, page(ViewIDs::CIRRA_TV));
+    _openPaths.add(ViewIDs::CIRRA_MOBILE_APP, page(ViewIDs::CIRRA_MOBILE_APP));
+    _openPaths.add(ViewIDs::INTERNET_VIEW, page(ViewIDs::INTERNET_VIEW));
 }
 
 void HomePageView::onAddedToStage()
@@ -30,6 +48,9 @@ void HomePageView::onAddedToStage()
     addChild(_menu);
     _currentPageView.clear();
     NavigationController::getInstance()->setViewId(ViewIDs::HOME);
+    // The menu is built by now; a waiting path opens only after the home state above is
+    // set, or that state would undo the navigation.
+    _openPaths.setReady();
 }
 
 AbstractSprite* HomePageView::currentView() const
