@@ -257,6 +257,51 @@ private slots:
         QVERIFY(!popup);
     }
 
+    void pathsNameDetailsFeaturesAndThePopup_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("known");
+        QTest::newRow("the page") << QString() << true;
+        QTest::newRow("a detail by its id") << QStringLiteral("internet_multiple_devices") << true;
+        QTest::newRow("a detail without the prefix") << QStringLiteral("faster_uploads") << true;
+        QTest::newRow("a Wi-Fi feature") << QStringLiteral("powerful_wifi/parental_control") << true;
+        QTest::newRow("the popup") << QStringLiteral("faster_uploads/custom_speed") << true;
+        QTest::newRow("an unknown detail") << QStringLiteral("fastest_uploads") << false;
+        QTest::newRow("an unknown feature") << QStringLiteral("powerful_wifi/mesh") << false;
+        QTest::newRow("a feature of another detail")
+            << QStringLiteral("multiple_devices/parental_control") << false;
+        QTest::newRow("too deep") << QStringLiteral("faster_uploads/custom_speed/5") << false;
+    }
+
+    void pathsNameDetailsFeaturesAndThePopup()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, known);
+        QCOMPARE(InternetView::knowsPath(*section, path.split(QLatin1Char('/'), Qt::SkipEmptyParts)), known);
+    }
+
+    void aPathIsFollowedStepByStepAsTapsWouldBe_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("lastEvent");
+        QTest::newRow("a Wi-Fi feature") << QStringLiteral("powerful_wifi/guest_wifi")
+                                         << QStringLiteral("internet/faster_wifi/guest_wifi");
+        QTest::newRow("the popup") << QStringLiteral("faster_uploads/custom_speed")
+                                   << QStringLiteral("internet/internet_faster_uploads/compare_it_to_cirra");
+    }
+
+    void aPathIsFollowedStepByStepAsTapsWouldBe()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, lastEvent);
+        InternetView* page = open(false);
+        page->openPath(path.split(QLatin1Char('/')));
+        page->animateIn(0.2);
+        advance(1.4 + SWITCH_SETTLES + 0.1);
+        QCOMPARE(HomeFixture::events().last(), lastEvent);
+        QCOMPARE(bool(page->customSpeedPopup()), path.endsWith(InternetView::CUSTOM_SPEED_PATH));
+    }
+
     void theBackEventNamesTheFeatureOnScreen_data()
     {
         QTest::addColumn<int>("detail");

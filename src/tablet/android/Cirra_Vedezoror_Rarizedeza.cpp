@@ -7,6 +7,7 @@
 #include "models/TrackModel.h"
 #include "platform/FrameStats.h"
 #include "platform/Pointer.h"
+#include "platform/Settings.h"
 #include "platform/Tween.h"
 #include "platform/media/Bitmap.h"
 #include "platform/media/BuiltinPictures.h"
@@ -292,6 +293,9 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
     _navCon->actionBackToHomeSig.add([this] { onBackToHome(); }, this);
     // The about screen and the upgrade prompt go here.
     TrackingManager::trackPageview(trackModel->pageNames[QStringLiteral("home_screen")]);
+    // Last, so the navigation it starts reaches this screen's own subscriptions too.
+    if (const QString path = Settings::instance().value(QStringLiteral("open")); !path.isEmpty())
+        _home->openPaths().open(path);
 }
 
 void Cirra_Vedezoror_Rarizedeza::placeBundlesBtnAtHome()

@@ -6,7 +6,8 @@
 #include "tablet/android/components/BottomNavBtn.h"
 #include "tablet/android/models/ViewDetailsModel.h"
 
-BottomNav::BottomNav(const QString& viewId, const std::vector<std::shared_ptr<ViewDetailsModel>>& details, bool showTopDivider)
+BottomNav::BottomNav(const QString& viewId, const std::vector<std::shared_ptr<ViewDetailsModel>>& details,
+                     bool showTopDivider)
     : _viewId(viewId), _details(details), _showTopDivider(showTopDivider)
 {
     if (!_details.empty())
@@ -50,6 +51,13 @@ void BottomNav::onPress(BottomNavBtn* button)
                                 trackModel->eventLabels[id]);
     toggleSig.dispatch(button->getModel());
     _previousId = id;
+}
+
+void BottomNav::choose(const QString& id)
+{
+    for (BottomNavBtn* button : _buttons)
+        if (button->getModel()->id == id)
+            onPress(button);
 }
 
 void BottomNav::handleButtonToggle(const QString& id)

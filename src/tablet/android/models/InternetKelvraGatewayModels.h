@@ -27,6 +27,9 @@ class InternetKelvraGatewayParentalControlModel {
 public:
     QString id;
     QString image;
+
+    /// `interactionData` holds "parentalControl".
+    static std::shared_ptr<InternetKelvraGatewayParentalControlModel> read(const ConfigNode& interactionData);
 };
 
 /// The guest Wi-Fi part: one picture of its screen.
@@ -34,4 +37,7 @@ class InternetKelvraGatewayGuestWifiModel {
 public:
     QString id;
     QString image;
+
+    /// `interactionData` holds "guestWifi".
+    static std::shared_ptr<InternetKelvraGatewayGuestWifiModel> read(const ConfigNode& interactionData);
 };

@@ -1,28 +1,43 @@
 #include "tablet/android/models/InternetSpeedMatchModel.h"
 
-#include "tablet/android/models/ConfigNode.h"
+#include "tablet/android/models/ConfigFields.h"
 #include "tablet/android/models/TapCtaModel.h"
 
-std::shared_ptr<CustomSpeedModel> CustomSpeedModel::read(const ConfigNode& node)
-{
-    auto model = std::make_shared<CustomSpeedModel>();
-    for (const ConfigNode& s : node.objects(QStringLiteral("speeds")))
-        model->vSpeeds.push_back({s.text(QStringLiteral("speed")), s.path(QStringLiteral("video"))});
-    model->compareIt = node.text(QStringLiteral("compare_it"));
-    model->ctaHeader = node.text(QStringLiteral("cta_header"));
-    model->ctaLabel = node.text(QStringLiteral("cta_label"));
-    model->popupHeader = node.text(QStringLiteral("popup_header"));
-    model->unit = node.text(QStringLiteral("unit"));
-    return model;
-}
+namespace {
+using Speed = ConfigFields<SpeedModel>;
+const Speed speedFields{
+    Speed::text(QStringLiteral("speed"), &SpeedModel::speed),
+    Speed::path(QStringLiteral("video"), &SpeedModel::video),
+};
+
+using Custom = ConfigFields<CustomSpeedModel>;
+const Custom customSpeedFields{
+    Custom::objects(QStringLiteral("speeds"), &CustomSpeedModel::vSpeeds, speedFields),
+    Custom::text(QStringLiteral("compare_it"), &CustomSpeedModel::compareIt),
+    Custom::text(QStringLiteral("cta_header"), &CustomSpeedModel::ctaHeader),
+    Custom::text(QStringLiteral("cta_label"), &CustomSpeedModel::ctaLabel),
+    Custom::text(QStringLiteral("popup_header"), &CustomSpeedModel::popupHeader),
+    Custom::text(QStringLiteral("unit"), &CustomSpeedModel::unit),
+};
+
+using Choice = ConfigFields<InternetSpeedMatchSpeedModel>;
+const Choice choiceFields{
+    Choice::text(QStringLiteral("toggleName"), &InternetSpeedMatchSpeedModel::toggleName),
+    Choice::text(QStringLiteral("titleName"), &InternetSpeedMatchSpeedModel::titleName),
+    Choice::path(QStringLiteral("videoRight"), &InternetSpeedMatchSpeedModel::videoRightSrc),
+};
+
+using Match = ConfigFields<InternetSpeedMatchModel>;
+const Match speedMatchFields{
+    Match::custom([](const ConfigNode& node, InternetSpeedMatchModel& model) {
+        model.customSpeed = customSpeedFields.readShared(node.object(QStringLiteral("custom_speed")));
+        model.tapCtaModel = TapCtaModel::read(node);
+    }),
+    Match::objects(QStringLiteral("speeds"), &InternetSpeedMatchModel::speeds, choiceFields),
+};
+} // namespace
 
 std::shared_ptr<InternetSpeedMatchModel> InternetSpeedMatchModel::read(const ConfigNode& interactionData)
 {
-    auto model = std::make_shared<InternetSpeedMatchModel>();
-    model->customSpeed = CustomSpeedModel::read(interactionData.object(QStringLiteral("custom_speed")));
-    model->tapCtaModel = TapCtaModel::read(interactionData);
-    for (const ConfigNode& s : interactionData.objects(QStringLiteral("speeds")))
-        model->speeds.push_back({s.text(QStringLiteral("toggleName")), s.text(QStringLiteral("titleName")),
-                                 s.path(QStringLiteral("videoRight"))});
-    return model;
+    return speedMatchFields.readShared(interactionData);
 }

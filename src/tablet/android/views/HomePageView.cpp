@@ -18,6 +18,31 @@ HomePageView::HomePageView()
     NavigationController* nav = NavigationController::getInstance();
     nav->actionMenuSelectSig.add([this](const QString& id) { onMenuSelect(id); }, this);
     nav->actionBackToHomeSig.add([this] { onBackToHome(); }, this);
+    addOpenPaths();
+}
+
+void HomePageView::addOpenPaths()
+{
+    // One line per section: its id and where its remaining segments lead. A section
+    // that opens straight onto its page knows no further segments.
+    const auto page = [this](const QString& viewId) {
+        return [this, viewId](const QStringList& rest) {
+            if (!rest.isEmpty())
+                return false;
+            _menu->select(viewId);
+            return true;
+        };
+    };
+    _openPaths.add(ViewIDs::CIRRA_TV, page(ViewIDs::CIRRA_TV));
+    _openPaths.add(ViewIDs::CIRRA_MOBILE_APP, page(ViewIDs::CIRRA_MOBILE_APP));
+    _openPaths.add(ViewIDs::INTERNET_VIEW, [this](const QStringList& rest) {
+        if (!InternetView::knowsPath(*ConfigModel::getInstance()->getInternetModel(), rest))
+            return false;
+        _menu->select(ViewIDs::INTERNET_VIEW);
+        if (auto* internet = qobject_cast<InternetView*>(_currentPageView.data()))
+            internet->openPath(rest);
+        return true;
+    });
 }
 
 void HomePageView::onAddedToStage()
@@ -31,6 +56,9 @@ void HomePageView::onAddedToStage()
     addChild(_menu);
     _currentPageView.clear();
     NavigationController::getInstance()->setViewId(ViewIDs::HOME);
+    // The menu is built by now; a waiting path opens only after the home state above is
+    // set, or that state would undo the navigation.
+    _openPaths.setReady();
 }
 
 AbstractSprite* HomePageView::currentView() const
@@ -94,7 +122,7 @@ void HomePageView::startTimeOut()
 
 void HomePageView::onBackToHome()
 {
-    stage()->setInputEnabled(false);
+    stage()->setInputEnabled(false, QStringLiteral("HomePageView"));
     if (_currentPageView)
         _currentPageView->animateOut();
     _menu->reset(false);
@@ -108,7 +136,7 @@ void HomePageView::onBackToHome()
 
 void HomePageView::onMenuResetFinish()
 {
-    stage()->setInputEnabled(true);
+    stage()->setInputEnabled(true, QStringLiteral("HomePageView"));
     if (_currentPageView)
         removeChild(_currentPageView);
     _currentPageView.clear();

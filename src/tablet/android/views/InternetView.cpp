@@ -9,6 +9,7 @@
 #include "tablet/android/components/CustomSpeedCta.h"
 #include "tablet/android/components/CustomSpeedPopup.h"
 #include "tablet/android/components/InternetDetailsContentContainer.h"
+#include "tablet/android/components/InternetKelvraGatewayBullets.h"
 #include "tablet/android/components/InternetMultipleDevicesPrompt.h"
 #include "tablet/android/components/labels/LegalLabel.h"
 #include "tablet/android/models/ConfigModel.h"
@@ -57,13 +58,66 @@ void InternetView::onAddedToStage()
 void InternetView::setInput(bool on)
 {
     if (Stage* screen = stage())
-        screen->setInputEnabled(on);
+        screen->setInputEnabled(on, QStringLiteral("InternetView"));
 }
 
 void InternetView::unlockSoon()
 {
     Tween::delayedCall(
-        UNLOCK_DELAY, [this] { setInput(true); }, this);
+        UNLOCK_DELAY,
+        [this] {
+            setInput(true);
+            if (!_openSteps.empty()) {
+                const std::function<void()> step = _openSteps.front();
+                _openSteps.erase(_openSteps.begin());
+                step();
+            }
+        },
+        this);
+}
+
+std::shared_ptr<ViewDetailsModel> InternetView::detailFor(const ViewModel& section, const QString& segment)
+{
+    for (const auto& detail : section.vDetails)
+        if (detail->id == segment || detail->id == section.id + QLatin1Char('_') + segment)
+            return detail;
+    return nullptr;
+}
+
+bool InternetView::knowsPath(const ViewModel& section, const QStringList& rest)
+{
+    if (rest.isEmpty())
+        return true;
+    const auto detail = detailFor(section, rest.front());
+    if (!detail || rest.size() > 2)
+        return false;
+    if (rest.size() == 1)
+        return true;
+    if (detail->id == ViewIDs::INTERNET_FASTER_UPLOADS)
+        return rest[1] == CUSTOM_SPEED_PATH && detail->internetSpeedMatchModel;
+    if (detail->id == ViewIDs::INTERNET_POWERFUL_WIFI)
+        return std::any_of(detail->bulletList.begin(), detail->bulletList.end(),
+                           [&](const ViewDetailsBulletModel& b) { return b.id == rest[1]; });
+    return false;
+}
+
+void InternetView::openPath(const QStringList& rest)
+{
+    if (rest.isEmpty() || !knowsPath(*model, rest))
+        return;
+    const auto detail = detailFor(*model, rest.front());
+    // Each step waits until the page has settled from the one before, as a shopper would.
+    if (detail != _currentDetailsModel)
+        _openSteps.push_back([this, id = detail->id] { _bottomNav->choose(id); });
+    if (rest.size() < 2)
+        return;
+    if (detail->id == ViewIDs::INTERNET_FASTER_UPLOADS)
+        _openSteps.push_back([this] { openCustomSpeedPopup(); });
+    else
+        _openSteps.push_back([this, bullet = rest[1]] {
+            if (auto* gateway = qobject_cast<InternetInteractiveKelvraGatewayView*>(interactiveView))
+                gateway->bullets()->selectSig.dispatch(bullet);
+        });
 }
 
 void InternetView::onDetailsToggle(const std::shared_ptr<ViewDetailsModel>& detail)

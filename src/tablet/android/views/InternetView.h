@@ -53,6 +53,16 @@ public:
     /// Opens the comparison popup, as a tap on the call to action does.
     void openCustomSpeedPopup();
 
+    /// The segment after a detail that names the open comparison popup.
+    inline static const QString CUSTOM_SPEED_PATH = QStringLiteral("custom_speed");
+    /// Whether `rest` (after the section's id) names a place of the page: a detail, by its
+    /// id with or without the section's prefix ("faster_uploads"), then a Wi-Fi feature or
+    /// the comparison popup.
+    static bool knowsPath(const ViewModel& section, const QStringList& rest);
+    /// Goes there through the same calls a shopper's taps make, each once the page has
+    /// settled from the step before.
+    void openPath(const QStringList& rest);
+
 protected:
     void onAddedToStage() override;
     void onRemovedFromStage() override;
@@ -69,6 +79,7 @@ private:
     void removePrompt();
     void closePopup();
     void onCompare(int index);
+    static std::shared_ptr<ViewDetailsModel> detailFor(const ViewModel& section, const QString& segment);
 
     BottomNav* _bottomNav = nullptr;
     QPointer<CustomSpeedCta> _customSpeedCta;
@@ -76,4 +87,5 @@ private:
     QPointer<InternetMultipleDevicesPrompt> _multipleDevicesPrompt;
     QPointer<InternetInteractiveSpeedMatchView> _speedMatch;
     QPointer<InternetInteractiveMultipleDevicesView> _multipleDevices;
+    std::vector<std::function<void()>> _openSteps;
 };
