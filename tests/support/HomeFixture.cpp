@@ -4,8 +4,6 @@
 #include "models/TrackModel.h"
 #include "models/TrackingQueue.h"
 #include "support/TestFonts.h"
-#include "tablet/android/controllers/NavigationController.h"
-#include "tablet/android/controllers/TimeOutController.h"
 #include "tablet/android/models/ConfigModel.h"
 #include "tablet/android/models/ViewIDs.h"
 
@@ -32,13 +30,6 @@ QString nameOf(const QJsonValue& v)
 HomeFixture::HomeFixture(const QStringList& moreKeys) : _env(std::make_unique<TestEnvironment>())
 {
     TestFonts::ensureRegistered();
-    NavigationController* nav = NavigationController::getInstance();
-    nav->actionMenuSelectSig.removeAll();
-    nav->actionBackToHomeSig.removeAll();
-    nav->setViewId(QString());
-    TimeOutController::getInstance()->killTimeOutCounter();
-
-    ConfigModel::resetInstance();
     GlobalModel* global = ConfigModel::getInstance()->getGlobalModel();
     global->backBtnLabel = QStringLiteral("Back");
     global->bundlesBtnLabel = QStringLiteral("Bundles");
@@ -54,12 +45,11 @@ HomeFixture::HomeFixture(const QStringList& moreKeys) : _env(std::make_unique<Te
     install(ViewIDs::CIRRA_MOBILE_APP, section(ViewIDs::CIRRA_MOBILE_APP, 1));
     install(ViewIDs::INTERNET_VIEW, section(ViewIDs::INTERNET_VIEW, 3));
 
-    const QStringList keys =
-        moreKeys + QStringList{QStringLiteral("home"),       QStringLiteral("tv"),
-                               QStringLiteral("mobile_app"), QStringLiteral("internet"),
-                               QStringLiteral("back"),       QStringLiteral("home_screen"),
-                               QStringLiteral("internet_1"), QStringLiteral("internet_2"),
-                               QStringLiteral("internet_3"), QStringLiteral("record_multiple_shows")};
+    const QStringList keys = moreKeys + QStringList{QStringLiteral("home"),       QStringLiteral("tv"),
+                              QStringLiteral("mobile_app"), QStringLiteral("internet"),
+                              QStringLiteral("back"),       QStringLiteral("home_screen"),
+                              QStringLiteral("internet_1"), QStringLiteral("internet_2"),
+                              QStringLiteral("internet_3"), QStringLiteral("record_multiple_shows")};
     QJsonObject tracking{{QStringLiteral("track_mode"), QStringLiteral("DEV")},
                          {QStringLiteral("account_DEV"), QStringLiteral("UA-TEST")},
                          {QStringLiteral("page_names"), names(keys)},
