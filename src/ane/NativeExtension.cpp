@@ -13,8 +13,12 @@ const QString TAG = QStringLiteral("NativeExtension");
 
 NativeExtension* NativeExtension::getInstance()
 {
-    static NativeExtension instance;
-    return &instance;
+    // Outside any app context (tests of lower layers) one instance of its own answers.
+    if (!s_current) {
+        static NativeExtension fallback;
+        return &fallback;
+    }
+    return s_current;
 }
 
 NativeExtension::NativeExtension()

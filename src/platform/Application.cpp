@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "ane/NativeExtension.h"
+#include "tablet/android/controllers/AppContext.h"
 #include "gallery/Gallery.h"
 #include "gallery/TextGallery.h"
 #include "gallery/ToolkitGallery.h"
@@ -83,6 +84,10 @@ int Application::run(int argc, char** argv)
         QTextStream(stderr) << "cirra-tablet: " << error << "\n";
         return 2;
     }
+
+    // Made once the settings are read (the configuration reads the content folder's
+    // location) and before the stage, so that it outlives every component.
+    AppContext context;
 
     const QString frameStats = Settings::instance().value(QStringLiteral("frame-stats"));
     if (!frameStats.isEmpty()) {

@@ -80,8 +80,6 @@ void Clock::cancelGuarded(const QObject* guard)
 void Clock::reset()
 {
     _calls.clear();
-    beforeFrame.removeAll();
-    frame.removeAll();
     _now = 0;
     _frames = 0;
 }

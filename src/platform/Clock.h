@@ -52,7 +52,8 @@ public:
     /// The per-frame notification (24 a second).
     Signal<> frame;
 
-    /// Forgets every pending call and handler and sets the time back to 0 (tests).
+    /// Forgets every pending call and sets the time back to 0 (tests). Frame handlers
+    /// stay: they belong to their owners (the tween engine among them), who remove them.
     void reset();
 
 private:

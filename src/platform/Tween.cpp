@@ -61,12 +61,16 @@ public:
         return engine;
     }
 
+    Engine()
+    {
+        Clock::instance().beforeFrame.add([this] { frame(); });
+    }
+
     Tween::Handle add(Running r)
     {
         r.id = ++_nextId;
         const Tween::Handle id = r.id;
         _tweens.emplace(id, std::move(r));
-        hook();
         return id;
     }
 
@@ -175,18 +179,8 @@ public:
     }
 
 private:
-    void hook()
-    {
-        // Clock::reset() (tests) drops the handler; hook again when that happened.
-        if (Clock::instance().beforeFrame.numListeners() > 0 && _hooked)
-            return;
-        _hooked = true;
-        Clock::instance().beforeFrame.add([this] { frame(); });
-    }
-
     std::map<Tween::Handle, Running> _tweens;
     Tween::Handle _nextId = 0;
-    bool _hooked = false;
 };
 
 Running makeRunning(DisplayObject* target, double duration, std::vector<Track> tracks,

@@ -138,15 +138,15 @@ private slots:
         QCOMPARE(journal, QStringList({QStringLiteral("p-"), QStringLiteral("c-")}));
     }
 
-    void componentCallingTheBaseBuildsOnce_data()
+    void componentBuildsOnceWithOrWithoutTheBase_data()
     {
         QTest::addColumn<bool>("callBase");
         QTest::addColumn<int>("builds");
         QTest::newRow("calls the base") << true << 1;
-        QTest::newRow("skips the base") << false << 2;
+        QTest::newRow("skips the base") << false << 1;
     }
 
-    void componentCallingTheBaseBuildsOnce()
+    void componentBuildsOnceWithOrWithoutTheBase()
     {
         QFETCH(bool, callBase);
         QFETCH(int, builds);

@@ -98,7 +98,8 @@ private slots:
     void framesComeTwentyFourTimesASecond()
     {
         int frames = 0;
-        Clock::instance().frame.add([&] { ++frames; });
+        const QObject owner;
+        Clock::instance().frame.add([&] { ++frames; }, &owner);
         Clock::instance().advance(1);
         QCOMPARE(frames, 24);
     }

@@ -32,13 +32,6 @@ QString nameOf(const QJsonValue& v)
 HomeFixture::HomeFixture() : _env(std::make_unique<TestEnvironment>())
 {
     TestFonts::ensureRegistered();
-    NavigationController* nav = NavigationController::getInstance();
-    nav->actionMenuSelectSig.removeAll();
-    nav->actionBackToHomeSig.removeAll();
-    nav->setViewId(QString());
-    TimeOutController::getInstance()->killTimeOutCounter();
-
-    ConfigModel::resetInstance();
     GlobalModel* global = ConfigModel::getInstance()->getGlobalModel();
     global->backBtnLabel = QStringLiteral("Back");
     global->bundlesBtnLabel = QStringLiteral("Bundles");

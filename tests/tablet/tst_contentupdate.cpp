@@ -104,8 +104,6 @@ private slots:
     void init()
     {
         env = std::make_unique<TestEnvironment>();
-        ConfigModel::resetInstance();
-        NativeExtension::getInstance()->setBackend(std::make_unique<DesktopBackend>());
         stage = std::make_unique<Stage>();
         server = std::make_unique<ContentServer>();
         Settings::instance().set(QStringLiteral("content-server"), server->manifestUrl().toString());

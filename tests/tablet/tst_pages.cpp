@@ -65,7 +65,7 @@ class TestPages : public QObject {
     Q_OBJECT
     std::unique_ptr<HomeFixture> fx;
     std::unique_ptr<Stage> stage;
-    NavigationController* nav = NavigationController::getInstance();
+    static NavigationController* nav() { return NavigationController::getInstance(); }
 
     ProbePage* open(int details, const QList<int>& withoutLegal = {})
     {
@@ -79,7 +79,7 @@ private slots:
     {
         fx = std::make_unique<HomeFixture>();
         stage = std::make_unique<Stage>();
-        nav->setViewId(ViewIDs::CIRRA_TV);
+        nav()->setViewId(ViewIDs::CIRRA_TV);
     }
     void cleanup()
     {
@@ -166,7 +166,7 @@ private slots:
         page->currentDetailsModel()->currentInteractionId = QStringLiteral("record_multiple_shows");
         page->animateIn(0, {});
         advance(0.3);
-        SignalRecorder<> back(nav->actionBackToHomeSig);
+        SignalRecorder<> back(nav()->actionBackToHomeSig);
         stage->tap(centre(page->back()));
         QVERIFY(!stage->inputEnabled());
         advance(HomeFixture::INTERACTION_DELAY - 0.05);
@@ -202,12 +202,12 @@ private slots:
 
         // Gone home before the delay ran out: nothing shows.
         page->addTapCta(hint);
-        nav->setViewId(ViewIDs::HOME);
+        nav()->setViewId(ViewIDs::HOME);
         advance(3);
         QVERIFY(childrenOf<TapCta>(holder).isEmpty());
 
         // An overlay that keeps the view id does not stop it.
-        nav->setViewId(ViewIDs::CIRRA_TV);
+        nav()->setViewId(ViewIDs::CIRRA_TV);
         page->addTapCta(hint);
         advance(3);
         QCOMPARE(childrenOf<TapCta>(holder).size(), 1);

@@ -39,7 +39,7 @@ class TestRootScreen : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<Stage> stage;
-    NavigationController* nav = NavigationController::getInstance();
+    static NavigationController* nav() { return NavigationController::getInstance(); }
 
     Cirra_Vedezoror_Rarizedeza* startUp(bool showFps = false)
     {
@@ -57,10 +57,6 @@ private slots:
     void init()
     {
         env = std::make_unique<TestEnvironment>();
-        ConfigModel::resetInstance();
-        nav->actionMenuSelectSig.removeAll();
-        nav->actionBackToHomeSig.removeAll();
-        NativeExtension::getInstance()->setBackend(std::make_unique<DesktopBackend>());
         stage = std::make_unique<Stage>();
     }
     void cleanup()
@@ -117,14 +113,14 @@ private slots:
         Cirra_Vedezoror_Rarizedeza* root = startUp();
         advance(1.6);
         BundlesAvailabilityBtn* bundles = root->bundlesBtn();
-        nav->showView(viewId);
+        nav()->showView(viewId);
         QCOMPARE(bundles->x(), 1280 - bundles->width() - 50);
         QCOMPARE(bundles->y(), top ? 45.0 : 800 - bundles->height() - 65);
         advance(0.2);
         QCOMPARE(root->legalLabel()->alpha(), 0.0);
 
         advance(1);
-        nav->backToHome();
+        nav()->backToHome();
         QCOMPARE(bundles->alpha(), 0.0);
         QCOMPARE(bundles->y(), homeY(root));
         advance(0.45);

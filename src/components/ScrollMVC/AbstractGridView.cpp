@@ -7,17 +7,3 @@ AbstractGridView::AbstractGridView(ViewDetailsModel* model) : _model(model) {}
 
 AbstractGridView::~AbstractGridView() = default;
 
-void AbstractGridView::onRemovedFromStage()
-{
-    AbstractSprite::onRemovedFromStage();
-    if (_bg)
-        _bg->graphics().clear();
-    _bg = nullptr;
-    removeChildren();
-    _titleLabelWhite = nullptr;
-    _model = nullptr;
-    _gridTopBar = nullptr;
-    _gridContentContainer = nullptr;
-    coontainerMask = nullptr;
-    sliderView = nullptr;
-}

@@ -33,10 +33,3 @@ AbstractBtnBackground::AbstractBtnBackground(const QString& type, double w)
     addChild(_picture);
 }
 
-void AbstractBtnBackground::onRemovedFromStage()
-{
-    AbstractSprite::onRemovedFromStage();
-    if (_picture)
-        _picture->dispose();
-    removeChild(std::exchange(_picture, nullptr));
-}

@@ -54,11 +54,7 @@ void AbstractBulletsContainerView::setToggleBtn(const QString& id)
     }
 }
 
-void AbstractBulletsContainerView::onRemovedFromStage()
+GenericBullet* AbstractBulletsContainerView::selected() const
 {
-    _selected = nullptr;
-    _bullets.clear();
-    removeChildren();
-    selectSig.removeAll();
-    AbstractSprite::onRemovedFromStage();
+    return _selected;
 }

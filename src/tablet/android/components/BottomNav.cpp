@@ -62,10 +62,3 @@ void BottomNav::handleButtonToggle(const QString& id)
     }
 }
 
-void BottomNav::onRemovedFromStage()
-{
-    _buttons.clear();
-    _bar = nullptr;
-    removeChildren();
-    AbstractSprite::onRemovedFromStage();
-}

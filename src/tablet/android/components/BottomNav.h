@@ -31,7 +31,6 @@ public:
 
 protected:
     void onAddedToStage() override;
-    void onRemovedFromStage() override;
 
 private:
     void onPress(BottomNavBtn* button);
@@ -40,6 +39,6 @@ private:
     std::vector<std::shared_ptr<ViewDetailsModel>> _details;
     bool _showTopDivider;
     QString _previousId;
-    DisplayObject* _bar = nullptr;
+    ChildPtr<DisplayObject> _bar;
     std::vector<BottomNavBtn*> _buttons;
 };

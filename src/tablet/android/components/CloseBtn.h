@@ -20,7 +20,6 @@ public:
     Signal<PointerEvent&> click;
 
 protected:
-    void onRemovedFromStage() override;
 
 private:
     Bitmap* _picture;

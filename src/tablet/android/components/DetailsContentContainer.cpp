@@ -82,14 +82,3 @@ void DetailsContentContainer::initDesc()
     addChild(_detailsDesc);
 }
 
-void DetailsContentContainer::onRemovedFromStage()
-{
-    if (_detailsLogo)
-        _detailsLogo->unload();
-    removeChildren();
-    _detailsLogo = nullptr;
-    _detailsTitle = nullptr;
-    _detailsHeader = nullptr;
-    _detailsDesc = nullptr;
-    AbstractSprite::onRemovedFromStage();
-}

@@ -26,13 +26,12 @@ public:
     Signal<PointerEvent&> click;
 
 protected:
-    void onRemovedFromStage() override;
 
 private:
     void showBackground(bool selected);
 
     std::shared_ptr<ViewDetailsModel> _model;
-    Bitmap* _bg = nullptr;
-    DetailsToggleBtnLabel* _label = nullptr;
+    ChildPtr<Bitmap> _bg;
+    ChildPtr<DetailsToggleBtnLabel> _label;
     bool _selected = false;
 };

@@ -63,10 +63,3 @@ void DetailsToggleBtns::handleButtonToggle(const QString& id)
     }
 }
 
-void DetailsToggleBtns::onRemovedFromStage()
-{
-    _leftCap->dispose();
-    _rightCap->dispose();
-    _buttons.clear();
-    AbstractSprite::onRemovedFromStage();
-}

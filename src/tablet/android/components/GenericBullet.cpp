@@ -43,9 +43,3 @@ bool GenericBullet::isOn() const
     return _radioOn->isVisible();
 }
 
-void GenericBullet::onRemovedFromStage()
-{
-    _radioOn->dispose();
-    _radioOff->dispose();
-    AbstractSprite::onRemovedFromStage();
-}

@@ -26,7 +26,6 @@ public:
     Signal<PointerEvent&> click;
 
 protected:
-    void onRemovedFromStage() override;
 
 private:
     ViewDetailsBulletModel _model;

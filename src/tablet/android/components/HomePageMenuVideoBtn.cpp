@@ -112,8 +112,9 @@ void HomePageMenuVideoBtn::seek(double seconds)
 void HomePageMenuVideoBtn::onRemovedFromStage()
 {
     _stream.close();
-    if (_picture)
-        _picture->unload();
-    _frame->dispose();
-    AbstractSprite::onRemovedFromStage();
+}
+
+bool HomePageMenuVideoBtn::showsPicture() const
+{
+    return _picture != nullptr;
 }

@@ -21,13 +21,3 @@ void RadioButton::toggle(bool on)
         _dot->setVisible(on);
 }
 
-void RadioButton::onRemovedFromStage()
-{
-    AbstractSprite::onRemovedFromStage();
-    for (Bitmap* picture : {std::exchange(_ring, nullptr), std::exchange(_dot, nullptr)}) {
-        if (picture) {
-            picture->dispose();
-            removeChild(picture);
-        }
-    }
-}

@@ -60,13 +60,8 @@ void TapCta::animateOut()
 
 void TapCta::onRemovedFromStage()
 {
+    // The press handler sits on the stage, which the tree does not release.
     if (_screen && _pressSubscription)
         _screen->stageMouseDown.remove(_pressSubscription);
     _pressSubscription = 0;
-    Tween::killTweensOf(_inner);
-    _icon->dispose();
-    removeChildren();
-    _inner = nullptr;
-    _icon = nullptr;
-    AbstractSprite::onRemovedFromStage();
 }

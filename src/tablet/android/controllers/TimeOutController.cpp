@@ -1,5 +1,6 @@
 #include "tablet/android/controllers/TimeOutController.h"
 
+
 #include "ane/NativeExtension.h"
 #include "platform/Stage.h"
 #include "platform/Timer.h"
@@ -8,8 +9,19 @@
 
 TimeOutController* TimeOutController::getInstance()
 {
-    static TimeOutController instance;
-    return &instance;
+    // Outside any app context (tests of lower layers) one instance of its own answers.
+    if (!s_current) {
+        static TimeOutController fallback;
+        return &fallback;
+    }
+    return s_current;
+}
+
+TimeOutController::TimeOutController() = default;
+
+TimeOutController::~TimeOutController()
+{
+    killTimeOutCounter();
 }
 
 void TimeOutController::initTimeOutCounter(Stage* screen, std::function<void()> onTimeOut)

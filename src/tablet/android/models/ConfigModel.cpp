@@ -6,12 +6,6 @@
 #include "tablet/android/models/ConfigReadError.h"
 
 namespace {
-std::unique_ptr<ConfigModel>& instanceSlot()
-{
-    static std::unique_ptr<ConfigModel> instance;
-    return instance;
-}
-
 std::vector<ViewDetailsBulletModel> readBullets(const ConfigNode& detail, bool withIds)
 {
     std::vector<ViewDetailsBulletModel> bullets;
@@ -37,15 +31,12 @@ std::shared_ptr<ViewModel> newSection(const ConfigNode& section)
 
 ConfigModel* ConfigModel::getInstance()
 {
-    auto& instance = instanceSlot();
-    if (!instance)
-        instance = std::make_unique<ConfigModel>();
-    return instance.get();
-}
-
-void ConfigModel::resetInstance()
-{
-    instanceSlot() = std::make_unique<ConfigModel>();
+    // Outside any app context (tests of lower layers) one instance of its own answers.
+    if (!s_current) {
+        static ConfigModel fallback;
+        return &fallback;
+    }
+    return s_current;
 }
 
 ConfigModel::ConfigModel() : ConfigModel(AssetPathManager::getAssetsPath()) {}

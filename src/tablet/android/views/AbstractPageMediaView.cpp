@@ -46,9 +46,6 @@ void AbstractPageMediaView::stopVideo()
 
 void AbstractPageMediaView::onRemovedFromStage()
 {
+    // The player is not a display component: stop its video here.
     featureVideoPlayer.reset();
-    removeChildren();
-    mediaContainer = nullptr;
-    masker = nullptr;
-    AbstractSprite::onRemovedFromStage();
 }

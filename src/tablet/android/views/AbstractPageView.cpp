@@ -169,13 +169,6 @@ void AbstractPageView::killTapCta()
 
 void AbstractPageView::onRemovedFromStage()
 {
+    // The tap hint is a sibling in the parent, outside what the tree releases with this page.
     killTapCta();
-    removeChildren();
-    backBtn = nullptr;
-    detailsToggle = nullptr;
-    legalLabel = nullptr;
-    interactiveView = nullptr;
-    contentContainer = nullptr;
-    mediaView = nullptr;
-    AbstractSprite::onRemovedFromStage();
 }

@@ -63,15 +63,15 @@ protected:
     void onRemovedFromStage() override;
 
     std::shared_ptr<ViewModel> model;
-    BackBtn* backBtn = nullptr;
-    DetailsToggleBtns* detailsToggle = nullptr;
-    LegalLabel* legalLabel = nullptr;
+    ChildPtr<BackBtn> backBtn;
+    ChildPtr<DetailsToggleBtns> detailsToggle;
+    ChildPtr<LegalLabel> legalLabel;
     std::shared_ptr<ViewDetailsModel> _currentDetailsModel;
     bool isFirstTime = true;
     double padding_bottom = 65;
-    AbstractPageInteractiveView* interactiveView = nullptr;
-    DetailsContentContainer* contentContainer = nullptr;
-    AbstractPageMediaView* mediaView = nullptr;
+    ChildPtr<AbstractPageInteractiveView> interactiveView;
+    ChildPtr<DetailsContentContainer> contentContainer;
+    ChildPtr<AbstractPageMediaView> mediaView;
 
 private:
     void backSequence(bool trackBack);
