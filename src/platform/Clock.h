@@ -46,6 +46,8 @@ public:
     bool cancel(CallId id);
     void cancelGuarded(const QObject* guard);
     bool isPending(CallId id) const { return _calls.contains(id); }
+    /// Calls waiting to run (leak checks).
+    int pendingCount() const { return static_cast<int>(_calls.size()); }
 
     /// Runs before the per-frame notification at every step; the tween engine hangs here.
     Signal<> beforeFrame;

@@ -22,10 +22,12 @@ DisplayObject::DisplayObject()
 {
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
     setAcceptedMouseButtons(Qt::NoButton);
+    ++s_live;
 }
 
 DisplayObject::~DisplayObject()
 {
+    --s_live;
     if (auto* s = Stage::current(); s && s->_dragging == this)
         s->_dragging = nullptr;
     if (_parentObject)

@@ -47,6 +47,8 @@ public:
 
     DisplayObject();
     ~DisplayObject() override;
+    /// Components alive in the process (leak checks).
+    static int liveCount() { return s_live; }
 
     // --- tree -------------------------------------------------------------------------
     DisplayObject* addChild(DisplayObject* child);
@@ -198,6 +200,7 @@ private:
     bool _mouseChildren = true;
     bool _onStage = false;
     bool _isMask = false;
+    static inline int s_live = 0;
     bool _built = false;
     bool _removed = false;
 };

@@ -159,22 +159,52 @@ private slots:
         QCOMPARE(sprite->builds, builds);
     }
 
-    void leavingTheStageEndsTweensAndDelayedCalls()
+    void leavingTheStageEndsTimedWorkOfEveryNode_data()
     {
+        QTest::addColumn<bool>("onAChild");
+        QTest::newRow("the component") << false;
+        QTest::newRow("a plain child") << true;
+    }
+
+    void leavingTheStageEndsTimedWorkOfEveryNode()
+    {
+        QFETCH(bool, onAChild);
         QStringList journal; // outlives the stage, whose teardown still reports
         Stage stage;
         auto* sprite = stage.addChild(new Journaled(QStringLiteral("s"), &journal));
+        DisplayObject* target = onAChild ? sprite->addChild(new DisplayObject)->addChild(new DisplayObject) : sprite;
         bool called = false;
-        Tween::to(sprite, 1, TweenVars().x(100));
-        Tween::delayedCall(0.5, [&] { called = true; }, sprite);
+        int frames = 0;
+        Tween::to(target, 1, TweenVars().x(100));
+        Tween::delayedCall(0.5, [&] { called = true; }, target);
+        Clock::instance().frame.add([&] { ++frames; }, target);
         Clock::instance().advance(0.25);
+        const int framesOnStage = frames;
         stage.takeChild(sprite);
-        const double x = sprite->x();
+        const double x = target->x();
         Clock::instance().advance(1);
-        QCOMPARE(sprite->x(), x);
+        QCOMPARE(target->x(), x);
         QVERIFY(!called);
-        QVERIFY(!Tween::isTweening(sprite));
+        QCOMPARE(frames, framesOnStage);
+        QVERIFY(!Tween::isTweening(target));
         delete sprite;
+    }
+
+    void childPtrReadsNullOnceTheChildIsRemoved()
+    {
+        Stage stage;
+        auto* parent = stage.addChild(new DisplayObject);
+        ChildPtr<DisplayObject> removed = parent->addChild(new DisplayObject);
+        ChildPtr<DisplayObject> taken = parent->addChild(new DisplayObject);
+        ChildPtr<DisplayObject> freed = parent->addChild(new DisplayObject);
+        parent->removeChild(removed);
+        QVERIFY(!removed); // at once, before the deferred free
+        DisplayObject* kept = parent->takeChild(taken);
+        QCOMPARE(taken.get(), kept); // handed over, still alive
+        delete freed.get();
+        QVERIFY(!freed);
+        delete kept;
+        QVERIFY(!taken);
     }
 
     void sizeIsTheBoundsInTheParentsSpace()

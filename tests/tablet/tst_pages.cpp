@@ -1,5 +1,8 @@
 #include "platform/Clock.h"
 #include "platform/Stage.h"
+#include "platform/Tween.h"
+#include "platform/media/VideoDisplay.h"
+#include "platform/media/VideoStream.h"
 #include "support/HomeFixture.h"
 #include "support/SignalRecorder.h"
 #include "tablet/android/components/AbstractBulletsContainerView.h"
@@ -17,6 +20,7 @@
 #include "tablet/android/models/TapCtaModel.h"
 #include "tablet/android/models/ViewIDs.h"
 #include "tablet/android/models/ViewModel.h"
+#include "tablet/android/views/AbstractPageInteractiveView.h"
 #include "tablet/android/views/AbstractPageView.h"
 
 #include <QtTest>
@@ -30,6 +34,39 @@ public:
     BackBtn* back() const { return backBtn; }
     DetailsToggleBtns* toggle() const { return detailsToggle; }
     LegalLabel* legal() const { return legalLabel; }
+};
+
+/// The skeleton of a new screen: it builds in its join hook (a tween on a plain child, a
+/// delayed call, a frame handler and a playing video child) and releases nothing itself.
+class SkeletonPage : public AbstractSprite {
+public:
+    explicit SkeletonPage(QString clip) : _clip(std::move(clip)) {}
+    ChildPtr<DisplayObject> panel;
+    ChildPtr<VideoDisplay> video;
+
+protected:
+    void onAddedToStage() override
+    {
+        panel = addChild(new DisplayObject);
+        Tween::to(panel, 10, TweenVars().x(500));
+        Tween::delayedCall(5, [this] { panel->setAlpha(0.5); }, this);
+        Clock::instance().frame.add([this] { panel->setY(panel->y() + 1); }, this);
+        auto* stream = new VideoStream(this);
+        auto* display = new VideoDisplay(160, 90);
+        display->attachStream(stream);
+        video = display;
+        addChild(display);
+        stream->play(_clip);
+    }
+
+private:
+    QString _clip;
+};
+
+/// An interactive view that keeps every base entry and exit method.
+class PlainInteractiveView : public AbstractPageInteractiveView {
+public:
+    PlainInteractiveView() : AbstractPageInteractiveView(nullptr) {}
 };
 
 void advance(double s)
@@ -213,6 +250,59 @@ private slots:
         QCOMPARE(childrenOf<TapCta>(holder).size(), 1);
         page->animateOut();
         QVERIFY(childrenOf<TapCta>(holder).isEmpty());
+    }
+
+    void exitAndEntryMethodsCallTheirCallbackOnce()
+    {
+        ProbePage* page = open(2);
+        int out = 0;
+        page->animateOut([&] { ++out; });
+        QCOMPARE(out, 0);
+        advance(AbstractPageView::ANIM_DURATION);
+        QCOMPARE(out, 1);
+        advance(1);
+        QCOMPARE(out, 1);
+
+        // The interactive view's base versions have nothing to animate: at once.
+        auto* view = new PlainInteractiveView;
+        stage->addChild(view);
+        int calls = 0;
+        view->detailsAnimateOut([&] { ++calls; });
+        view->detailsAnimateIn([&] { ++calls; });
+        view->animateIn(0.5, [&] { ++calls; });
+        view->animateOut(0.5, [&] { ++calls; });
+        QCOMPARE(calls, 4);
+        advance(1);
+        QCOMPARE(calls, 4);
+    }
+
+    void aNewScreenJoinsAndLeavesAThousandTimesWithoutLeaks()
+    {
+        // Settle what the fixture and the stage start, then count.
+        TestEnvironment::flushDeletes();
+        const int nodes = DisplayObject::liveCount();
+        const int frameHandlers = Clock::instance().frame.numListeners();
+        const int tweenHandlers = Clock::instance().beforeFrame.numListeners();
+        const int calls = Clock::instance().pendingCount();
+        const int tweens = Tween::activeCount();
+        for (int i = 0; i < 1000; ++i) {
+            auto* page = new SkeletonPage(HomeFixture::shortClip());
+            stage->addChild(page);
+            QVERIFY(page->panel && page->video);
+            advance(Clock::FRAME_DURATION);
+            QVERIFY(Tween::isTweening(page->panel));
+            QPointer<DisplayObject> panel = page->panel.get();
+            stage->removeChild(page);
+            QVERIFY(!Tween::isTweening(panel));
+            advance(Clock::FRAME_DURATION);
+            TestEnvironment::flushDeletes();
+            QVERIFY(!panel);
+        }
+        QCOMPARE(DisplayObject::liveCount(), nodes);
+        QCOMPARE(Clock::instance().frame.numListeners(), frameHandlers);
+        QCOMPARE(Clock::instance().beforeFrame.numListeners(), tweenHandlers);
+        QCOMPARE(Clock::instance().pendingCount(), calls);
+        QCOMPARE(Tween::activeCount(), tweens);
     }
 
     void theBottomNavTracksTheDetailLeftAndTheOneChosen()

@@ -91,8 +91,9 @@ void AbstractPageView::animateIn(double delay, std::function<void()> callback)
     }
 }
 
-void AbstractPageView::animateOut(std::function<void()>)
+void AbstractPageView::animateOut(std::function<void()> callback)
 {
+    const bool fades = backBtn || detailsToggle || legalLabel;
     if (backBtn)
         Tween::to(backBtn, ANIM_DURATION, TweenVars().alpha(0));
     if (detailsToggle)
@@ -102,6 +103,12 @@ void AbstractPageView::animateOut(std::function<void()>)
     if (legalLabel)
         Tween::to(legalLabel, ANIM_DURATION, TweenVars().y(legalLabel->y() + LEGAL_RISE).alpha(0));
     TimeOutController::getInstance()->killTimeOutCounter();
+    if (!callback)
+        return;
+    if (fades)
+        Tween::delayedCall(ANIM_DURATION, std::move(callback), this);
+    else
+        callback();
 }
 
 void AbstractPageView::onBackBtnClick(PointerEvent&)

@@ -46,7 +46,8 @@ public:
     virtual void setDetailsTo(const std::shared_ptr<ViewDetailsModel>& detail);
     virtual void hideBackBtn();
     virtual void animateIn(double delay = 0, std::function<void()> callback = {});
-    /// The base version does not call `callback`.
+    /// Fades the frame out and stops the time-out; calls `callback` once the fade has
+    /// ended, at once when nothing is shown to fade (dropped if the page leaves the stage first).
     virtual void animateOut(std::function<void()> callback = {});
     virtual void stopAllVideos() {}
     virtual void resumeAllVideos() {}
