@@ -5,10 +5,13 @@
 
 #include <QDebug>
 
-AbstractSprite::AbstractSprite() : trackModel(TrackModel::getInstance()), _ane(NativeExtension::getInstance()) {}
+AbstractSprite::AbstractSprite() : trackModel(TrackModel::getInstance()), _ane(NativeExtension::getInstance())
+{
+}
 
 void AbstractSprite::myTrace(const QString& message) const
 {
-    const QString name = objectName().isEmpty() ? QString::fromLatin1(metaObject()->className()) : objectName();
+    const QString name =
+        objectName().isEmpty() ? QString::fromLatin1(metaObject()->className()) : objectName();
     qDebug().noquote() << name + QStringLiteral(": ") + message;
 }

@@ -1,7 +1,6 @@
 #include "platform/Application.h"
 
 #include "ane/NativeExtension.h"
-#include "tablet/android/controllers/AppContext.h"
 #include "gallery/Gallery.h"
 #include "gallery/TextGallery.h"
 #include "gallery/ToolkitGallery.h"
@@ -12,6 +11,7 @@
 #include "platform/StageView.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
 #include "tablet/android/Fonts.h"
+#include "tablet/android/controllers/AppContext.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -263,8 +263,9 @@ void DisplayObject::updateTransform()
     const double f = FOCAL_LENGTH;
     const double t = _rotationY * M_PI / 180.0;
     const double X = pos().x(), Y = pos().y();
-    const QPointF c = _parentObject ? _parentObject->mapFromScene(QPointF(stageWidth() / 2, stageHeight() / 2))
-                                    : QPointF(stageWidth() / 2, stageHeight() / 2);
+    const QPointF c = _parentObject
+                          ? _parentObject->mapFromScene(QPointF(stageWidth() / 2, stageHeight() / 2))
+                          : QPointF(stageWidth() / 2, stageHeight() / 2);
     const double s = std::sin(t), co = std::cos(t);
     const double m13 = s / f;
     const double m33 = 1 + _z / f;
@@ -443,7 +444,8 @@ double DisplayObject::exposure() const
     return _effect ? _effect->exposure() : 1.0;
 }
 
-void DisplayObject::setDropShadow(double distance, double angleDegrees, quint32 rgb, double alpha, double blur)
+void DisplayObject::setDropShadow(double distance, double angleDegrees, quint32 rgb, double alpha,
+                                  double blur)
 {
     effect().setShadow(distance, angleDegrees, ColorUtil::toQColor(rgb, alpha), blur);
 }

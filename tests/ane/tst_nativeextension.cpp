@@ -275,8 +275,9 @@ private slots:
             QCOMPARE(ane()->getDeviceId(), id);
         }
         QVERIFY(!ane()->getDeviceModel().isEmpty());
-        QVERIFY2(QRegularExpression(QStringLiteral(R"(^\d+(\.\d+)*$)")).match(ane()->getDeviceOS()).hasMatch(),
-                 qPrintable(ane()->getDeviceOS()));
+        QVERIFY2(
+            QRegularExpression(QStringLiteral(R"(^\d+(\.\d+)*$)")).match(ane()->getDeviceOS()).hasMatch(),
+            qPrintable(ane()->getDeviceOS()));
     }
 
     void dottedNumbers_data()

@@ -172,11 +172,13 @@ private slots:
         QStringList journal; // outlives the stage, whose teardown still reports
         Stage stage;
         auto* sprite = stage.addChild(new Journaled(QStringLiteral("s"), &journal));
-        DisplayObject* target = onAChild ? sprite->addChild(new DisplayObject)->addChild(new DisplayObject) : sprite;
+        DisplayObject* target =
+            onAChild ? sprite->addChild(new DisplayObject)->addChild(new DisplayObject) : sprite;
         bool called = false;
         int frames = 0;
         Tween::to(target, 1, TweenVars().x(100));
-        Tween::delayedCall(0.5, [&] { called = true; }, target);
+        Tween::delayedCall(
+            0.5, [&] { called = true; }, target);
         Clock::instance().frame.add([&] { ++frames; }, target);
         Clock::instance().advance(0.25);
         const int framesOnStage = frames;
@@ -235,7 +237,8 @@ private slots:
         // At depth z a point moves towards the centre (640, 400) by f / (f + z).
         const double s = f / (f + 3000);
         QTest::newRow("flat") << 0.0 << 0.0 << QPointF(10, 10) << QPointF(110, 110);
-        QTest::newRow("deep") << 3000.0 << 0.0 << QPointF(0, 0) << QPointF(640 + (100 - 640) * s, 400 + (100 - 400) * s);
+        QTest::newRow("deep") << 3000.0 << 0.0 << QPointF(0, 0)
+                              << QPointF(640 + (100 - 640) * s, 400 + (100 - 400) * s);
         const double near = f / (f - 300);
         QTest::newRow("closer") << -300.0 << 0.0 << QPointF(0, 0)
                                 << QPointF(640 + (100 - 640) * near, 400 + (100 - 400) * near);
@@ -273,7 +276,8 @@ private slots:
         panel->setPosition(300, 300);
         panel->setRotationY(30);
         const QPointF leftTop = panel->localToGlobal({0, 0}), leftBottom = panel->localToGlobal({0, 100});
-        const QPointF rightTop = panel->localToGlobal({200, 0}), rightBottom = panel->localToGlobal({200, 100});
+        const QPointF rightTop = panel->localToGlobal({200, 0}),
+                      rightBottom = panel->localToGlobal({200, 100});
         QVERIFY(rightBottom.y() - rightTop.y() < leftBottom.y() - leftTop.y());
     }
 

@@ -18,12 +18,14 @@ private slots:
         FrameStats& stats = FrameStats::instance();
         stats.enable(file);
         const QObject owner;
-        Clock::instance().frame.add([] {
-            QElapsedTimer busy;
-            busy.start();
-            while (busy.nsecsElapsed() < 2'000'000) {
-            }
-        }, &owner);
+        Clock::instance().frame.add(
+            [] {
+                QElapsedTimer busy;
+                busy.start();
+                while (busy.nsecsElapsed() < 2'000'000) {
+                }
+            },
+            &owner);
         Clock::instance().advanceFrames(4);
         stats.mark(QStringLiteral("menu_ready"));
         QVERIFY(stats.write());
@@ -44,13 +46,15 @@ private slots:
         FrameStats& stats = FrameStats::instance();
         stats.enable(env->dataDir() + QStringLiteral("/nested.txt"));
         const QObject owner;
-        Clock::instance().frame.add([] {
-            const FrameWorkScope inner;
-            QElapsedTimer busy;
-            busy.start();
-            while (busy.nsecsElapsed() < 1'000'000) {
-            }
-        }, &owner);
+        Clock::instance().frame.add(
+            [] {
+                const FrameWorkScope inner;
+                QElapsedTimer busy;
+                busy.start();
+                while (busy.nsecsElapsed() < 1'000'000) {
+                }
+            },
+            &owner);
         Clock::instance().advanceFrames(3);
         QCOMPARE(stats.frameMillis().size(), size_t(2));
         QVERIFY(stats.frameMillis().back() < 50);

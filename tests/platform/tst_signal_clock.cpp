@@ -99,9 +99,13 @@ private slots:
     {
         QTest::addColumn<QString>("firstDoes");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("nothing") << QString() << QStringList{QStringLiteral("early"), QStringLiteral("late"), QStringLiteral("frame")};
-        QTest::newRow("cancels the other") << QStringLiteral("cancel") << QStringList{QStringLiteral("early"), QStringLiteral("frame")};
-        QTest::newRow("frees the other's guard") << QStringLiteral("free") << QStringList{QStringLiteral("early"), QStringLiteral("frame")};
+        QTest::newRow("nothing") << QString()
+                                 << QStringList{QStringLiteral("early"), QStringLiteral("late"),
+                                                QStringLiteral("frame")};
+        QTest::newRow("cancels the other")
+            << QStringLiteral("cancel") << QStringList{QStringLiteral("early"), QStringLiteral("frame")};
+        QTest::newRow("frees the other's guard")
+            << QStringLiteral("free") << QStringList{QStringLiteral("early"), QStringLiteral("frame")};
     }
 
     void twoDelayedCallsDueInTheSameFrame()
@@ -114,7 +118,8 @@ private slots:
         clock.frame.add([&] { order << QStringLiteral("frame"); }, &frameOwner);
         auto* guard = new QObject;
         // Both fall within the first frame step; the later one is scheduled first.
-        const auto late = clock.callLater(0.03, [&] { order << QStringLiteral("late"); }, guard);
+        const auto late = clock.callLater(
+            0.03, [&] { order << QStringLiteral("late"); }, guard);
         clock.callLater(0.01, [&] {
             order << QStringLiteral("early");
             if (firstDoes == QLatin1String("cancel"))
@@ -125,7 +130,8 @@ private slots:
         clock.advanceFrames(1);
         QCOMPARE(order, expected);
         clock.advanceFrames(2);
-        QCOMPARE(order.count(QStringLiteral("early")) + order.count(QStringLiteral("late")), int(expected.size()) - 1);
+        QCOMPARE(order.count(QStringLiteral("early")) + order.count(QStringLiteral("late")),
+                 int(expected.size()) - 1);
         if (firstDoes != QLatin1String("free"))
             delete guard;
     }

@@ -14,7 +14,10 @@ class TestNavigation : public QObject {
     static NavigationController* nav() { return NavigationController::getInstance(); }
     static TimeOutController* timeOut() { return TimeOutController::getInstance(); }
 
-    static void setDelay(int seconds) { ConfigModel::getInstance()->getGlobalModel()->secondsOfGoBackTimeOutDelay = seconds; }
+    static void setDelay(int seconds)
+    {
+        ConfigModel::getInstance()->getGlobalModel()->secondsOfGoBackTimeOutDelay = seconds;
+    }
     static void advance(double seconds) { Clock::instance().advance(seconds); }
 
 private slots:
@@ -23,15 +26,13 @@ private slots:
         env = std::make_unique<TestEnvironment>();
         setDelay(5);
     }
-    void cleanup()
-    {
-        env.reset();
-    }
+    void cleanup() { env.reset(); }
 
     void showViewSetsTheIdBeforeAnnouncingIt()
     {
         QStringList seen;
-        nav()->actionMenuSelectSig.add([&](const QString& id) { seen << id + QLatin1Char('/') + nav()->getCurrentViewId(); });
+        nav()->actionMenuSelectSig.add(
+            [&](const QString& id) { seen << id + QLatin1Char('/') + nav()->getCurrentViewId(); });
         nav()->showView(ViewIDs::CIRRA_TV);
         nav()->showView(ViewIDs::CIRRA_TV);
         QCOMPARE(seen, QStringList({QStringLiteral("tv/tv"), QStringLiteral("tv/tv")}));
@@ -46,8 +47,8 @@ private slots:
         nav()->actionBackToHomeSig.add([&] { order << QStringLiteral("root-back"); });
         nav()->showView(ViewIDs::INTERNET_VIEW);
         nav()->backToHome();
-        QCOMPARE(order, QStringList({QStringLiteral("home"), QStringLiteral("root"), QStringLiteral("home-back"),
-                                     QStringLiteral("root-back")}));
+        QCOMPARE(order, QStringList({QStringLiteral("home"), QStringLiteral("root"),
+                                     QStringLiteral("home-back"), QStringLiteral("root-back")}));
     }
 
     void backToHomeLeavesTheIdToItsHandler()

@@ -37,10 +37,12 @@ public:
 };
 
 /// The skeleton of a new screen: it builds in its join hook (a tween on a plain child, a
-/// delayed call, a frame handler and a playing video child) and releases nothing itself.
+/// delayed call, a frame handler and a video child with its stream) and releases nothing
+/// itself. The stream is given its clip but not started: tearing down a player that is
+/// still opening its file costs about a second, too slow for a thousand rounds.
 class SkeletonPage : public AbstractSprite {
 public:
-    explicit SkeletonPage(QString clip) : _clip(std::move(clip)) {}
+    SkeletonPage() = default;
     ChildPtr<DisplayObject> panel;
     ChildPtr<VideoDisplay> video;
 
@@ -49,18 +51,15 @@ protected:
     {
         panel = addChild(new DisplayObject);
         Tween::to(panel, 10, TweenVars().x(500));
-        Tween::delayedCall(5, [this] { panel->setAlpha(0.5); }, this);
+        Tween::delayedCall(
+            5, [this] { panel->setAlpha(0.5); }, this);
         Clock::instance().frame.add([this] { panel->setY(panel->y() + 1); }, this);
         auto* stream = new VideoStream(this);
         auto* display = new VideoDisplay(160, 90);
         display->attachStream(stream);
         video = display;
         addChild(display);
-        stream->play(_clip);
     }
-
-private:
-    QString _clip;
 };
 
 /// An interactive view that keeps every base entry and exit method.
@@ -92,7 +91,8 @@ std::vector<ViewDetailsBulletModel> bulletModels(int n)
 {
     std::vector<ViewDetailsBulletModel> out;
     for (int i = 1; i <= n; ++i)
-        out.push_back({QStringLiteral("b%1").arg(i), QStringLiteral("Bullet %1").arg(i), QStringLiteral("Sub %1").arg(i)});
+        out.push_back({QStringLiteral("b%1").arg(i), QStringLiteral("Bullet %1").arg(i),
+                       QStringLiteral("Sub %1").arg(i)});
     return out;
 }
 
@@ -280,13 +280,13 @@ private slots:
     {
         // Settle what the fixture and the stage start, then count.
         TestEnvironment::flushDeletes();
+        const int tweens = Tween::activeCount(); // first: the tween engine hooks on first use
         const int nodes = DisplayObject::liveCount();
         const int frameHandlers = Clock::instance().frame.numListeners();
         const int tweenHandlers = Clock::instance().beforeFrame.numListeners();
         const int calls = Clock::instance().pendingCount();
-        const int tweens = Tween::activeCount();
         for (int i = 0; i < 1000; ++i) {
-            auto* page = new SkeletonPage(HomeFixture::shortClip());
+            auto* page = new SkeletonPage;
             stage->addChild(page);
             QVERIFY(page->panel && page->video);
             advance(Clock::FRAME_DURATION);

@@ -1,11 +1,11 @@
 #include "ane/DesktopBackend.h"
 #include "ane/NativeExtension.h"
 #include "fps/fpsBox.h"
+#include "managers/TrackingManager.h"
+#include "models/TrackModel.h"
 #include "platform/Clock.h"
 #include "platform/Stage.h"
 #include "platform/Storage.h"
-#include "managers/TrackingManager.h"
-#include "models/TrackModel.h"
 #include "support/ConfigFixture.h"
 #include "support/StandInBackend.h"
 #include "support/TestEnvironment.h"
@@ -30,7 +30,10 @@ void advance(double s)
 
 QJsonArray queued(const char* kind)
 {
-    return QJsonDocument::fromJson(Storage::readFile(TrackingManager::queuePath())).object().value(QLatin1String(kind)).toArray();
+    return QJsonDocument::fromJson(Storage::readFile(TrackingManager::queuePath()))
+        .object()
+        .value(QLatin1String(kind))
+        .toArray();
 }
 
 } // namespace
@@ -43,7 +46,8 @@ class TestRootScreen : public QObject {
 
     Cirra_Vedezoror_Rarizedeza* startUp(bool showFps = false)
     {
-        QJsonObject document = ConfigFixture::edited(ConfigFixture::document(), QStringLiteral("global.showFPS"), showFps);
+        QJsonObject document =
+            ConfigFixture::edited(ConfigFixture::document(), QStringLiteral("global.showFPS"), showFps);
         ConfigFixture::install(*env, document);
         auto* root = new Cirra_Vedezoror_Rarizedeza;
         stage->addChild(root);

@@ -1,4 +1,6 @@
 #include "platform/Stage.h"
+#include "platform/media/PictureLoader.h"
+#include "platform/media/VideoDisplay.h"
 #include "platform/media/VideoStatus.h"
 #include "support/SignalRecorder.h"
 #include "support/TestEnvironment.h"
@@ -6,8 +8,6 @@
 #include "tablet/android/components/HomePageFeatureVideoPlayer.h"
 #include "tablet/android/components/HomePageMenuVideoBtn.h"
 #include "tablet/android/models/ConfigModel.h"
-#include "platform/media/PictureLoader.h"
-#include "platform/media/VideoDisplay.h"
 
 #include <QtTest>
 
@@ -60,7 +60,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("clips");
         QTest::addColumn<QList<int>>("order");
-        QTest::newRow("two clips") << QStringList{SHORT_CLIP, SHORT_CLIP + QStringLiteral("?")} << QList<int>{1, 0};
+        QTest::newRow("two clips") << QStringList{SHORT_CLIP, SHORT_CLIP + QStringLiteral("?")}
+                                   << QList<int>{1, 0};
         QTest::newRow("one clip") << QStringList{SHORT_CLIP} << QList<int>{0, 0};
     }
 

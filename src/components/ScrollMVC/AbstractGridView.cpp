@@ -6,4 +6,3 @@ int AbstractGridView::VIEWPORT_H = 0;
 AbstractGridView::AbstractGridView(ViewDetailsModel* model) : _model(model) {}
 
 AbstractGridView::~AbstractGridView() = default;
-

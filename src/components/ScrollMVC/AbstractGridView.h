@@ -26,7 +26,6 @@ public:
     static int VIEWPORT_H;
 
 protected:
-
     ViewDetailsModel* _model;
     ChildPtr<DisplayObject> _bg;
     ChildPtr<BundlesViewTitleLabel> _titleLabelWhite;

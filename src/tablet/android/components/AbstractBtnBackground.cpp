@@ -32,4 +32,3 @@ AbstractBtnBackground::AbstractBtnBackground(const QString& type, double w)
     _picture = new Bitmap(BitmapDataDrawHelper::makeCopy(&shape));
     addChild(_picture);
 }
-

@@ -22,7 +22,6 @@ public:
     Bitmap* picture() const { return _picture; }
 
 protected:
-
 private:
     Bitmap* _picture;
 };

@@ -30,7 +30,6 @@ public:
     Signal<const QString&> selectSig;
 
 protected:
-
 private:
     std::vector<GenericBullet*> _bullets;
     std::vector<double> _restY;

@@ -62,4 +62,3 @@ void AbstractButton::layoutBackward()
                         (_label->height() - _arrow->height()) / 2);
     centreGroup();
 }
-

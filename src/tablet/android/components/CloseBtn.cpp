@@ -30,4 +30,3 @@ double CloseBtn::touchRadius() const
 {
     return _pictureSize.width();
 }
-

@@ -20,7 +20,6 @@ public:
     Signal<PointerEvent&> click;
 
 protected:
-
 private:
     Bitmap* _picture;
     QSizeF _pictureSize;

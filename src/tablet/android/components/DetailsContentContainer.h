@@ -1,7 +1,7 @@
 #pragma once
 
-#include <memory>
 #include "abstracts/AbstractSprite.h"
+#include <memory>
 
 class DetailsContentDesc;
 class DetailsContentHeaderLabel;

@@ -45,4 +45,3 @@ void DetailsToggleBtn::hideSelect()
 {
     showBackground(false);
 }
-

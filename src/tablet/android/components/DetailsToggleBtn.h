@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
 #include "abstracts/AbstractSprite.h"
 #include "platform/PointerEvent.h"
+#include <memory>
 
 class Bitmap;
 class DetailsToggleBtnLabel;
@@ -26,7 +26,6 @@ public:
     Signal<PointerEvent&> click;
 
 protected:
-
 private:
     void showBackground(bool selected);
 

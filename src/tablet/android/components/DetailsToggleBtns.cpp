@@ -62,4 +62,3 @@ void DetailsToggleBtns::handleButtonToggle(const QString& id)
         return;
     }
 }
-

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <memory>
 #include "abstracts/AbstractSprite.h"
+#include <memory>
 
 #include <vector>
 
@@ -25,7 +25,6 @@ public:
     Signal<std::shared_ptr<ViewDetailsModel>> toggleSig;
 
 protected:
-
 private:
     void setCaps(bool leftPressed, bool rightPressed);
 

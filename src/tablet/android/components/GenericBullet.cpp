@@ -7,7 +7,8 @@
 #include "tablet/android/models/ViewDetailsBulletModel.h"
 
 GenericBullet::GenericBullet(const ViewDetailsBulletModel& model)
-    : _model(std::move(model)), _radioOn(new Bitmap(BuiltinPictures::get(QStringLiteral("radioToggleON.png")))),
+    : _model(std::move(model)),
+      _radioOn(new Bitmap(BuiltinPictures::get(QStringLiteral("radioToggleON.png")))),
       _radioOff(new Bitmap(BuiltinPictures::get(QStringLiteral("radioToggleOFF.png"))))
 {
     auto* title = new BulletTitle(model.title);
@@ -42,4 +43,3 @@ bool GenericBullet::isOn() const
 {
     return _radioOn->isVisible();
 }
-

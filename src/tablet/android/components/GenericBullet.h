@@ -26,7 +26,6 @@ public:
     Signal<PointerEvent&> click;
 
 protected:
-
 private:
     ViewDetailsBulletModel _model;
     Bitmap* _radioOn;

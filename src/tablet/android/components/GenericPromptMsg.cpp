@@ -30,7 +30,8 @@ void GenericPromptMsg::placeSigns()
 {
     const QRectF c = circle();
     addSign->setPosition(c.right() + SIGN_GAP, c.center().y() - addSign->height() / 2);
-    minusSign->setPosition(c.left() - SIGN_GAP - minusSign->width(), c.center().y() - minusSign->height() / 2);
+    minusSign->setPosition(c.left() - SIGN_GAP - minusSign->width(),
+                           c.center().y() - minusSign->height() / 2);
 }
 
 void GenericPromptMsg::dropLabel(TvRecordShowPromptCopy* label)
@@ -39,7 +40,8 @@ void GenericPromptMsg::dropLabel(TvRecordShowPromptCopy* label)
     removeChild(label);
 }
 
-void GenericPromptMsg::update(const QString& s1, const std::optional<QString>& n, const std::optional<QString>& s2)
+void GenericPromptMsg::update(const QString& s1, const std::optional<QString>& n,
+                              const std::optional<QString>& s2)
 {
     if (!_bg) {
         _bg = new Bitmap(BuiltinPictures::get(QStringLiteral("tvRecordShowPromptBg.png")), true);
@@ -91,4 +93,3 @@ void GenericPromptMsg::showMinus()
 {
     minusSign->setVisible(true);
 }
-

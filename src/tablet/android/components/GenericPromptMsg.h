@@ -34,7 +34,6 @@ public:
     ChildPtr<DisplayObject> minusSign;
 
 protected:
-
 private:
     static DisplayObject* makeSign(Bitmap* picture, bool visible);
     void placeSigns();

@@ -20,4 +20,3 @@ void RadioButton::toggle(bool on)
     if (_dot)
         _dot->setVisible(on);
 }
-

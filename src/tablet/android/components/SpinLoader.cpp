@@ -25,4 +25,3 @@ void SpinLoader::turn()
 {
     _spinner->setRotationZ(_spinner->rotationZ() + ButtonStyles::LOADER_DEGREES_PER_FRAME);
 }
-

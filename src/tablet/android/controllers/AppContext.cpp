@@ -8,8 +8,8 @@
 
 AppContext::AppContext()
     : _previous(s_current), _bridge(new NativeExtension), _config(std::make_unique<ConfigModel>()),
-      _trackModel(new TrackModel), _tracking(TrackingManager::makeState()), _navigation(new NavigationController),
-      _timeOut(new TimeOutController)
+      _trackModel(new TrackModel), _tracking(TrackingManager::makeState()),
+      _navigation(new NavigationController), _timeOut(new TimeOutController)
 {
     install(this);
 }

@@ -1,6 +1,5 @@
 #include "tablet/android/controllers/NavigationController.h"
 
-
 NavigationController* NavigationController::getInstance()
 {
     // Outside any app context (tests of lower layers) one instance of its own answers.

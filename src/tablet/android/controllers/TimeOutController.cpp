@@ -1,6 +1,5 @@
 #include "tablet/android/controllers/TimeOutController.h"
 
-
 #include "ane/NativeExtension.h"
 #include "platform/Stage.h"
 #include "platform/Timer.h"
@@ -34,8 +33,9 @@ void TimeOutController::initTimeOutCounter(Stage* screen, std::function<void()> 
     if (!_timer) {
         const int seconds = ConfigModel::getInstance()->getGlobalModel()->secondsOfGoBackTimeOutDelay;
         if (seconds <= 0) {
-            NativeExtension::getInstance()->log(QStringLiteral("TimeOutController"),
-                                                QStringLiteral("no go-back time-out configured (%1 s); not counting").arg(seconds));
+            NativeExtension::getInstance()->log(
+                QStringLiteral("TimeOutController"),
+                QStringLiteral("no go-back time-out configured (%1 s); not counting").arg(seconds));
             killTimeOutCounter();
             return;
         }

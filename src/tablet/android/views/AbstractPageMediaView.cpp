@@ -3,7 +3,10 @@
 #include "tablet/android/components/FeatureVideoPlayer.h"
 #include "tablet/android/models/ViewDetailsModel.h"
 
-AbstractPageMediaView::AbstractPageMediaView(std::shared_ptr<ViewDetailsModel> model) : model(std::move(model)) {}
+AbstractPageMediaView::AbstractPageMediaView(std::shared_ptr<ViewDetailsModel> model)
+    : model(std::move(model))
+{
+}
 
 AbstractPageMediaView::~AbstractPageMediaView() = default;
 

@@ -23,7 +23,6 @@ public:
     DetailsContentContainer* panel() const;
 
 protected:
-
 private:
     ChildPtr<AbstractBulletsContainerView> _bullets;
 };
