@@ -1,11 +1,7 @@
 #include "ane/NativeExtension.h"
 
 #include "ane/DesktopBackend.h"
-
-#include <QDateTime>
-#include <QTextStream>
-
-#include <cstdio>
+#include "platform/Log.h"
 
 namespace {
 const QString TAG = QStringLiteral("NativeExtension");
@@ -24,9 +20,17 @@ NativeExtension* NativeExtension::getInstance()
 NativeExtension::NativeExtension()
 {
     setBackend(std::make_unique<DesktopBackend>());
+    // Lines of every layer go where the current bridge's own lines go.
+    Log::setWriter([](const QString& tag, const QString& message) { getInstance()->log(tag, message); });
 }
 
-NativeExtension::~NativeExtension() = default;
+NativeExtension::~NativeExtension()
+{
+    // A context's bridge goes while it is current, and the log then follows the context
+    // that becomes current. The stand-alone one goes at exit: back to standard error.
+    if (s_current != this)
+        Log::setWriter({});
+}
 
 void NativeExtension::setBackend(std::unique_ptr<NativeBackend> backend)
 {
@@ -47,8 +51,7 @@ void NativeExtension::log(const QString& tag, const QString& msg)
         return;
     }
     // Without the extension the line still goes somewhere a developer looks.
-    QTextStream(stderr) << QDateTime::currentDateTime().toString(Qt::ISODateWithMs) << ' ' << tag << ": "
-                        << msg << '\n';
+    Log::writeToStandardError(tag, msg);
 }
 
 QString NativeExtension::callText(const QString& function, const QVariantList& arguments)

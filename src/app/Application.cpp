@@ -1,4 +1,4 @@
-#include "platform/Application.h"
+#include "app/Application.h"
 
 #include "ane/NativeExtension.h"
 #include "gallery/Gallery.h"
@@ -12,9 +12,9 @@
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
 #include "tablet/android/Fonts.h"
 #include "tablet/android/controllers/AppContext.h"
+#include "version/AppVersion.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
@@ -35,19 +35,7 @@ void Application::initResources()
 
 QString Application::version()
 {
-    return QStringLiteral(CIRRA_APP_VERSION);
-}
-
-void Application::hidePointer()
-{
-    if (!isPointerHidden())
-        QGuiApplication::setOverrideCursor(Qt::BlankCursor);
-}
-
-bool Application::isPointerHidden()
-{
-    const QCursor* cursor = QGuiApplication::overrideCursor();
-    return cursor && cursor->shape() == Qt::BlankCursor;
+    return appVersion();
 }
 
 void Application::selectMediaBackend()
@@ -84,9 +72,9 @@ int Application::run(int argc, char** argv)
         QTextStream(stderr) << "cirra-tablet: " << error << "\n";
         return 2;
     }
-
     // Made once the settings are read (the configuration reads the content folder's
-    // location) and before the stage, so that it outlives every component.
+    // location) and before the stage, so that it outlives every component. Its bridge
+    // becomes the log's writer: every layer's lines reach the device log from here on.
     AppContext context;
 
     const QString frameStats = Settings::instance().value(QStringLiteral("frame-stats"));
