@@ -4,8 +4,6 @@
 #include "models/TrackModel.h"
 #include "models/TrackingQueue.h"
 #include "support/TestFonts.h"
-#include "tablet/android/controllers/NavigationController.h"
-#include "tablet/android/controllers/TimeOutController.h"
 #include "tablet/android/models/ConfigModel.h"
 #include "tablet/android/models/ViewIDs.h"
 

@@ -1,4 +1,3 @@
-#include "ane/DesktopBackend.h"
 #include "ane/DeviceLog.h"
 #include "ane/NativeExtension.h"
 #include "app/Application.h"
@@ -13,8 +12,8 @@
 #include "support/ZipBuilder.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
 #include "tablet/android/models/ConfigModel.h"
-#include "utils/ZipUtil.h"
 #include "tablet/android/views/ZippedAssetDownloadView.h"
+#include "utils/ZipUtil.h"
 
 #include <QDir>
 #include <QJsonDocument>

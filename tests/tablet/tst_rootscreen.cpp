@@ -1,4 +1,3 @@
-#include "ane/DesktopBackend.h"
 #include "ane/NativeExtension.h"
 #include "fps/fpsBox.h"
 #include "managers/TrackingManager.h"
