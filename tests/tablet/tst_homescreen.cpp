@@ -150,6 +150,61 @@ private slots:
         QCOMPARE(home->getChildIndex(home->currentPage()), home->numChildren() - 1);
     }
 
+    void anOpenPathNavigatesAndTracksLikeATap_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("beforeReady");
+        QTest::addColumn<QString>("viewId");
+        QTest::newRow("tv, before the menu is ready") << QStringLiteral("tv") << true << ViewIDs::CIRRA_TV;
+        QTest::newRow("internet, before") << QStringLiteral("internet") << true << ViewIDs::INTERNET_VIEW;
+        QTest::newRow("mobile app, after")
+            << QStringLiteral("mobile_app") << false << ViewIDs::CIRRA_MOBILE_APP;
+        QTest::newRow("trailing slash") << QStringLiteral("tv/") << false << ViewIDs::CIRRA_TV;
+    }
+
+    void anOpenPathNavigatesAndTracksLikeATap()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, beforeReady);
+        QFETCH(QString, viewId);
+        home = new TestHome;
+        if (beforeReady) {
+            home->openPaths().open(path);
+            QCOMPARE(nav->getCurrentViewId(), QString()); // waits for the menu
+        }
+        stage->addChild(home);
+        if (!beforeReady) {
+            advance(1.6);
+            home->openPaths().open(path);
+        }
+        QCOMPARE(nav->getCurrentViewId(), viewId);
+        QCOMPARE(HomeFixture::events(), QStringList{QStringLiteral("home/home/") + viewId});
+        QVERIFY(home->currentPage());
+    }
+
+    void anUnknownPathLogsTheKnownOnesAndStaysHome_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("unknown section") << QStringLiteral("bundles");
+        QTest::newRow("unknown segment below a plain page") << QStringLiteral("internet/nowhere");
+        QTest::newRow("empty") << QStringLiteral("/");
+    }
+
+    void anUnknownPathLogsTheKnownOnesAndStaysHome()
+    {
+        QFETCH(QString, path);
+        openMenu();
+        advance(1.6);
+        QTest::ignoreMessage(
+            QtWarningMsg, qPrintable(QStringLiteral("Cannot open \"%1\": unknown path; staying home. Known "
+                                                    "sections: internet, mobile_app, tv.")
+                                         .arg(path)));
+        home->openPaths().open(path);
+        QCOMPARE(nav->getCurrentViewId(), ViewIDs::HOME);
+        QVERIFY(HomeFixture::events().isEmpty());
+        QVERIFY(!home->currentPage());
+    }
+
     void theButtonUnderAPanelOpensTheSamePage()
     {
         openMenu();

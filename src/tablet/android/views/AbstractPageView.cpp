@@ -126,7 +126,7 @@ void AbstractPageView::returnHome()
 void AbstractPageView::backSequence(bool trackBack)
 {
     if (Stage* screen = stage())
-        screen->setInputEnabled(false);
+        screen->setInputEnabled(false, QStringLiteral("AbstractPageView back sequence"));
     const double delay = ConfigModel::getInstance()->getGlobalModel()->interactionTriggerDelay;
     Tween::delayedCall(
         std::isnan(delay) ? 0 : delay,
