@@ -170,14 +170,14 @@ private slots:
         home = new TestHome;
         if (beforeReady) {
             home->openPaths().open(path);
-            QCOMPARE(nav->getCurrentViewId(), QString()); // waits for the menu
+            QCOMPARE(nav()->getCurrentViewId(), QString()); // waits for the menu
         }
         stage->addChild(home);
         if (!beforeReady) {
             advance(1.6);
             home->openPaths().open(path);
         }
-        QCOMPARE(nav->getCurrentViewId(), viewId);
+        QCOMPARE(nav()->getCurrentViewId(), viewId);
         QCOMPARE(HomeFixture::events(), QStringList{QStringLiteral("home/home/") + viewId});
         QVERIFY(home->currentPage());
     }
@@ -200,7 +200,7 @@ private slots:
                                                     "sections: internet, mobile_app, tv.")
                                          .arg(path)));
         home->openPaths().open(path);
-        QCOMPARE(nav->getCurrentViewId(), ViewIDs::HOME);
+        QCOMPARE(nav()->getCurrentViewId(), ViewIDs::HOME);
         QVERIFY(HomeFixture::events().isEmpty());
         QVERIFY(!home->currentPage());
     }

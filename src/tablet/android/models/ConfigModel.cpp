@@ -7,27 +7,6 @@
 #include "tablet/android/models/ConfigReadError.h"
 
 namespace {
-<<<<<<< HEAD
-std::vector<ViewDetailsBulletModel> readBullets(const ConfigNode& detail, bool withIds)
-{
-    std::vector<ViewDetailsBulletModel> bullets;
-    for (const ConfigNode& node : detail.objects(QStringLiteral("bullets"))) {
-        ViewDetailsBulletModel bullet;
-        if (withIds)
-            bullet.id = node.text(QStringLiteral("id"));
-        bullet.title = node.text(QStringLiteral("title"));
-        bullet.subhead = node.text(QStringLiteral("subhead"));
-        bullets.push_back(std::move(bullet));
-    }
-    return bullets;
-}
-=======
-std::unique_ptr<ConfigModel>& instanceSlot()
-{
-    static std::unique_ptr<ConfigModel> instance;
-    return instance;
-}
-
 using Bullet = ViewDetailsBulletModel;
 const ConfigFields<Bullet> bulletFields{
     ConfigFields<Bullet>::text(QStringLiteral("title"), &Bullet::title),
@@ -39,7 +18,6 @@ const ConfigFields<Bullet> bulletWithIdFields{
     ConfigFields<Bullet>::text(QStringLiteral("title"), &Bullet::title),
     ConfigFields<Bullet>::text(QStringLiteral("subhead"), &Bullet::subhead),
 };
->>>>>>> main
 
 using G = ConfigFields<GlobalModel>;
 const G globalFields{
