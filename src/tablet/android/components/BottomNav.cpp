@@ -69,11 +69,3 @@ void BottomNav::handleButtonToggle(const QString& id)
         return;
     }
 }
-
-void BottomNav::onRemovedFromStage()
-{
-    _buttons.clear();
-    _bar = nullptr;
-    removeChildren();
-    AbstractSprite::onRemovedFromStage();
-}

@@ -34,7 +34,6 @@ public:
 
 protected:
     void onAddedToStage() override;
-    void onRemovedFromStage() override;
 
 private:
     void onPress(BottomNavBtn* button);
@@ -43,6 +42,6 @@ private:
     std::vector<std::shared_ptr<ViewDetailsModel>> _details;
     bool _showTopDivider;
     QString _previousId;
-    DisplayObject* _bar = nullptr;
+    ChildPtr<DisplayObject> _bar;
     std::vector<BottomNavBtn*> _buttons;
 };

@@ -7,7 +7,8 @@
 #include "tablet/android/models/ViewDetailsBulletModel.h"
 
 GenericBullet::GenericBullet(const ViewDetailsBulletModel& model)
-    : _model(std::move(model)), _radioOn(new Bitmap(BuiltinPictures::get(QStringLiteral("radioToggleON.png")))),
+    : _model(std::move(model)),
+      _radioOn(new Bitmap(BuiltinPictures::get(QStringLiteral("radioToggleON.png")))),
       _radioOff(new Bitmap(BuiltinPictures::get(QStringLiteral("radioToggleOFF.png"))))
 {
     auto* title = new BulletTitle(model.title);
@@ -42,11 +43,4 @@ bool GenericBullet::isOn() const
 {
     // Its own flag: the bullet itself is hidden while it waits to slide in.
     return _radioOn->isVisibleTo(this);
-}
-
-void GenericBullet::onRemovedFromStage()
-{
-    _radioOn->dispose();
-    _radioOff->dispose();
-    AbstractSprite::onRemovedFromStage();
 }

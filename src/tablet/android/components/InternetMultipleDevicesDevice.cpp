@@ -103,10 +103,8 @@ void InternetMultipleDevicesDevice::showMedia(const QString& path)
 
 void InternetMultipleDevicesDevice::onRemovedFromStage()
 {
+    // The stream closes with its player; the counter lives on the page, not here.
     _video.reset();
-    if (_image)
-        _image->unload();
     if (_numToggle && _numToggle->parentObject())
         _numToggle->parentObject()->removeChild(_numToggle);
-    AbstractSprite::onRemovedFromStage();
 }

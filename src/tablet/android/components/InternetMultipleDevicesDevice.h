@@ -3,7 +3,6 @@
 #include "abstracts/AbstractSprite.h"
 #include "tablet/android/components/InternetMultipleDevicesDeviceNumToggle.h"
 
-#include <QPointer>
 #include <QRectF>
 #include <QStringList>
 
@@ -60,7 +59,7 @@ private:
     DisplayObject* _bg = nullptr;
     std::unique_ptr<VideoPlayer> _video;
     PictureLoader* _image = nullptr;
-    QPointer<InternetMultipleDevicesDeviceNumToggle> _numToggle;
+    ChildPtr<InternetMultipleDevicesDeviceNumToggle> _numToggle;
     int _srcIdx = 0;
     int _currentNum = 0;
 };

@@ -80,7 +80,6 @@ QString InternetSpeedMatchTablet::speedText() const
 
 void InternetSpeedMatchTablet::onRemovedFromStage()
 {
+    // The stream closes with its player.
     _video.reset();
-    _picture->dispose();
-    AbstractSprite::onRemovedFromStage();
 }

@@ -48,7 +48,7 @@ void InternetInteractiveKelvraGatewayView::takeAwayFeature()
     if (_featureImg) {
         _featureImg->unload();
         removeChild(_featureImg);
-        _featureImg.clear();
+        _featureImg = nullptr;
     }
 }
 
@@ -122,8 +122,6 @@ void InternetInteractiveKelvraGatewayView::animateOut(double, std::function<void
 
 void InternetInteractiveKelvraGatewayView::onRemovedFromStage()
 {
-    takeAwayFeature();
-    if (_routerLoader)
-        _routerLoader->unload();
-    AbstractSprite::onRemovedFromStage();
+    // The coverage video's stream closes with its player.
+    _strongWifiVideoPlayer.reset();
 }

@@ -3,8 +3,6 @@
 #include "platform/media/PictureLoader.h"
 #include "tablet/android/views/AbstractPageInteractiveView.h"
 
-#include <QPointer>
-
 #include <memory>
 
 class InternetKelvraGatewayBullets;
@@ -55,5 +53,5 @@ private:
     std::unique_ptr<InternetKelvraGatewayVideoPlayer> _strongWifiVideoPlayer;
     PictureLoader* _routerLoader = nullptr;
     /// _parentalControlImg or _guestWifiImg: at most one feature shows at a time.
-    QPointer<PictureLoader> _featureImg;
+    ChildPtr<PictureLoader> _featureImg;
 };

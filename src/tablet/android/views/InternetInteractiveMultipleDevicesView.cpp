@@ -155,7 +155,7 @@ void InternetInteractiveMultipleDevicesView::closeMaxMessage()
         return;
     _maxDeviceMsg->resetClick.removeGuarded(this);
     shrinkAway(_maxDeviceMsg);
-    _maxDeviceMsg.clear();
+    _maxDeviceMsg = nullptr;
 }
 
 void InternetInteractiveMultipleDevicesView::detailsAnimateIn(std::function<void()> callback)
@@ -209,5 +209,4 @@ void InternetInteractiveMultipleDevicesView::onRemovedFromStage()
     // The message lives on the page, beside this view.
     if (_maxDeviceMsg && _maxDeviceMsg->parentObject())
         _maxDeviceMsg->parentObject()->removeChild(_maxDeviceMsg);
-    AbstractSprite::onRemovedFromStage();
 }

@@ -3,8 +3,6 @@
 #include "tablet/android/components/InternetMultipleDevicesMaxMessage.h"
 #include "tablet/android/views/AbstractPageInteractiveView.h"
 
-#include <QPointer>
-
 #include <vector>
 
 class InternetMultipleDevicesDevice;
@@ -63,6 +61,6 @@ private:
     InternetMultipleDevicesDevice* _gameController = nullptr;
     std::vector<InternetMultipleDevicesDevice*> _devices;
     InternetMultipleDevicesSpeedIndicator* _speedIndicator = nullptr;
-    QPointer<InternetMultipleDevicesMaxMessage> _maxDeviceMsg;
+    ChildPtr<InternetMultipleDevicesMaxMessage> _maxDeviceMsg;
     int _currentNumOfDevices = 0;
 };

@@ -30,6 +30,31 @@ InternetView::InternetView(std::shared_ptr<ViewModel> model) : AbstractPageView(
 
 InternetView::~InternetView() = default;
 
+AbstractPageInteractiveView* InternetView::demonstration() const
+{
+    return interactiveView;
+}
+
+DetailsContentContainer* InternetView::panel() const
+{
+    return contentContainer;
+}
+
+AbstractPageMediaView* InternetView::media() const
+{
+    return mediaView;
+}
+
+BackBtn* InternetView::backButton() const
+{
+    return backBtn;
+}
+
+LegalLabel* InternetView::legal() const
+{
+    return legalLabel;
+}
+
 void InternetView::onAddedToStage()
 {
     // The page builds its own frame: a bottom navigation instead of the details toggle.
@@ -164,8 +189,8 @@ void InternetView::buildDetail(const std::shared_ptr<ViewDetailsModel>& detail)
         _multipleDevices->devicesChangeSig.removeGuarded(this);
     mediaView = nullptr;
     interactiveView = nullptr;
-    _speedMatch.clear();
-    _multipleDevices.clear();
+    _speedMatch = nullptr;
+    _multipleDevices = nullptr;
     contentContainer = nullptr;
 
     if (!detail->featureVideo.isEmpty()) {
@@ -256,7 +281,7 @@ void InternetView::removePrompt()
 {
     if (_multipleDevicesPrompt)
         removeChild(_multipleDevicesPrompt);
-    _multipleDevicesPrompt.clear();
+    _multipleDevicesPrompt = nullptr;
 }
 
 void InternetView::openCustomSpeedPopup()
@@ -287,7 +312,7 @@ void InternetView::closePopup()
     _customSpeedPopup->compareSig.removeGuarded(this);
     if (_customSpeedPopup->parentObject())
         _customSpeedPopup->parentObject()->removeChild(_customSpeedPopup);
-    _customSpeedPopup.clear();
+    _customSpeedPopup = nullptr;
 }
 
 void InternetView::animateIn(double delay, std::function<void()> callback)

@@ -6,8 +6,6 @@
 #include "tablet/android/components/CustomSpeedPopup.h"
 #include "tablet/android/components/InternetMultipleDevicesPrompt.h"
 
-#include <QPointer>
-
 class BottomNav;
 class InternetInteractiveMultipleDevicesView;
 class InternetInteractiveSpeedMatchView;
@@ -41,14 +39,14 @@ public:
     void animateOut(std::function<void()> callback = {}) override;
 
     BottomNav* bottomNav() const { return _bottomNav; }
-    AbstractPageInteractiveView* demonstration() const { return interactiveView; }
-    DetailsContentContainer* panel() const { return contentContainer; }
-    AbstractPageMediaView* media() const { return mediaView; }
+    AbstractPageInteractiveView* demonstration() const;
+    DetailsContentContainer* panel() const;
+    AbstractPageMediaView* media() const;
     CustomSpeedCta* customSpeedCta() const { return _customSpeedCta; }
     CustomSpeedPopup* customSpeedPopup() const { return _customSpeedPopup; }
     InternetMultipleDevicesPrompt* multipleDevicesPrompt() const { return _multipleDevicesPrompt; }
-    BackBtn* backButton() const { return backBtn; }
-    LegalLabel* legal() const { return legalLabel; }
+    BackBtn* backButton() const;
+    LegalLabel* legal() const;
 
     /// Opens the comparison popup, as a tap on the call to action does.
     void openCustomSpeedPopup();
@@ -82,10 +80,10 @@ private:
     static std::shared_ptr<ViewDetailsModel> detailFor(const ViewModel& section, const QString& segment);
 
     BottomNav* _bottomNav = nullptr;
-    QPointer<CustomSpeedCta> _customSpeedCta;
-    QPointer<CustomSpeedPopup> _customSpeedPopup;
-    QPointer<InternetMultipleDevicesPrompt> _multipleDevicesPrompt;
-    QPointer<InternetInteractiveSpeedMatchView> _speedMatch;
-    QPointer<InternetInteractiveMultipleDevicesView> _multipleDevices;
+    ChildPtr<CustomSpeedCta> _customSpeedCta;
+    ChildPtr<CustomSpeedPopup> _customSpeedPopup;
+    ChildPtr<InternetMultipleDevicesPrompt> _multipleDevicesPrompt;
+    ChildPtr<InternetInteractiveSpeedMatchView> _speedMatch;
+    ChildPtr<InternetInteractiveMultipleDevicesView> _multipleDevices;
     std::vector<std::function<void()>> _openSteps;
 };
