@@ -2,6 +2,7 @@
 
 #include "managers/TrackingManager.h"
 #include "models/TrackModel.h"
+#include "platform/FrameStats.h"
 #include "platform/Stage.h"
 #include "platform/Tween.h"
 #include "tablet/android/components/BackBtn.h"
@@ -92,6 +93,8 @@ void InternetView::unlockSoon()
         UNLOCK_DELAY,
         [this] {
             setInput(true);
+            // Benchmarks measure the settled page from here.
+            FrameStats::instance().mark(QStringLiteral("internet_settled"));
             if (!_openSteps.empty()) {
                 const std::function<void()> step = _openSteps.front();
                 _openSteps.erase(_openSteps.begin());
