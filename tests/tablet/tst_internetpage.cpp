@@ -7,6 +7,7 @@
 #include "tablet/android/components/CustomSpeedCta.h"
 #include "tablet/android/components/CustomSpeedPopup.h"
 #include "tablet/android/components/DetailsContentContainer.h"
+#include "tablet/android/components/FeatureVideoPlayer.h"
 #include "tablet/android/components/GenericBullet.h"
 #include "tablet/android/components/InternetKelvraGatewayBullets.h"
 #include "tablet/android/components/InternetMultipleDevicesDevice.h"
@@ -16,6 +17,7 @@
 #include "tablet/android/models/InternetSpeedMatchModel.h"
 #include "tablet/android/models/ViewIDs.h"
 #include "tablet/android/models/ViewModel.h"
+#include "tablet/android/views/AbstractPageMediaView.h"
 #include "tablet/android/views/InternetInteractiveKelvraGatewayView.h"
 #include "tablet/android/views/InternetInteractiveMultipleDevicesView.h"
 #include "tablet/android/views/InternetInteractiveSpeedMatchView.h"
@@ -300,6 +302,27 @@ private slots:
         advance(1.4 + SWITCH_SETTLES + 0.1);
         QCOMPARE(HomeFixture::events().last(), lastEvent);
         QCOMPARE(bool(page->customSpeedPopup()), path.endsWith(InternetView::CUSTOM_SPEED_PATH));
+    }
+
+    void theMediaBandLeavesPressesToTheDemonstrationBeneath()
+    {
+        section->vDetails[2]->featureVideo = HomeFixture::longClip();
+        InternetView* page = open();
+        choose(page, 2);
+        advance(SWITCH_SETTLES);
+        QVERIFY(page->media());
+        QCOMPARE(page->getChildIndex(page->demonstration()), 0);
+        QCOMPARE(page->getChildIndex(page->media()), 1);
+        auto* gateway = qobject_cast<InternetInteractiveKelvraGatewayView*>(page->demonstration());
+        const QPointF bullet = centre(gateway->bullets()->bullets()[1]);
+        QVERIFY(bullet.y() < AbstractPageMediaView::HEIGHT);
+        stage->tap(bullet);
+        // Once the clip has opened the band shows it, and a press on it still passes through.
+        QTRY_VERIFY(page->media()->getPlayer()->metadata().width > 0);
+        const QPointF onTheClip = page->media()->getBounds().center();
+        DisplayObject* target = stage->hitTarget(onTheClip);
+        QVERIFY(!target || !page->media()->contains(target));
+        QCOMPARE(HomeFixture::events().last(), QStringLiteral("internet/faster_wifi/parental_control"));
     }
 
     void theBackEventNamesTheFeatureOnScreen_data()

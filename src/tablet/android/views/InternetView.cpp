@@ -198,6 +198,9 @@ void InternetView::buildDetail(const std::shared_ptr<ViewDetailsModel>& detail)
 
     if (!detail->featureVideo.isEmpty()) {
         mediaView = new InternetMediaView(detail);
+        // The band lies over the demonstration's upper part: it must not take its presses.
+        mediaView->setMouseEnabled(false);
+        mediaView->setMouseChildren(false);
         addChildAt(mediaView, 0);
     }
     removePrompt();
