@@ -25,6 +25,7 @@ static void initBuiltinResources()
 {
     Q_INIT_RESOURCE(builtin);
     Q_INIT_RESOURCE(builtin_pictures);
+    Q_INIT_RESOURCE(superscript_font);
 }
 
 void Application::initResources()
@@ -95,6 +96,7 @@ int Application::run(int argc, char** argv)
 
     Stage stage;
     StageView view(&stage);
+    QObject::connect(&view, &StageView::quitRequested, &app, &QCoreApplication::quit);
     view.present(Settings::instance().isOn(QStringLiteral("windowed")));
     Clock::instance().start();
     scheduleScreenshot(&stage);
