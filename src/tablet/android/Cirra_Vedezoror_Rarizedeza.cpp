@@ -2,26 +2,24 @@
 
 #include "ane/NativeExtension.h"
 #include "fps/fpsBox.h"
-#include "managers/TrackingManager.h"
-#include "models/TrackModel.h"
-#include "platform/FrameStats.h"
-#include "platform/Tween.h"
-#include "tablet/android/components/BundlesAvailabilityBtn.h"
-#include "tablet/android/components/labels/LegalLabel.h"
-#include "tablet/android/controllers/NavigationController.h"
-#include "tablet/android/models/ViewIDs.h"
 #include "managers/AssetPathManager.h"
 #include "managers/TrackingManager.h"
 #include "models/TrackModel.h"
 #include "platform/Application.h"
+#include "platform/FrameStats.h"
+#include "platform/Tween.h"
 #include "platform/media/Bitmap.h"
 #include "platform/media/BuiltinPictures.h"
 #include "tablet/android/Fonts.h"
+#include "tablet/android/components/BundlesAvailabilityBtn.h"
+#include "tablet/android/components/labels/LegalLabel.h"
+#include "tablet/android/controllers/NavigationController.h"
 #include "tablet/android/models/ConfigModel.h"
 #include "tablet/android/models/ConfigNode.h"
 #include "tablet/android/models/DownloadPayload.h"
 #include "tablet/android/models/LoadWithoutDownloadPayload.h"
 #include "tablet/android/models/VersionRecord.h"
+#include "tablet/android/models/ViewIDs.h"
 #include "tablet/android/views/ErrorView.h"
 #include "tablet/android/views/HomePageView.h"
 #include "utils/JsonFileUtil.h"
@@ -80,16 +78,16 @@ void Cirra_Vedezoror_Rarizedeza::checkVersion()
 
 void Cirra_Vedezoror_Rarizedeza::onError(const NativeExtensionEvent& event)
 {
-    showError(event.errorMsg);
+    showError(event.errorMsg, ErrorView::UPDATING_NOTICE);
 }
 
-void Cirra_Vedezoror_Rarizedeza::showError(const QString& message)
+void Cirra_Vedezoror_Rarizedeza::showError(const QString& message, const QString& notice)
 {
     log(QStringLiteral("error: ") + message);
     _ane->errorSig.remove(_errorSubscription);
     _ane->loadWithoutDownloadSig.remove(_loadSubscription);
     _ane->downloadSig.remove(_downloadSubscription);
-    addChild(new ErrorView(message));
+    addChild(new ErrorView(message, notice));
     stoppedSig.dispatch(message);
 }
 
@@ -128,7 +126,8 @@ void Cirra_Vedezoror_Rarizedeza::updateAssets(const QString& location)
     log(QStringLiteral("assetsLoc: ") + location);
     if (!_assetsDownloadView) {
         _assetsDownloadView = new ZippedAssetDownloadView;
-        _completeSubscription = _assetsDownloadView->completeSig.add([this] { onAssetsDownloadComplete(); }, this);
+        _completeSubscription =
+            _assetsDownloadView->completeSig.add([this] { onAssetsDownloadComplete(); }, this);
         _assetsDownloadView->failedSig.add([this](const QString& why) { stoppedSig.dispatch(why); }, this);
         addChild(_assetsDownloadView);
     }
@@ -140,7 +139,8 @@ void Cirra_Vedezoror_Rarizedeza::onAssetsDownloadComplete()
 {
     log(QStringLiteral("onAssetsDownloadComplete"));
     _ane->versionSaveSuccessSig.addOnce([this](const NativeExtensionEvent& e) { onVersionSaved(e); }, this);
-    _ane->saveJson(VersionRecord::FILE_NAME, VersionRecord::toJson(_assetNewVersion, *_config->getGlobalModel()));
+    _ane->saveJson(VersionRecord::FILE_NAME,
+                   VersionRecord::toJson(_assetNewVersion, *_config->getGlobalModel()));
 }
 
 void Cirra_Vedezoror_Rarizedeza::onVersionSaved(const NativeExtensionEvent& event)
@@ -197,7 +197,8 @@ bool Cirra_Vedezoror_Rarizedeza::loadConfig()
     const std::optional<QJsonObject> document = JsonFileUtil::readObject(file, &fault);
     if (!document || !_config->setConfigObj(*document, &fault)) {
         showError(QStringLiteral("The configuration document %1 cannot be used: %2.\n%3")
-                      .arg(DOCUMENT_FILE, fault, file));
+                      .arg(DOCUMENT_FILE, fault, file),
+                  ErrorView::BROKEN_CONTENT_NOTICE);
         return false;
     }
     const ConfigNode root(_config->configObj(), _config->assetsPath());
@@ -212,7 +213,7 @@ bool Cirra_Vedezoror_Rarizedeza::startTracking()
     const QString file = AssetPathManager::toLocalFile(_config->assetsPath() + TrackingManager::CONFIG_FILE);
     const QString fault = TrackingManager::initFromFile(this, file, _config->deviceId());
     if (!fault.isEmpty()) {
-        showError(fault);
+        showError(fault, ErrorView::BROKEN_CONTENT_NOTICE);
         return false;
     }
     trackUpdates();
@@ -271,12 +272,14 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
     addChild(_bundlesBtn);
 
     _home = new HomePageView;
-    _home->ready.addOnce([this] {
-        FrameStats::instance().mark(QStringLiteral("menu_ready"));
-        _bg->setAlpha(0);
-        _bg->setVisible(true);
-        Tween::to(_bg, RootLayout::BG_FADE_IN, TweenVars().alpha(1));
-    }, this);
+    _home->ready.addOnce(
+        [this] {
+            FrameStats::instance().mark(QStringLiteral("menu_ready"));
+            _bg->setAlpha(0);
+            _bg->setVisible(true);
+            Tween::to(_bg, RootLayout::BG_FADE_IN, TweenVars().alpha(1));
+        },
+        this);
     addChildAt(_home, getChildIndex(_bg) + 1);
 
     _legalLabel = new LegalLabel(global.legal, RootLayout::LEGAL_SIZE, RootLayout::LEGAL_COLOR);
@@ -311,5 +314,6 @@ void Cirra_Vedezoror_Rarizedeza::onBackToHome()
     Tween::to(_legalLabel, RootLayout::LEGAL_FADE, TweenVars().alpha(1).delay(RootLayout::LEGAL_BACK_DELAY));
     _bundlesBtn->setAlpha(0);
     placeBundlesBtnAtHome();
-    Tween::to(_bundlesBtn, RootLayout::BUTTONS_BACK_FADE, TweenVars().alpha(1).delay(RootLayout::BUTTONS_BACK_DELAY));
+    Tween::to(_bundlesBtn, RootLayout::BUTTONS_BACK_FADE,
+              TweenVars().alpha(1).delay(RootLayout::BUTTONS_BACK_DELAY));
 }
