@@ -35,8 +35,14 @@ public:
                                               .color = 0xCCCCCC,
                                               .mode = LabelStyle::Mode::Preset};
 
+    /// Seconds the shown bar takes to cross its whole length. The bar follows the
+    /// download at this pace on the application clock, so a copy that ends before the
+    /// screen paints still shows the bar filling; a download slower than that is never held.
+    static constexpr double FILL_SECONDS = 0.5;
+
     /// Downloads and extracts the archive at `src`; completeSig follows once it is
-    /// extracted. The versions are decimal texts.
+    /// extracted and the shown bar has caught up with the download. The versions are
+    /// decimal texts.
     void load(bool isNewInstall, const QString& src, const QString& currentVersion, const QString& newVersion,
               const QString& latestVersion);
 
@@ -47,8 +53,10 @@ public:
     /// The status text as shown (line breaks as "\n"); empty before the first load.
     QString statusText() const;
     bool isFailureShown() const;
-    /// How far the bar is filled, 0 to 1.
+    /// How far the download has come, 0 to 1 in whole per cent: where the bar is heading.
     double progress() const;
+    /// How far the bar is filled now, 0 to 1; it reaches progress() on the clock.
+    double shownProgress() const;
 
 private:
     void build(bool isNewInstall, const QString& currentVersion, const QString& newVersion,
@@ -57,6 +65,7 @@ private:
     void appendStatus(const QString& text);
     void onProgress(double total, double loaded);
     void onZipLoaded();
+    void setProgress(double progress);
     void onAssetWriteComplete();
     void onFailed(const QString& reason);
     void unsubscribe();
@@ -67,6 +76,7 @@ private:
     StyledLabel* _status = nullptr;
     StyledLabel* _failure = nullptr;
     QString _statusText;
+    double _progress = 0;
     Signal<>::Id _progressSubscription = 0;
     Signal<>::Id _loadedSubscription = 0;
     Signal<>::Id _writtenSubscription = 0;
