@@ -8,8 +8,8 @@
 #include "support/TestEnvironment.h"
 #include "support/ZipBuilder.h"
 #include "tablet/android/components/labels/StyledLabel.h"
+#include "tablet/android/views/ZippedAssetDownloadView.h"
 #include "utils/ZipUtil.h"
-#include "views/ZippedAssetDownloadView.h"
 
 #include <QDir>
 #include <QtTest>
