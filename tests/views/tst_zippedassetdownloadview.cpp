@@ -245,6 +245,14 @@ private slots:
         view->load(true, location, QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"));
         QTRY_COMPARE(failed.count(), 1);
         QVERIFY(view->isFailureShown());
+        // The reason goes under the status text, for staff.
+        QCOMPARE(view->failureReason(), std::get<0>(failed.last()));
+        const auto texts = labels(view);
+        QCOMPARE(texts.size(), size_t(3));
+        QVERIFY(texts[2]->y() > texts[0]->y() + texts[0]->height());
+        // Within the bar's width, on a few lines.
+        QVERIFY(texts[2]->width() > 320 && texts[2]->x() + texts[2]->width() <= 960.5);
+        QVERIFY(texts[2]->height() < 4 * 14 * 1.5);
         QCOMPARE(complete.count(), 0);
         QCOMPARE(view->statusText(), ZippedAssetDownloadView::WELCOME_TEXT);
         QVERIFY(!QFileInfo::exists(QDir(env->storageRoot()).filePath(QStringLiteral("cirra_assets"))));

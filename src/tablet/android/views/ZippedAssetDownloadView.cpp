@@ -139,7 +139,24 @@ void ZippedAssetDownloadView::onFailed(const QString& reason)
     log(QStringLiteral("download failed: ") + reason);
     unsubscribe();
     _failure->setVisible(true);
+    showReason(reason);
     failedSig.dispatch(reason);
+}
+
+void ZippedAssetDownloadView::showReason(const QString& reason)
+{
+    if (!_reason) {
+        _reason = new StyledLabel(FAILURE_REASON_STYLE, {}, -1, -1);
+        addChild(_reason);
+    }
+    _reason->setText(reason);
+    // As wide as the bar at most (the background's width: the bar itself is scaled).
+    const double width = _barBackground->width();
+    if (_reason->width() > width) {
+        _reason->setWordWrap(true);
+        _reason->setWidth(width);
+    }
+    _reason->setPosition(_barBackground->x(), _status->y() + _status->height() + REASON_GAP);
 }
 
 void ZippedAssetDownloadView::unsubscribe()
@@ -153,6 +170,11 @@ void ZippedAssetDownloadView::unsubscribe()
 QString ZippedAssetDownloadView::statusText() const
 {
     return _statusText;
+}
+
+QString ZippedAssetDownloadView::failureReason() const
+{
+    return _reason ? _reason->text() : QString();
 }
 
 bool ZippedAssetDownloadView::isFailureShown() const

@@ -30,6 +30,13 @@ public:
                                              .size = 18,
                                              .color = 0x0099CC,
                                              .mode = LabelStyle::Mode::Preset};
+    /// The technical reason of a failure, small, under the status text: for staff.
+    static constexpr LabelStyle FAILURE_REASON_STYLE{.font = Fonts::NEUE_HAAS_TEXT_STD_55_ROMAN,
+                                                     .size = 14,
+                                                     .color = 0x8C8C8C,
+                                                     .mode = LabelStyle::Mode::Preset};
+    /// Space between the status text and the failure's reason under it.
+    static constexpr double REASON_GAP = 12;
     static constexpr LabelStyle FAILURE_STYLE{.font = Fonts::NEUE_HAAS_DISPLAY_STD_75_BOLD,
                                               .size = 22,
                                               .color = 0xCCCCCC,
@@ -53,6 +60,8 @@ public:
     /// The status text as shown (line breaks as "\n"); empty before the first load.
     QString statusText() const;
     bool isFailureShown() const;
+    /// The reason shown under the status text after a failure; empty before one.
+    QString failureReason() const;
     /// How far the download has come, 0 to 1 in whole per cent: where the bar is heading.
     double progress() const;
     /// How far the bar is filled now, 0 to 1; it reaches progress() on the clock.
@@ -68,6 +77,7 @@ private:
     void setProgress(double progress);
     void onAssetWriteComplete();
     void onFailed(const QString& reason);
+    void showReason(const QString& reason);
     void unsubscribe();
     void log(const QString& message);
 
@@ -75,6 +85,7 @@ private:
     DisplayObject* _bar = nullptr;
     StyledLabel* _status = nullptr;
     StyledLabel* _failure = nullptr;
+    StyledLabel* _reason = nullptr;
     QString _statusText;
     double _progress = 0;
     Signal<>::Id _progressSubscription = 0;
