@@ -88,6 +88,8 @@ int Application::run(int argc, char** argv)
         return runUpdateOnly();
 
     Stage stage;
+    stage.setInputLockLimit(
+        Settings::instance().number(QStringLiteral("input-lock-limit"), Stage::DEFAULT_INPUT_LOCK_LIMIT));
     StageView view(&stage);
     QObject::connect(&view, &StageView::quitRequested, &app, &QCoreApplication::quit);
     view.present(Settings::instance().isOn(QStringLiteral("windowed")));
