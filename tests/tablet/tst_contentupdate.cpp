@@ -1,4 +1,3 @@
-#include "ane/DesktopBackend.h"
 #include "ane/DeviceLog.h"
 #include "ane/NativeExtension.h"
 #include "app/Application.h"
@@ -104,8 +103,6 @@ private slots:
     void init()
     {
         env = std::make_unique<TestEnvironment>();
-        ConfigModel::resetInstance();
-        NativeExtension::getInstance()->setBackend(std::make_unique<DesktopBackend>());
         stage = std::make_unique<Stage>();
         server = std::make_unique<ContentServer>();
         Settings::instance().set(QStringLiteral("content-server"), server->manifestUrl().toString());
