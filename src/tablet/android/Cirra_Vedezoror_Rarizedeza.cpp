@@ -282,8 +282,6 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
             Tween::to(_bg, RootLayout::BG_FADE_IN, TweenVars().alpha(1));
         },
         this);
-    if (const QString path = Settings::instance().value(QStringLiteral("open")); !path.isEmpty())
-        _home->openPaths().open(path);
     addChildAt(_home, getChildIndex(_bg) + 1);
 
     _legalLabel = new LegalLabel(global.legal, RootLayout::LEGAL_SIZE, RootLayout::LEGAL_COLOR);
@@ -296,6 +294,10 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
     _navCon->actionBackToHomeSig.add([this] { onBackToHome(); }, this);
     // The about screen and the upgrade prompt go here.
     TrackingManager::trackPageview(trackModel->pageNames[QStringLiteral("home_screen")]);
+    // A path to open goes last, once everything that answers navigation listens, so it
+    // looks and tracks as a shopper's taps would.
+    if (const QString path = Settings::instance().value(QStringLiteral("open")); !path.isEmpty())
+        _home->openPaths().open(path);
 }
 
 void Cirra_Vedezoror_Rarizedeza::placeBundlesBtnAtHome()
