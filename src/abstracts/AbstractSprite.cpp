@@ -3,9 +3,8 @@
 #include "ane/NativeExtension.h"
 #include "models/TrackModel.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/Tween.h"
-
-#include <QDebug>
 
 AbstractSprite::AbstractSprite() : trackModel(TrackModel::getInstance()), _ane(NativeExtension::getInstance())
 {
@@ -44,6 +43,7 @@ void AbstractSprite::releaseTimed()
 
 void AbstractSprite::myTrace(const QString& message) const
 {
-    const QString name = objectName().isEmpty() ? QString::fromLatin1(metaObject()->className()) : objectName();
-    qDebug().noquote() << name + QStringLiteral(": ") + message;
+    const QString name =
+        objectName().isEmpty() ? QString::fromLatin1(metaObject()->className()) : objectName();
+    Log::write(name, message);
 }
