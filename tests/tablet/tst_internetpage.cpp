@@ -12,7 +12,7 @@
 #include "tablet/android/components/InternetKelvraGatewayBullets.h"
 #include "tablet/android/components/InternetMultipleDevicesDevice.h"
 #include "tablet/android/components/InternetMultipleDevicesPrompt.h"
-#include "tablet/android/components/labels/LegalLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/controllers/NavigationController.h"
 #include "tablet/android/models/InternetSpeedMatchModel.h"
 #include "tablet/android/models/ViewIDs.h"

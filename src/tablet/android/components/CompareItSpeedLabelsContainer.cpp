@@ -1,6 +1,6 @@
 #include "tablet/android/components/CompareItSpeedLabelsContainer.h"
 
-#include "tablet/android/components/labels/CompareItSpeedLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/models/InternetSpeedMatchModel.h"
 
 CompareItSpeedLabelsContainer::CompareItSpeedLabelsContainer(const std::shared_ptr<CustomSpeedModel>& model,

@@ -1,7 +1,6 @@
 #include "tablet/android/components/CustomSpeedCta.h"
 
-#include "tablet/android/components/labels/CompareItCtaCta.h"
-#include "tablet/android/components/labels/CustomSpeedCtaHeaderLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/models/InternetSpeedMatchModel.h"
 
 CustomSpeedCta::CustomSpeedCta(const std::shared_ptr<CustomSpeedModel>& model) : _touch(new DisplayObject)

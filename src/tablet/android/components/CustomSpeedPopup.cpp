@@ -6,8 +6,7 @@
 #include "platform/media/BuiltinPictures.h"
 #include "tablet/android/components/CompareItCtaBtn.h"
 #include "tablet/android/components/CompareItSpeedList.h"
-#include "tablet/android/components/labels/CustomSpeedSelectedSpeedLabel.h"
-#include "tablet/android/components/labels/CustomSpeedTitleLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/models/InternetSpeedMatchModel.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "tablet/android/components/InternetMultipleDevicesDeviceNumToggle.h"
 
 #include "platform/Stage.h"
-#include "tablet/android/components/labels/InternetDeviceNumToggleLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 
 InternetMultipleDevicesDeviceNumToggle::InternetMultipleDevicesDeviceNumToggle(int count)
     : _count(new InternetDeviceNumToggleLabel(QString::number(count), LabelStyles::DISPLAY, COUNT_SIZE)),

@@ -2,8 +2,7 @@
 
 #include "platform/media/Bitmap.h"
 #include "platform/media/BuiltinPictures.h"
-#include "tablet/android/components/labels/InternetMultipleDevicesMaxMsgLabel.h"
-#include "tablet/android/components/labels/InternetMultipleDevicesMaxMsgResetLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/models/InternetMultipleDevicesModel.h"
 
 InternetMultipleDevicesMaxMessage::InternetMultipleDevicesMaxMessage(

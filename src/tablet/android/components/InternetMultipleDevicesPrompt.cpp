@@ -2,7 +2,7 @@
 
 #include "platform/media/Bitmap.h"
 #include "platform/media/BuiltinPictures.h"
-#include "tablet/android/components/labels/InternetMultipleDevicesPromptCopy.h"
+#include "tablet/android/components/labels/Labels.h"
 
 void InternetMultipleDevicesPrompt::show(int total, const QString& copy)
 {

@@ -2,7 +2,7 @@
 
 #include "platform/media/Bitmap.h"
 #include "platform/media/BuiltinPictures.h"
-#include "tablet/android/components/labels/InternetSpeedMatchSpeedToggleBtnLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 
 InternetSpeedMatchSpeedToggleBtn::InternetSpeedMatchSpeedToggleBtn(const QString& label)
     : _radioOff(new Bitmap(BuiltinPictures::get(QStringLiteral("radioToggleOFF.png")))),

@@ -3,8 +3,7 @@
 #include "platform/media/Bitmap.h"
 #include "platform/media/BuiltinPictures.h"
 #include "platform/media/VideoPlayer.h"
-#include "tablet/android/components/labels/InternetSpeedMatchTabletSpeedLabel.h"
-#include "tablet/android/components/labels/InternetSpeedMatchTabletTitleLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 
 namespace {
 DisplayObject* rectangle(quint32 color, const QRectF& r)

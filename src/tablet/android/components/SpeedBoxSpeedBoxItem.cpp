@@ -1,7 +1,7 @@
 #include "tablet/android/components/SpeedBoxSpeedBoxItem.h"
 
 #include "platform/media/Bitmap.h"
-#include "tablet/android/components/labels/SpeedBoxSpeedItemLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 
 SpeedBoxSpeedBoxItem::SpeedBoxSpeedBoxItem(const QImage& normal, const QImage& highlighted,
                                            const QString& speed)

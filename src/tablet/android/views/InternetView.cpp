@@ -12,7 +12,7 @@
 #include "tablet/android/components/InternetDetailsContentContainer.h"
 #include "tablet/android/components/InternetKelvraGatewayBullets.h"
 #include "tablet/android/components/InternetMultipleDevicesPrompt.h"
-#include "tablet/android/components/labels/LegalLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/models/ConfigModel.h"
 #include "tablet/android/models/InternetKelvraGatewayModels.h"
 #include "tablet/android/models/InternetMultipleDevicesModel.h"
