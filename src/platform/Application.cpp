@@ -49,15 +49,8 @@ bool Application::isPointerHidden()
     return cursor && cursor->shape() == Qt::BlankCursor;
 }
 
-void Application::selectMediaBackend()
-{
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-}
-
 int Application::run(int argc, char** argv)
 {
-    selectMediaBackend();
     // The update-only mode needs no display; it must run where there is none.
     const bool updateOnly = std::any_of(argv + 1, argv + argc, [](const char* a) {
         return qstrcmp(a, "--update-only") == 0 || qstrcmp(a, "--update-only=true") == 0;
@@ -93,11 +86,18 @@ int Application::run(int argc, char** argv)
     if (Settings::instance().isOn(QStringLiteral("update-only")))
         return runUpdateOnly();
 
+    const QString rendererName = Settings::instance().value(QStringLiteral("renderer"));
+    const auto renderer = StageView::rendererNamed(rendererName);
+    if (!renderer) {
+        QTextStream(stderr) << "cirra-tablet: --renderer is raster or opengl, not \"" << rendererName
+                            << "\"\n";
+        return 2;
+    }
     Stage stage;
-    StageView view(&stage);
+    StageView view(&stage, *renderer);
     view.present(Settings::instance().isOn(QStringLiteral("windowed")));
     Clock::instance().start();
-    scheduleScreenshot(&stage);
+    scheduleScreenshot(&stage, &view);
     scheduleQuit();
 
     const QString gallery = Settings::instance().value(QStringLiteral("gallery"));
@@ -142,15 +142,18 @@ DisplayObject* Application::makeGalleryPage(const QString& page)
     return new Gallery;
 }
 
-void Application::scheduleScreenshot(Stage* stage)
+void Application::scheduleScreenshot(Stage* stage, StageView* view)
 {
     const QString file = Settings::instance().value(QStringLiteral("screenshot"));
     if (file.isEmpty())
         return;
     const double at = Settings::instance().number(QStringLiteral("screenshot-at"), 3);
-    Clock::instance().callLater(at, [stage, file] {
+    Clock::instance().callLater(at, [stage, view, file] {
         QDir().mkpath(QFileInfo(file).absolutePath());
-        if (!stage->snapshot().save(file))
+        // Through the window's own renderer where it draws through OpenGL.
+        const QImage shot =
+            view && view->renderer() == StageView::Renderer::OpenGL ? view->grabFrame() : stage->snapshot();
+        if (!shot.save(file))
             QTextStream(stderr) << "cirra-tablet: could not write the screenshot " << file << "\n";
     });
 }

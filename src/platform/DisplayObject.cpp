@@ -155,6 +155,8 @@ void DisplayObject::notifyJoin()
     if (_onStage)
         return;
     _onStage = true;
+    if (_mayOcclude && Stage::current())
+        Stage::current()->_occluders.append(this);
     updateTransform();
     const auto children = _children;
     for (DisplayObject* child : children) {
@@ -172,6 +174,8 @@ void DisplayObject::notifyLeave()
     if (!_onStage)
         return;
     _onStage = false;
+    if (_mayOcclude && Stage::current())
+        Stage::current()->_occluders.removeAll(this);
     const QPointer<DisplayObject> self(this);
     leavingStage();
     if (!self)
@@ -248,8 +252,9 @@ void DisplayObject::updateTransform()
     const double f = FOCAL_LENGTH;
     const double t = _rotationY * M_PI / 180.0;
     const double X = pos().x(), Y = pos().y();
-    const QPointF c = _parentObject ? _parentObject->mapFromScene(QPointF(stageWidth() / 2, stageHeight() / 2))
-                                    : QPointF(stageWidth() / 2, stageHeight() / 2);
+    const QPointF c = _parentObject
+                          ? _parentObject->mapFromScene(QPointF(stageWidth() / 2, stageHeight() / 2))
+                          : QPointF(stageWidth() / 2, stageHeight() / 2);
     const double s = std::sin(t), co = std::cos(t);
     const double m13 = s / f;
     const double m33 = 1 + _z / f;
@@ -428,7 +433,8 @@ double DisplayObject::exposure() const
     return _effect ? _effect->exposure() : 1.0;
 }
 
-void DisplayObject::setDropShadow(double distance, double angleDegrees, quint32 rgb, double alpha, double blur)
+void DisplayObject::setDropShadow(double distance, double angleDegrees, quint32 rgb, double alpha,
+                                  double blur)
 {
     effect().setShadow(distance, angleDegrees, ColorUtil::toQColor(rgb, alpha), blur);
 }
@@ -447,9 +453,10 @@ QRectF DisplayObject::boundingRect() const
     return r;
 }
 
-void DisplayObject::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+void DisplayObject::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
 {
-    if (_isMask)
+    // The scene paints with an option; copies of a subtree (render()) paint everything.
+    if (_isMask || (option && isOccluded()))
         return;
     if (_graphics)
         _graphics->paint(painter);
@@ -496,6 +503,62 @@ void DisplayObject::render(QPainter* painter)
     painter->setTransform(QTransform());
     painter->drawImage(device.topLeft(), layer);
     painter->restore();
+}
+
+bool DisplayObject::isOccluded() const
+{
+    const Stage* s = stage();
+    if (!s || s->_occluders.isEmpty())
+        return false;
+    // An effect may draw beyond the component (a shadow), from pixels it must paint.
+    for (const QGraphicsItem* i = this; i; i = i->parentItem())
+        if (i->graphicsEffect())
+            return false;
+    const QRect mine = sceneTransform().mapRect(boundingRect()).toAlignedRect();
+    if (mine.isEmpty())
+        return false;
+    for (const auto& occluder : s->_occluders)
+        if (occluder && occluder != this && occluder->hides(mine, this))
+            return true;
+    return false;
+}
+
+bool DisplayObject::hides(const QRect& sceneRect, const DisplayObject* below) const
+{
+    if (!isOpaque() || !isVisible() || effectiveOpacity() < 1.0 || _isMask)
+        return false;
+    const QTransform t = sceneTransform();
+    if (t.type() > QTransform::TxScale)
+        return false;
+    for (const QGraphicsItem* i = this; i; i = i->parentItem())
+        if (i->graphicsEffect() || (i->flags() & (ItemClipsToShape | ItemClipsChildrenToShape)))
+            return false;
+    // Only whole pixels count: a fractional edge is blended with what lies under it.
+    const QRectF covered = t.mapRect(contentBounds());
+    const QRect inner(QPoint(int(std::ceil(covered.left())), int(std::ceil(covered.top()))),
+                      QPoint(int(std::floor(covered.right())) - 1, int(std::floor(covered.bottom())) - 1));
+    return inner.contains(sceneRect) && paintsAbove(below);
+}
+
+bool DisplayObject::paintsAbove(const DisplayObject* other) const
+{
+    // Depth first: a component paints after its ancestors, siblings in child order.
+    if (other->contains(this))
+        return other != this;
+    if (contains(other))
+        return false;
+    std::vector<const DisplayObject*> mine, theirs;
+    for (const DisplayObject* o = this; o; o = o->_parentObject)
+        mine.push_back(o);
+    for (const DisplayObject* o = other; o; o = o->_parentObject)
+        theirs.push_back(o);
+    auto a = mine.rbegin(), b = theirs.rbegin();
+    while (a != mine.rend() && b != theirs.rend() && *a == *b)
+        ++a, ++b;
+    if (a == mine.rend() || b == theirs.rend() || a == mine.rbegin())
+        return false;
+    const DisplayObject* parent = *(a - 1);
+    return parent->getChildIndex(*a) > parent->getChildIndex(*b);
 }
 
 // --- input --------------------------------------------------------------------------------

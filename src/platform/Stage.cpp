@@ -133,7 +133,8 @@ void Stage::beginDrag(DisplayObject* object, std::optional<QRectF> bounds)
 {
     _dragging = object;
     _dragBounds = bounds;
-    const QPointF inParent = object->parentObject() ? object->parentObject()->mapFromScene(_pointer) : _pointer;
+    const QPointF inParent =
+        object->parentObject() ? object->parentObject()->mapFromScene(_pointer) : _pointer;
     _dragOffset = object->pos() - inParent;
 }
 

@@ -65,6 +65,8 @@ private:
     void applyDrag(QPointF p);
 
     QGraphicsScene _scene;
+    // Components on the stage that may be opaque, and so hide what they cover.
+    QList<QPointer<DisplayObject>> _occluders;
     double _width;
     double _height;
     bool _inputEnabled = true;

@@ -4,9 +4,20 @@
 #include "platform/Stage.h"
 
 #include <QMouseEvent>
+#include <QOpenGLWidget>
+#include <QPainter>
 
-StageView::StageView(Stage* stage, QWidget* parent) : QGraphicsView(stage->graphicsScene(), parent), _stage(stage)
+StageView::StageView(Stage* stage, Renderer renderer, QWidget* parent)
+    : QGraphicsView(stage->graphicsScene(), parent), _stage(stage), _renderer(renderer)
 {
+    if (renderer == Renderer::OpenGL) {
+        // The scene is drawn through QPainter's OpenGL engine into the widget's framebuffer.
+        auto* viewport = new QOpenGLWidget;
+        QSurfaceFormat format = viewport->format();
+        format.setSamples(4);
+        viewport->setFormat(format);
+        setViewport(viewport);
+    }
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -29,6 +40,27 @@ void StageView::present(bool windowed)
     } else {
         showFullScreen();
     }
+}
+
+std::optional<StageView::Renderer> StageView::rendererNamed(const QString& name)
+{
+    if (name == QLatin1String("raster"))
+        return Renderer::Raster;
+    if (name == QLatin1String("opengl"))
+        return Renderer::OpenGL;
+    return std::nullopt;
+}
+
+QImage StageView::grabFrame()
+{
+    if (auto* gl = qobject_cast<QOpenGLWidget*>(viewport()))
+        return gl->grabFramebuffer().copy(0, 0, int(_stage->stageWidth()), int(_stage->stageHeight()));
+    QImage image(int(_stage->stageWidth()), int(_stage->stageHeight()), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setRenderHints(renderHints());
+    render(&painter, QRectF(image.rect()), rect());
+    return image;
 }
 
 void StageView::paintEvent(QPaintEvent* event)

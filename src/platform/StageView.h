@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QGraphicsView>
+#include <QImage>
+
+#include <optional>
 
 class Stage;
 
@@ -9,10 +12,18 @@ class Stage;
 class StageView : public QGraphicsView {
     Q_OBJECT
 public:
-    explicit StageView(Stage* stage, QWidget* parent = nullptr);
+    enum class Renderer { Raster, OpenGL };
+
+    explicit StageView(Stage* stage, Renderer renderer = Renderer::Raster, QWidget* parent = nullptr);
+
+    /// "raster" or "opengl"; nullopt for anything else.
+    static std::optional<Renderer> rendererNamed(const QString& name);
+    Renderer renderer() const { return _renderer; }
 
     /// Full screen, or a window of the stage's size.
     void present(bool windowed);
+    /// What the window shows now, drawn by its own renderer, at the stage's size.
+    QImage grabFrame();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -24,4 +35,5 @@ protected:
 private:
     QPointF toStage(QMouseEvent* event) const;
     Stage* _stage;
+    Renderer _renderer;
 };
