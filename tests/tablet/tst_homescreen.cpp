@@ -32,7 +32,8 @@ public:
 protected:
     AbstractPageView* makePage(const QString& viewId) const override
     {
-        if (viewId != ViewIDs::CIRRA_TV && viewId != ViewIDs::INTERNET_VIEW && viewId != ViewIDs::CIRRA_MOBILE_APP)
+        if (viewId != ViewIDs::CIRRA_TV && viewId != ViewIDs::INTERNET_VIEW &&
+            viewId != ViewIDs::CIRRA_MOBILE_APP)
             return nullptr;
         lastPage = new CountingPage(HomeFixture::section(viewId, 1));
         return lastPage;
@@ -139,7 +140,8 @@ private slots:
         advance(1.6);
         QStringList eventsAtAnnouncement = {QStringLiteral("unset")};
         nav->actionMenuSelectSig.add([&](const QString&) { eventsAtAnnouncement = HomeFixture::events(); });
-        HomePageMenuVideoBtn* panels[] = {menu()->tvPanel(), menu()->internetPanel(), menu()->mobileAppPanel()};
+        HomePageMenuVideoBtn* panels[] = {menu()->tvPanel(), menu()->internetPanel(),
+                                          menu()->mobileAppPanel()};
         stage->tap(stagePoint(panels[entry]));
         QCOMPARE(eventsAtAnnouncement, QStringList());
         QCOMPARE(HomeFixture::events(), QStringList{QStringLiteral("home/home/") + viewId});
@@ -173,12 +175,16 @@ private slots:
     {
         openMenu();
         advance(1.6);
-        QTRY_VERIFY(menu()->mobileAppPanel()->stream()->time() > 0.1);
+        // Until the mobile-app clip is well into its run, so that a seek to its start shows.
+        for (int i = 0; i < Clock::FRAME_RATE && menu()->mobileAppPanel()->stream()->time() <= 0.1; ++i)
+            advance(Clock::FRAME_DURATION);
+        QVERIFY(menu()->mobileAppPanel()->stream()->time() > 0.1);
         QStringList seeks;
         for (auto* p : {menu()->tvPanel(), menu()->internetPanel(), menu()->mobileAppPanel()})
             p->stream()->statusSig.add([&seeks, p, this](const QString& code) {
                 if (code == VideoStatus::SEEK_NOTIFY)
-                    seeks << (p == menu()->mobileAppPanel() ? QStringLiteral("mobile") : QStringLiteral("other"));
+                    seeks << (p == menu()->mobileAppPanel() ? QStringLiteral("mobile")
+                                                            : QStringLiteral("other"));
             });
         home->backgroundVideo()->loopSig.dispatch();
         QTRY_COMPARE(seeks, QStringList{QStringLiteral("mobile")});
