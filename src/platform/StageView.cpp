@@ -4,6 +4,8 @@
 #include "platform/Stage.h"
 
 #include <QMouseEvent>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLPaintDevice>
 #include <QOpenGLWidget>
 #include <QPainter>
 
@@ -13,9 +15,8 @@ StageView::StageView(Stage* stage, Renderer renderer, QWidget* parent)
     if (renderer == Renderer::OpenGL) {
         // The scene is drawn through QPainter's OpenGL engine into the widget's framebuffer.
         auto* viewport = new QOpenGLWidget;
-        QSurfaceFormat format = viewport->format();
-        format.setSamples(4);
-        viewport->setFormat(format);
+        // The view repaints only what changed, over the frame before.
+        viewport->setUpdateBehavior(QOpenGLWidget::PartialUpdate);
         setViewport(viewport);
     }
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -53,9 +54,26 @@ std::optional<StageView::Renderer> StageView::rendererNamed(const QString& name)
 
 QImage StageView::grabFrame()
 {
-    if (auto* gl = qobject_cast<QOpenGLWidget*>(viewport()))
-        return gl->grabFramebuffer().copy(0, 0, int(_stage->stageWidth()), int(_stage->stageHeight()));
-    QImage image(int(_stage->stageWidth()), int(_stage->stageHeight()), QImage::Format_ARGB32_Premultiplied);
+    const QSize size(int(_stage->stageWidth()), int(_stage->stageHeight()));
+    if (auto* gl = qobject_cast<QOpenGLWidget*>(viewport()); gl && gl->context()) {
+        // Drawn now, through the same OpenGL paint engine and context the window uses, into
+        // a framebuffer of its own: the widget's own holds whatever it composed last.
+        gl->makeCurrent();
+        QOpenGLFramebufferObject fbo(size, QOpenGLFramebufferObject::CombinedDepthStencil);
+        fbo.bind();
+        QOpenGLPaintDevice device(size);
+        {
+            QPainter painter(&device);
+            painter.fillRect(QRect(QPoint(0, 0), size), Qt::black);
+            painter.setRenderHints(renderHints());
+            render(&painter, QRectF(QPoint(0, 0), size), rect());
+        }
+        fbo.release();
+        QImage image = fbo.toImage();
+        gl->doneCurrent();
+        return image;
+    }
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     QPainter painter(&image);
     painter.setRenderHints(renderHints());

@@ -424,8 +424,9 @@ private slots:
         step(4);
         stream.holdDecoding(true);
         step(24);
+        // It ran on through the frames decoded ahead, and a quarter of a second more.
         const double held = stream.time();
-        QVERIFY2(held < 0.5, qPrintable(QString::number(held)));
+        QVERIFY2(held > 0.3 && held < 0.7, qPrintable(QString::number(held)));
         step(3);
         QCOMPARE(stream.time(), held);
         stream.holdDecoding(false);

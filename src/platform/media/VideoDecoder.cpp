@@ -237,33 +237,41 @@ bool VideoDecoder::convert(const AVFrame* frame, QSize outputSize, QImage* out)
                              size.height(), AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!_scaler)
         return false;
-    QImage image = pooledImage(size);
+    int slot = -1;
+    QImage image = takePooledImage(size, &slot);
     if (image.isNull())
         return false;
     // QImage::Format_RGB32 is 0xffRRGGBB in a 32-bit word: B, G, R, 255 in memory. The
-    // pool holds a copy, so bits() would detach; the pixels are written in place instead.
-    uint8_t* planes[4] = {const_cast<uchar*>(image.constBits()), nullptr, nullptr, nullptr};
+    // picture has no other holder here, so bits() writes in place and gives it a new cache
+    // key: painters that keep textures of pictures (OpenGL) upload it again.
+    uint8_t* planes[4] = {image.bits(), nullptr, nullptr, nullptr};
     int strides[4] = {int(image.bytesPerLine()), 0, 0, 0};
     sws_scale(_scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
+    if (slot >= 0)
+        _pool[size_t(slot)] = image;
     *out = std::move(image);
     return true;
 }
 
-QImage VideoDecoder::pooledImage(QSize size)
+QImage VideoDecoder::takePooledImage(QSize size, int* slot)
 {
-    // A pooled picture that nobody else holds is written over in place.
+    // A pooled picture that nobody else holds is taken out, written over and put back.
     std::erase_if(_pool, [size](const QImage& image) { return image.size() != size; });
-    for (QImage& image : _pool)
-        if (image.isDetached())
-            return image;
+    for (size_t i = 0; i < _pool.size(); ++i) {
+        if (_pool[i].isDetached()) {
+            *slot = int(i);
+            return std::exchange(_pool[i], QImage());
+        }
+    }
     const int stride = FFALIGN(size.width() * 4, LINE_ALIGN);
     auto* data = static_cast<uchar*>(av_malloc(size_t(stride) * size.height()));
     if (!data)
         return {};
-    QImage image(data, size.width(), size.height(), stride, QImage::Format_RGB32, &freeAligned, data);
-    if (_pool.size() < POOL_SIZE)
-        _pool.push_back(image);
-    return image;
+    if (_pool.size() < POOL_SIZE) {
+        *slot = int(_pool.size());
+        _pool.emplace_back();
+    }
+    return QImage(data, size.width(), size.height(), stride, QImage::Format_RGB32, &freeAligned, data);
 }
 
 VideoDecoder::Result VideoDecoder::fail(const QString& reason)

@@ -63,7 +63,7 @@ private:
     bool openCodec();
     double frameTime(const AVFrame* frame) const;
     bool convert(const AVFrame* frame, QSize outputSize, QImage* out);
-    QImage pooledImage(QSize size);
+    QImage takePooledImage(QSize size, int* slot);
     Result fail(const QString& reason);
     bool refuse(const QString& reason);
 

@@ -14,8 +14,9 @@
 namespace {
 // Frame times and clock times are sums of different fractions; they match within this.
 constexpr double EPSILON = 1e-4;
-// How far the playhead may run past the end of the frame shown last while decoding is
-// behind; past it, the playhead waits for the decoder.
+// How long the playhead runs on without a new frame from the decoder; past it, the
+// playhead waits for the decoder. A long clock step (a slow display frame) is no stall:
+// the frames decoded meanwhile are taken at the next step.
 constexpr double STALL_ALLOWANCE = 0.25;
 // A video still not at its end this long after the clock has passed its length is ended
 // by the stream, so that loops and end handlers go on even when decoding stalls.
@@ -96,7 +97,6 @@ void VideoStream::restartAt(double seconds)
     const double to = length() > 0 ? std::min(seconds, length()) : seconds;
     setAnchor(to);
     _restartFrom = to;
-    _shownEnd = to;
     // The playhead starts moving at the next clock frame, which shows the frame for `to`.
     _starting = true;
     // At the very end the last frame shows.
@@ -135,9 +135,9 @@ void VideoStream::resume()
         return;
     _paused = false;
     setAnchor(_anchor);
-    // The watch on the end counts from here.
+    // The watch on the end and on stalls counts from here.
     _restartFrom = _anchor;
-    _restartClock = clockNow();
+    _restartClock = _progressClock = clockNow();
     report(VideoStatus::UNPAUSE_NOTIFY);
 }
 
@@ -175,7 +175,8 @@ void VideoStream::beginIfStarting()
     _starting = false;
     setAnchor(_anchor);
     _restartFrom = _anchor;
-    _restartClock = clockNow();
+    _restartClock = _progressClock = clockNow();
+    _stalled = false;
 }
 
 double VideoStream::length() const
@@ -280,7 +281,8 @@ void VideoStream::showDueFrame()
     if (!frame)
         return;
     _shownTime = frame->time;
-    _shownEnd = frame->time + frame->duration;
+    _progressClock = clockNow();
+    _stalled = false;
     frameSig.dispatch(frame->image);
 }
 
@@ -288,9 +290,12 @@ void VideoStream::holdWhileBehind()
 {
     if (_worker->status().ended)
         return;
-    const double limit = _shownEnd + STALL_ALLOWANCE;
-    if (time() > limit)
-        setAnchor(limit);
+    if (!_stalled && clockNow() - _progressClock > STALL_ALLOWANCE) {
+        _stalled = true;
+        setAnchor(time());
+    } else if (_stalled) {
+        setAnchor(_anchor);
+    }
 }
 
 double VideoStream::endTime() const

@@ -119,6 +119,7 @@ private:
     double _restartFrom = 0;
     double _restartClock = 0;
     double _shownTime = -1;
-    // The end of the frame shown last: the playhead runs at most a little past it.
-    double _shownEnd = 0;
+    // When the decoder last gave a frame; a stalled playhead stands still.
+    double _progressClock = 0;
+    bool _stalled = false;
 };
