@@ -1,7 +1,7 @@
 #include "platform/media/VideoStream.h"
 
-#include "ane/NativeExtension.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/media/MediaSource.h"
 #include "platform/media/VideoDecodeWorker.h"
 #include "platform/media/VideoStatus.h"
@@ -24,7 +24,7 @@ constexpr double END_GRACE = 1.5;
 
 void log(const QString& message)
 {
-    NativeExtension::getInstance()->log(QStringLiteral("VideoStream"), message);
+    Log::write(QStringLiteral("VideoStream"), message);
 }
 
 double clockNow()
