@@ -12,7 +12,10 @@ videos playing and reports:
     real-time speed (a naive software compositor; target <= 0.6x) and (c) GStreamer's
     compositor with avdec_h264 and videoconvert at 24 fps into a synced fakesink
     (target <= 1.5x),
-  - the app's peak memory (target <= 200 MB).
+  - the app's peak memory (target <= 200 MB),
+  - the loop seams of the four home videos (bench_video_seam, where the build has it): over
+    --seam-loops loops of each, no black frame and no frame shown more than twice in a row
+    at a seam.
 
 Usage: python3 bench/home_screen_bench.py [--build-dir build] [--seconds 30] [--renderer raster|opengl]
 """
@@ -157,6 +160,7 @@ def main():
     parser.add_argument("--build-dir", default=os.environ.get("BUILD_DIR", "build"))
     parser.add_argument("--seconds", type=float, default=30)
     parser.add_argument("--renderer", default="", help="passed to the app as --renderer (default: the app's own)")
+    parser.add_argument("--seam-loops", type=int, default=20, help="loops of each video for the seam measure (0: none)")
     args = parser.parse_args()
     build_dir = (ROOT / args.build_dir).resolve()
     binary = build_dir / "src" / "cirra-tablet"
@@ -189,6 +193,11 @@ def main():
     rows.append(("peak memory", f"{app['peak_mb']:.0f} MB", "<= 200 MB", app["peak_mb"] <= 200))
     for name, value, target, ok in rows:
         print(f"{name:34} {value:>12}  {target:10} {'' if not target else ('ok' if ok else 'MISSED')}")
+    seam = build_dir / "bench" / "bench_video_seam"
+    if args.seam_loops > 0 and seam.exists():
+        print("loop seams:", flush=True)
+        env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"))
+        subprocess.run([str(seam), "--loops", str(args.seam_loops)] + videos, env=env)
 
 
 if __name__ == "__main__":
