@@ -525,19 +525,21 @@ bool DisplayObject::isOccluded() const
 
 bool DisplayObject::hides(const QRect& sceneRect, const DisplayObject* below) const
 {
-    if (!isOpaque() || !isVisible() || effectiveOpacity() < 1.0 || _isMask)
+    if (!isOpaque() || !isVisible() || _isMask || effectiveOpacity() < 1.0)
         return false;
     const QTransform t = sceneTransform();
     if (t.type() > QTransform::TxScale)
         return false;
-    for (const QGraphicsItem* i = this; i; i = i->parentItem())
-        if (i->graphicsEffect() || (i->flags() & (ItemClipsToShape | ItemClipsChildrenToShape)))
-            return false;
     // Only whole pixels count: a fractional edge is blended with what lies under it.
     const QRectF covered = t.mapRect(contentBounds());
     const QRect inner(QPoint(int(std::ceil(covered.left())), int(std::ceil(covered.top()))),
                       QPoint(int(std::floor(covered.right())) - 1, int(std::floor(covered.bottom())) - 1));
-    return inner.contains(sceneRect) && paintsAbove(below);
+    if (!inner.contains(sceneRect))
+        return false;
+    for (const QGraphicsItem* i = this; i; i = i->parentItem())
+        if (i->graphicsEffect() || (i->flags() & (ItemClipsToShape | ItemClipsChildrenToShape)))
+            return false;
+    return paintsAbove(below);
 }
 
 bool DisplayObject::paintsAbove(const DisplayObject* other) const

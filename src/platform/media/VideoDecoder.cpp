@@ -108,9 +108,14 @@ bool VideoDecoder::openInput(const QString& path)
     _format->flags |= AVFMT_FLAG_CUSTOM_IO;
     if (const int r = avformat_open_input(&_format, nullptr, nullptr, nullptr); r < 0)
         return refuse(QStringLiteral("it is not a media file (%1)").arg(avError(r)));
-    if (const int r = avformat_find_stream_info(_format, nullptr); r < 0)
-        return refuse(QStringLiteral("its streams cannot be read (%1)").arg(avError(r)));
+    // Containers that tell the picture size in their header (MP4) need no probing: it
+    // decodes pictures on the calling thread, the main one, at every new source.
     _stream = av_find_best_stream(_format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (_stream < 0 || _format->streams[_stream]->codecpar->width <= 0) {
+        if (const int r = avformat_find_stream_info(_format, nullptr); r < 0)
+            return refuse(QStringLiteral("its streams cannot be read (%1)").arg(avError(r)));
+        _stream = av_find_best_stream(_format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    }
     if (_stream < 0)
         return refuse(QStringLiteral("it holds no video"));
     for (unsigned i = 0; i < _format->nb_streams; ++i)
