@@ -3,6 +3,7 @@
 #include "platform/ColorUtil.h"
 #include "platform/DisplayEffect.h"
 #include "platform/Stage.h"
+#include "platform/Tween.h"
 
 #include <QGraphicsScene>
 #include <QPainter>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 QPointF PointerEvent::localPos() const
 {
@@ -20,10 +22,12 @@ DisplayObject::DisplayObject()
 {
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
     setAcceptedMouseButtons(Qt::NoButton);
+    ++s_live;
 }
 
 DisplayObject::~DisplayObject()
 {
+    --s_live;
     if (auto* s = Stage::current(); s && s->_dragging == this)
         s->_dragging = nullptr;
     if (_parentObject)
@@ -61,6 +65,7 @@ bool DisplayObject::removeChild(DisplayObject* child)
     if (!child || child->_parentObject != this)
         return false;
     detach(child);
+    child->_removed = true;
     child->deleteLater();
     return true;
 }
@@ -164,7 +169,8 @@ void DisplayObject::notifyJoin()
             child->notifyJoin();
     }
     const QPointer<DisplayObject> self(this);
-    joinedStage();
+    if (!std::exchange(_built, true))
+        onAddedToStage();
     if (self && _onStage)
         addedToStage.dispatch();
 }
@@ -177,17 +183,26 @@ void DisplayObject::notifyLeave()
     if (_mayOcclude && Stage::current())
         Stage::current()->_occluders.removeAll(this);
     const QPointer<DisplayObject> self(this);
-    leavingStage();
+    onRemovedFromStage();
     if (!self)
         return;
     removedFromStage.dispatch();
     if (!self)
         return;
+    releaseTimed();
     const auto children = _children;
     for (DisplayObject* child : children) {
         if (child->_parentObject == this)
             child->notifyLeave();
     }
+}
+
+void DisplayObject::releaseTimed()
+{
+    Tween::killTweensOf(this);
+    Clock::instance().cancelGuarded(this);
+    Clock::instance().beforeFrame.removeGuarded(this);
+    Clock::instance().frame.removeGuarded(this);
 }
 
 Stage* DisplayObject::stage() const

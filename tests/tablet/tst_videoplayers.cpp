@@ -154,7 +154,6 @@ private slots:
     {
         QFETCH(int, seconds);
         QFETCH(int, interval);
-        ConfigModel::resetInstance();
         ConfigModel::getInstance()->getGlobalModel()->secondsToCheckIfVideoStuck = seconds;
         // A stopped player's playhead stands still: after the first check records it,
         // every later check finds it stuck.
@@ -173,7 +172,6 @@ private slots:
 
     void aPlayingVideoIsNeverStuckAndPlayAgainDoesNotLoop()
     {
-        ConfigModel::resetInstance();
         ConfigModel::getInstance()->getGlobalModel()->secondsToCheckIfVideoStuck = 0;
         Stage stage;
         auto* player = new HomePageFeatureVideoPlayer(true, SHORT_CLIP);
@@ -191,7 +189,6 @@ private slots:
 
     void theHomeVideoStartsAgainAtTheEndOfTheFile()
     {
-        ConfigModel::resetInstance();
         ConfigModel::getInstance()->getGlobalModel()->secondsToCheckIfVideoStuck = 60;
         Stage stage;
         auto* player = new HomePageFeatureVideoPlayer(true, SHORT_CLIP);
@@ -204,7 +201,6 @@ private slots:
 
     void stopHidesAndResumeStartsAfterOneSecond()
     {
-        ConfigModel::resetInstance();
         ConfigModel::getInstance()->getGlobalModel()->secondsToCheckIfVideoStuck = 60;
         Stage stage;
         auto* player = new HomePageFeatureVideoPlayer(true, LONG_CLIP);
