@@ -3,6 +3,7 @@
 #include "platform/FrameStats.h"
 #include "platform/Stage.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLPaintDevice>
@@ -85,6 +86,18 @@ void StageView::paintEvent(QPaintEvent* event)
 {
     const FrameWorkScope work;
     QGraphicsView::paintEvent(event);
+}
+
+void StageView::keyPressEvent(QKeyEvent* event)
+{
+    const auto modifiers =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier);
+    if (event->key() == QUIT_KEY && modifiers == QUIT_KEYS) {
+        event->accept();
+        emit quitRequested();
+        return;
+    }
+    QGraphicsView::keyPressEvent(event);
 }
 
 QPointF StageView::toStage(QMouseEvent* event) const

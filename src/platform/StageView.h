@@ -12,6 +12,11 @@ class Stage;
 class StageView : public QGraphicsView {
     Q_OBJECT
 public:
+    /// The keys that leave the app: out of reach of a shopper on the touch screen, at hand
+    /// for staff with a keyboard.
+    static constexpr auto QUIT_KEYS = Qt::ControlModifier | Qt::AltModifier;
+    static constexpr Qt::Key QUIT_KEY = Qt::Key_Q;
+
     enum class Renderer { Raster, OpenGL };
 
     explicit StageView(Stage* stage, Renderer renderer = Renderer::Raster, QWidget* parent = nullptr);
@@ -25,8 +30,13 @@ public:
     /// What the window shows now, drawn by its own renderer, at the stage's size.
     QImage grabFrame();
 
+signals:
+    /// Ctrl+Alt+Q was pressed.
+    void quitRequested();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
