@@ -9,7 +9,12 @@
 #include "tablet/android/components/BundlesAvailabilityBtn.h"
 #include "tablet/android/components/labels/LegalLabel.h"
 #include "tablet/android/controllers/NavigationController.h"
+#include "tablet/android/models/BundlesTapTable.h"
+#include "tablet/android/models/BundlesViewInitPropModel.h"
 #include "tablet/android/models/ViewIDs.h"
+#include "tablet/android/controllers/TimeOutController.h"
+#include "tablet/android/views/BundlesView.h"
+#include "platform/Stage.h"
 #include "managers/AssetPathManager.h"
 #include "managers/TrackingManager.h"
 #include "models/TrackModel.h"
@@ -268,6 +273,7 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
     }
     _bundlesBtn = new BundlesAvailabilityBtn(global.bundlesBtnLabel);
     placeBundlesBtnAtHome();
+    _bundlesBtn->click.add([this](PointerEvent&) { openBundlesView(); }, this);
     addChild(_bundlesBtn);
 
     _home = new HomePageView;
@@ -312,4 +318,78 @@ void Cirra_Vedezoror_Rarizedeza::onBackToHome()
     _bundlesBtn->setAlpha(0);
     placeBundlesBtnAtHome();
     Tween::to(_bundlesBtn, RootLayout::BUTTONS_BACK_FADE, TweenVars().alpha(1).delay(RootLayout::BUTTONS_BACK_DELAY));
+}
+
+void Cirra_Vedezoror_Rarizedeza::setInput(bool on)
+{
+    if (Stage* screen = stage())
+        screen->setInputEnabled(on);
+}
+
+void Cirra_Vedezoror_Rarizedeza::openBundlesView(bool trackTap)
+{
+    if (_bundlesView || !_home)
+        return;
+    BundlesViewInitPropModel init;
+    init.initAlpha = 0;
+    _bundlesBtn->setVisible(false);
+    setInput(false);
+    _home->stopAllVideos();
+    _bundlesView = new BundlesView(_config->getBundlesModel(), init);
+    _bundlesView->removeBundlesViewSig.addOnce([this] { closeBundlesView(); }, this);
+    addChild(_bundlesView);
+    _bundlesView->animateIn(RootLayout::BUNDLES_IN_DELAY, [this] {
+        setInput(true);
+        TimeOutController::getInstance()->initTimeOutCounter(stage(), [this] { onBundlesTimeOut(); });
+    });
+    if (trackTap)
+        trackBundlesTap();
+}
+
+void Cirra_Vedezoror_Rarizedeza::closeBundlesView(std::function<void()> then)
+{
+    if (!_bundlesView)
+        return;
+    setInput(false);
+    _bundlesBtn->setVisible(true);
+    const QPointer<BundlesView> view = _bundlesView;
+    view->animateOut([this, view, then = std::move(then)] {
+        if (view)
+            removeChild(view);
+        _bundlesView.clear();
+        setInput(true);
+        // Whatever lies beneath plays again: the home screen's videos or the open page's.
+        _home->resumeAllVideos();
+        if (_home->currentPage())
+            _home->startTimeOut();
+        if (then)
+            then();
+    });
+}
+
+// The time-out closes the overlay and, when a page lies beneath, goes home from it.
+void Cirra_Vedezoror_Rarizedeza::onBundlesTimeOut()
+{
+    closeBundlesView([this] {
+        if (AbstractPageView* page = _home->currentPage())
+            page->returnHome();
+    });
+}
+
+void Cirra_Vedezoror_Rarizedeza::trackBundlesTap()
+{
+    const AbstractPageView* page = _home->currentPage();
+    const ViewDetailsModel* detail = page ? page->currentDetailsModel().get() : nullptr;
+    const auto keys = BundlesTapTable::lookUp(page != nullptr, detail ? detail->id : QString(),
+                                              detail ? detail->currentInteractionId : QString(),
+                                              NavigationController::getInstance()->getCurrentViewId());
+    if (!keys)
+        return;
+    TrackingManager::trackEvent(trackModel->eventCategories[keys->category], trackModel->eventActions[keys->action],
+                                trackModel->eventLabels[QStringLiteral("bundles_channels")]);
+}
+
+BundlesView* Cirra_Vedezoror_Rarizedeza::bundlesView() const
+{
+    return _bundlesView;
 }

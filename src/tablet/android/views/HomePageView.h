@@ -30,6 +30,8 @@ public:
     AbstractPageView* currentPage() const { return _currentPageView; }
     HomePageMenuView* menu() const { return _menu; }
     HomePageFeatureVideoPlayer* backgroundVideo() const { return _video; }
+    /// Starts the open page's inactivity countdown (again), which takes it home.
+    void startTimeOut();
 
     /// The menu is built.
     Signal<> ready;
@@ -44,7 +46,6 @@ private:
     void onMenuSelect(const QString& viewId);
     void onBackToHome();
     void onMenuResetFinish();
-    void startTimeOut();
 
     HomePageMenuView* _menu = nullptr;
     HomePageFeatureVideoPlayer* _video = nullptr;
