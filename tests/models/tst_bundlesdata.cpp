@@ -1,6 +1,7 @@
 // The bundles section's records: reading the document, the channel grid's column layout,
 // the channel row pictures and the shortening of long names.
 
+#include "models/TrackNameTable.h"
 #include "support/BundlesFixture.h"
 #include "support/ConfigFixture.h"
 #include "support/TestFonts.h"
@@ -13,7 +14,6 @@
 #include "tablet/android/models/ChannelOverviewModel.h"
 #include "tablet/android/models/ConfigModel.h"
 #include "tablet/android/models/CustomTvModel.h"
-#include "models/TrackNameTable.h"
 
 #include <QJsonArray>
 #include <QPainter>
@@ -102,10 +102,12 @@ private slots:
         QTest::addColumn<double>("limit");
         QTest::addColumn<bool>("shortened");
         QTest::newRow("fits") << QStringLiteral("Cinema One") << 318.0 << false;
-        QTest::newRow("too wide") << QStringLiteral("Discovery Science and Technology Network West") << 318.0 << true;
+        QTest::newRow("too wide") << QStringLiteral("Discovery Science and Technology Network West") << 318.0
+                                  << true;
         QTest::newRow("narrower than the dots") << QStringLiteral("Cinema One") << 4.0 << true;
-        QTest::newRow("pairs at the cut") << QStringLiteral("Fun \U0001F3AC\U0001F3AC\U0001F3AC\U0001F3AC\U0001F3AC\U0001F3AC")
-                                          << 90.0 << true;
+        QTest::newRow("pairs at the cut")
+            << QStringLiteral("Fun \U0001F3AC\U0001F3AC\U0001F3AC\U0001F3AC\U0001F3AC\U0001F3AC") << 90.0
+            << true;
     }
     void shortening()
     {
@@ -167,8 +169,8 @@ private slots:
     void unknownDetailsAreLeftOut()
     {
         BundlesFixture fixture;
-        const QJsonObject section = ConfigFixture::edited(BundlesFixture::section(), QStringLiteral("details.2.id"),
-                                                          QStringLiteral("something_else"));
+        const QJsonObject section = ConfigFixture::edited(
+            BundlesFixture::section(), QStringLiteral("details.2.id"), QStringLiteral("something_else"));
         QCOMPARE(fixture.read(section), QString());
         QCOMPARE(fixture.model()->vDetails.size(), size_t(3));
     }
@@ -180,12 +182,13 @@ private slots:
         QTest::addColumn<QString>("where");
         QTest::newRow("no columns") << QStringLiteral("columnTitles") << QJsonValue(QJsonArray())
                                     << QStringLiteral("columnTitles");
-        QTest::newRow("columns missing") << QStringLiteral("columnTitles") << QJsonValue(QJsonValue::Undefined)
-                                         << QStringLiteral("columnTitles");
-        QTest::newRow("channels missing") << QStringLiteral("channels") << QJsonValue(QJsonValue::Undefined)
-                                          << QStringLiteral("channels");
-        QTest::newRow("filters missing") << QStringLiteral("filters") << QJsonValue(QJsonValue::Undefined)
-                                         << QStringLiteral("filters");
+        QTest::newRow("columns missing")
+            << QStringLiteral("columnTitles") << QJsonValue(QJsonValue::Undefined)
+            << QStringLiteral("columnTitles");
+        QTest::newRow("channels missing")
+            << QStringLiteral("channels") << QJsonValue(QJsonValue::Undefined) << QStringLiteral("channels");
+        QTest::newRow("filters missing")
+            << QStringLiteral("filters") << QJsonValue(QJsonValue::Undefined) << QStringLiteral("filters");
     }
     void faultsNameTheirPlace()
     {

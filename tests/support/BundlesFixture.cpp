@@ -33,21 +33,45 @@ QJsonObject package(const QString& grid, const QString& prefix, int toggleY)
 
 BundlesFixture::BundlesFixture()
 {
-    const QStringList keys = {
-        QStringLiteral("home"), QStringLiteral("tv"), QStringLiteral("mobile_app"), QStringLiteral("internet"),
-        QStringLiteral("back"), QStringLiteral("home_screen"), QStringLiteral("bundles_channels"),
-        QStringLiteral("bundles"), QStringLiteral("channel_overview"), QStringLiteral("custom_tv"),
-        QStringLiteral("can_i_get_cirra"), QStringLiteral("terms_and_conditions"), QStringLiteral("phone_on"),
-        QStringLiteral("phone_off"), QStringLiteral("all_channels_on"), QStringLiteral("all_channels_off"),
-        QStringLiteral("premium_on"), QStringLiteral("premium_off"), QStringLiteral("family_on"),
-        QStringLiteral("family_off"), QStringLiteral("sports_on"), QStringLiteral("sports_off"),
-        QStringLiteral("see_all"), QStringLiteral("see_less"), QStringLiteral("bundles_bundles_channels"),
-        QStringLiteral("bundles_channel_overview"), QStringLiteral("bundles_custom_tv"),
-        QStringLiteral("bundles_terms_and_conditions"), QStringLiteral("record_multiple_shows"),
-        QStringLiteral("keep_entire_series"), QStringLiteral("multiroom_viewing"), QStringLiteral("live_streaming"),
-        QStringLiteral("record_shows"), QStringLiteral("remote_control"), QStringLiteral("faster_wifi"),
-        QStringLiteral("parental_control"), QStringLiteral("guest_wifi"), QStringLiteral("internet_faster_uploads"),
-        QStringLiteral("internet_multiple_devices")};
+    const QStringList keys = {QStringLiteral("home"),
+                              QStringLiteral("tv"),
+                              QStringLiteral("mobile_app"),
+                              QStringLiteral("internet"),
+                              QStringLiteral("back"),
+                              QStringLiteral("home_screen"),
+                              QStringLiteral("bundles_channels"),
+                              QStringLiteral("bundles"),
+                              QStringLiteral("channel_overview"),
+                              QStringLiteral("custom_tv"),
+                              QStringLiteral("can_i_get_cirra"),
+                              QStringLiteral("terms_and_conditions"),
+                              QStringLiteral("phone_on"),
+                              QStringLiteral("phone_off"),
+                              QStringLiteral("all_channels_on"),
+                              QStringLiteral("all_channels_off"),
+                              QStringLiteral("premium_on"),
+                              QStringLiteral("premium_off"),
+                              QStringLiteral("family_on"),
+                              QStringLiteral("family_off"),
+                              QStringLiteral("sports_on"),
+                              QStringLiteral("sports_off"),
+                              QStringLiteral("see_all"),
+                              QStringLiteral("see_less"),
+                              QStringLiteral("bundles_bundles_channels"),
+                              QStringLiteral("bundles_channel_overview"),
+                              QStringLiteral("bundles_custom_tv"),
+                              QStringLiteral("bundles_terms_and_conditions"),
+                              QStringLiteral("record_multiple_shows"),
+                              QStringLiteral("keep_entire_series"),
+                              QStringLiteral("multiroom_viewing"),
+                              QStringLiteral("live_streaming"),
+                              QStringLiteral("record_shows"),
+                              QStringLiteral("remote_control"),
+                              QStringLiteral("faster_wifi"),
+                              QStringLiteral("parental_control"),
+                              QStringLiteral("guest_wifi"),
+                              QStringLiteral("internet_faster_uploads"),
+                              QStringLiteral("internet_multiple_devices")};
     QJsonObject labels = namesOf(keys);
     labels.insert(QStringLiteral("custom_tv_feature_names"),
                   QJsonArray{QStringLiteral("feature 0"), QStringLiteral("feature 1")});
@@ -79,7 +103,8 @@ BundlesFixture::BundlesFixture()
 
 QJsonArray BundlesFixture::channels(int count)
 {
-    static const QStringList filters{QStringLiteral("premium"), QStringLiteral("family"), QStringLiteral("sports")};
+    static const QStringList filters{QStringLiteral("premium"), QStringLiteral("family"),
+                                     QStringLiteral("sports")};
     QJsonArray list;
     for (int i = 0; i < count; ++i) {
         const QChar letter = QLatin1Char(static_cast<char>('A' + i % 26));
@@ -93,13 +118,14 @@ QJsonArray BundlesFixture::channels(int count)
 
 QJsonObject BundlesFixture::section()
 {
-    const QJsonObject offers{{QStringLiteral("id"), QStringLiteral("bundles")},
-                             {QStringLiteral("detailsTitle"), QStringLiteral("Bundles")},
-                             {QStringLiteral("headingWhite"), QStringLiteral("Offers")},
-                             {QStringLiteral("legal"), TALL_TERMS},
-                             {QStringLiteral("legalScrollable"), true},
-                             {QStringLiteral("triplePlay"), package(TRIPLE_GRID, QStringLiteral("images/triple"), 24)},
-                             {QStringLiteral("doublePlay"), package(DOUBLE_GRID, QStringLiteral("images/double"), 24)}};
+    const QJsonObject offers{
+        {QStringLiteral("id"), QStringLiteral("bundles")},
+        {QStringLiteral("detailsTitle"), QStringLiteral("Bundles")},
+        {QStringLiteral("headingWhite"), QStringLiteral("Offers")},
+        {QStringLiteral("legal"), TALL_TERMS},
+        {QStringLiteral("legalScrollable"), true},
+        {QStringLiteral("triplePlay"), package(TRIPLE_GRID, QStringLiteral("images/triple"), 300)},
+        {QStringLiteral("doublePlay"), package(DOUBLE_GRID, QStringLiteral("images/double"), 24)}};
     QJsonArray columns;
     for (const char* label : {"Channel", "One", "Two", "Three", "Four"})
         columns.append(QJsonObject{{QStringLiteral("label"), QLatin1String(label)},
@@ -120,9 +146,11 @@ QJsonObject BundlesFixture::section()
         {QStringLiteral("headingWhite"), QStringLiteral("Custom TV")},
         {QStringLiteral("bgSrc"), QStringLiteral("images/custom_bg.png")},
         {QStringLiteral("subheaderSrc"), QStringLiteral("images/custom_sub.png")},
-        {QStringLiteral("features_long"), QJsonArray{QStringLiteral("images/long.png"), QStringLiteral("images/long.png")}},
-        {QStringLiteral("features_short"), QJsonArray{QStringLiteral("images/short.png"), QStringLiteral("images/short.png"),
-                                                      QStringLiteral("images/short.png")}},
+        {QStringLiteral("features_long"),
+         QJsonArray{QStringLiteral("images/long.png"), QStringLiteral("images/long.png")}},
+        {QStringLiteral("features_short"),
+         QJsonArray{QStringLiteral("images/short.png"), QStringLiteral("images/short.png"),
+                    QStringLiteral("images/short.png")}},
         {QStringLiteral("legal"), TALL_TERMS},
         {QStringLiteral("legalScrollable"), false}};
     const QJsonObject address{{QStringLiteral("id"), QStringLiteral("can_i_get_cirra")},

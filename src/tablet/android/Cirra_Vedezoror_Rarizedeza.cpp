@@ -2,31 +2,29 @@
 
 #include "ane/NativeExtension.h"
 #include "fps/fpsBox.h"
-#include "managers/TrackingManager.h"
-#include "models/TrackModel.h"
-#include "platform/FrameStats.h"
-#include "platform/Tween.h"
-#include "tablet/android/components/BundlesAvailabilityBtn.h"
-#include "tablet/android/components/labels/LegalLabel.h"
-#include "tablet/android/controllers/NavigationController.h"
-#include "tablet/android/models/BundlesTapTable.h"
-#include "tablet/android/models/BundlesViewInitPropModel.h"
-#include "tablet/android/models/ViewIDs.h"
-#include "tablet/android/controllers/TimeOutController.h"
-#include "tablet/android/views/BundlesView.h"
-#include "platform/Stage.h"
 #include "managers/AssetPathManager.h"
 #include "managers/TrackingManager.h"
 #include "models/TrackModel.h"
 #include "platform/Application.h"
+#include "platform/FrameStats.h"
+#include "platform/Stage.h"
+#include "platform/Tween.h"
 #include "platform/media/Bitmap.h"
 #include "platform/media/BuiltinPictures.h"
 #include "tablet/android/Fonts.h"
+#include "tablet/android/components/BundlesAvailabilityBtn.h"
+#include "tablet/android/components/labels/LegalLabel.h"
+#include "tablet/android/controllers/NavigationController.h"
+#include "tablet/android/controllers/TimeOutController.h"
+#include "tablet/android/models/BundlesTapTable.h"
+#include "tablet/android/models/BundlesViewInitPropModel.h"
 #include "tablet/android/models/ConfigModel.h"
 #include "tablet/android/models/ConfigNode.h"
 #include "tablet/android/models/DownloadPayload.h"
 #include "tablet/android/models/LoadWithoutDownloadPayload.h"
 #include "tablet/android/models/VersionRecord.h"
+#include "tablet/android/models/ViewIDs.h"
+#include "tablet/android/views/BundlesView.h"
 #include "tablet/android/views/ErrorView.h"
 #include "tablet/android/views/HomePageView.h"
 #include "utils/JsonFileUtil.h"
@@ -133,7 +131,8 @@ void Cirra_Vedezoror_Rarizedeza::updateAssets(const QString& location)
     log(QStringLiteral("assetsLoc: ") + location);
     if (!_assetsDownloadView) {
         _assetsDownloadView = new ZippedAssetDownloadView;
-        _completeSubscription = _assetsDownloadView->completeSig.add([this] { onAssetsDownloadComplete(); }, this);
+        _completeSubscription =
+            _assetsDownloadView->completeSig.add([this] { onAssetsDownloadComplete(); }, this);
         _assetsDownloadView->failedSig.add([this](const QString& why) { stoppedSig.dispatch(why); }, this);
         addChild(_assetsDownloadView);
     }
@@ -145,7 +144,8 @@ void Cirra_Vedezoror_Rarizedeza::onAssetsDownloadComplete()
 {
     log(QStringLiteral("onAssetsDownloadComplete"));
     _ane->versionSaveSuccessSig.addOnce([this](const NativeExtensionEvent& e) { onVersionSaved(e); }, this);
-    _ane->saveJson(VersionRecord::FILE_NAME, VersionRecord::toJson(_assetNewVersion, *_config->getGlobalModel()));
+    _ane->saveJson(VersionRecord::FILE_NAME,
+                   VersionRecord::toJson(_assetNewVersion, *_config->getGlobalModel()));
 }
 
 void Cirra_Vedezoror_Rarizedeza::onVersionSaved(const NativeExtensionEvent& event)
@@ -277,12 +277,14 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
     addChild(_bundlesBtn);
 
     _home = new HomePageView;
-    _home->ready.addOnce([this] {
-        FrameStats::instance().mark(QStringLiteral("menu_ready"));
-        _bg->setAlpha(0);
-        _bg->setVisible(true);
-        Tween::to(_bg, RootLayout::BG_FADE_IN, TweenVars().alpha(1));
-    }, this);
+    _home->ready.addOnce(
+        [this] {
+            FrameStats::instance().mark(QStringLiteral("menu_ready"));
+            _bg->setAlpha(0);
+            _bg->setVisible(true);
+            Tween::to(_bg, RootLayout::BG_FADE_IN, TweenVars().alpha(1));
+        },
+        this);
     addChildAt(_home, getChildIndex(_bg) + 1);
 
     _legalLabel = new LegalLabel(global.legal, RootLayout::LEGAL_SIZE, RootLayout::LEGAL_COLOR);
@@ -317,7 +319,8 @@ void Cirra_Vedezoror_Rarizedeza::onBackToHome()
     Tween::to(_legalLabel, RootLayout::LEGAL_FADE, TweenVars().alpha(1).delay(RootLayout::LEGAL_BACK_DELAY));
     _bundlesBtn->setAlpha(0);
     placeBundlesBtnAtHome();
-    Tween::to(_bundlesBtn, RootLayout::BUTTONS_BACK_FADE, TweenVars().alpha(1).delay(RootLayout::BUTTONS_BACK_DELAY));
+    Tween::to(_bundlesBtn, RootLayout::BUTTONS_BACK_FADE,
+              TweenVars().alpha(1).delay(RootLayout::BUTTONS_BACK_DELAY));
 }
 
 void Cirra_Vedezoror_Rarizedeza::setInput(bool on)
@@ -385,7 +388,8 @@ void Cirra_Vedezoror_Rarizedeza::trackBundlesTap()
                                               NavigationController::getInstance()->getCurrentViewId());
     if (!keys)
         return;
-    TrackingManager::trackEvent(trackModel->eventCategories[keys->category], trackModel->eventActions[keys->action],
+    TrackingManager::trackEvent(trackModel->eventCategories[keys->category],
+                                trackModel->eventActions[keys->action],
                                 trackModel->eventLabels[QStringLiteral("bundles_channels")]);
 }
 

@@ -10,7 +10,8 @@ ChannelOverviewAlphabetBtn::ChannelOverviewAlphabetBtn(const QString& letter)
     _label->setMouseEnabled(false);
     _label->setX(-_label->width() / 2);
     graphics().beginFill(0, 0);
-    graphics().drawRect(_label->x() - TOUCH_WIDENING, 0, _label->width() + 2 * TOUCH_WIDENING, _label->height());
+    graphics().drawRect(_label->x() - TOUCH_WIDENING, 0, _label->width() + 2 * TOUCH_WIDENING,
+                        _label->height());
     graphics().endFill();
     graphicsChanged();
     addChild(_label);

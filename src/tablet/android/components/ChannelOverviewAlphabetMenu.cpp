@@ -28,8 +28,9 @@ ChannelOverviewAlphabetMenu::ChannelOverviewAlphabetMenu(const std::vector<const
 void ChannelOverviewAlphabetMenu::enableButtonIfAvailable(const std::vector<const ChannelModel*>& channels)
 {
     for (ChannelOverviewAlphabetBtn* button : _buttons) {
-        const bool listed = std::ranges::any_of(
-            channels, [button](const ChannelModel* c) { return c->name.startsWith(button->letter(), Qt::CaseSensitive); });
+        const bool listed = std::ranges::any_of(channels, [button](const ChannelModel* c) {
+            return c->name.startsWith(button->letter(), Qt::CaseSensitive);
+        });
         button->setEnabled(listed);
     }
 }
@@ -48,5 +49,6 @@ void ChannelOverviewAlphabetMenu::onPress(ChannelOverviewAlphabetBtn* button)
     button->setSelected(true);
     selectSig.dispatch(button->letter());
     TrackingManager::trackEvent(trackModel->eventCategories[QStringLiteral("bundles_channels")],
-                                trackModel->eventActions[QStringLiteral("channel_overview")], button->letter());
+                                trackModel->eventActions[QStringLiteral("channel_overview")],
+                                button->letter());
 }

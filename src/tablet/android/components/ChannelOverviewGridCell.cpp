@@ -3,8 +3,8 @@
 #include "tablet/android/components/labels/ChannelOverviewCellTitleLabel.h"
 #include "tablet/android/models/BundlesGridConfigModel.h"
 
-ChannelOverviewGridCell::ChannelOverviewGridCell(double width, const QString& title, const QString& channelInfo,
-                                                 bool mark)
+ChannelOverviewGridCell::ChannelOverviewGridCell(double width, const QString& title,
+                                                 const QString& channelInfo, bool mark)
     : _width(width)
 {
     constexpr double rowHeight = BundlesGridConfigModel::CHANNELS_OVERVIEW_ROW_HEIGHT;

@@ -2,4 +2,6 @@
 
 #include "tablet/android/models/ChannelOverviewModel.h"
 
-ChannelOverviewGridRow::ChannelOverviewGridRow(const ChannelModel& channel) : Bitmap(channel.rowBitmap, true) {}
+ChannelOverviewGridRow::ChannelOverviewGridRow(const ChannelModel& channel) : Bitmap(channel.rowBitmap, true)
+{
+}

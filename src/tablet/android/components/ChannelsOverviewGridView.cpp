@@ -13,7 +13,8 @@ namespace {
 constexpr double ROW_HEIGHT = BundlesGridConfigModel::CHANNELS_OVERVIEW_ROW_HEIGHT;
 }
 
-ChannelsOverviewGridView::ChannelsOverviewGridView(const ChannelOverviewModel* model, ScrollModel* scrollModel)
+ChannelsOverviewGridView::ChannelsOverviewGridView(const ChannelOverviewModel* model,
+                                                   ScrollModel* scrollModel)
     : AbstractScrollView(scrollModel), _model(model)
 {
 }
@@ -22,8 +23,8 @@ std::vector<const ChannelModel*> ChannelsOverviewGridView::filtered(const std::v
                                                                     const QStringList& filters)
 {
     std::vector<const ChannelModel*> list;
-    if (filters.size() == 1
-        && filters.front().compare(BundlesGridConfigModel::ALL_CHANNELS_FILTER, Qt::CaseInsensitive) == 0) {
+    if (filters.size() == 1 &&
+        filters.front().compare(BundlesGridConfigModel::ALL_CHANNELS_FILTER, Qt::CaseInsensitive) == 0) {
         for (const ChannelModel& channel : all)
             list.push_back(&channel);
         return list;

@@ -9,14 +9,16 @@
 
 CustomTvFeatureImage::CustomTvFeatureImage(int n, const QString& picture, double width)
     : _n(n), _width(width), _picture(new PictureLoader(true)), _clip(new DisplayObject),
-      _seeAll(new Bitmap(BuiltinPictures::get(SEE_ALL), true)), _seeLess(new Bitmap(BuiltinPictures::get(SEE_LESS), true))
+      _seeAll(new Bitmap(BuiltinPictures::get(SEE_ALL), true)),
+      _seeLess(new Bitmap(BuiltinPictures::get(SEE_LESS), true))
 {
     addChild(_picture);
     addChild(_clip);
     _picture->setMask(_clip);
     setClipHeight(FOLDED_HEIGHT);
     _seeAll->setPosition(width - SEE_ALL_RIGHT - _seeAll->width(), (FOLDED_HEIGHT - _seeAll->height()) / 2);
-    _seeLess->setPosition(width - SEE_LESS_RIGHT - _seeLess->width(), (FOLDED_HEIGHT - _seeLess->height()) / 2);
+    _seeLess->setPosition(width - SEE_LESS_RIGHT - _seeLess->width(),
+                          (FOLDED_HEIGHT - _seeLess->height()) / 2);
     _seeLess->setVisible(false);
     addChild(_seeAll);
     addChild(_seeLess);
@@ -52,11 +54,12 @@ void CustomTvFeatureImage::fold()
     _unfolded = !folding;
     _seeAll->setVisible(folding);
     _seeLess->setVisible(!folding);
-    const double target = folding ? FOLDED_HEIGHT : _picture->height();
+    const double target = folding ? FOLDED_HEIGHT : _picture->image().height();
     Tween::to(this, FOLD_DURATION,
               TweenVars()
-                  .custom(QStringLiteral("clipHeight"), [this] { return _clipHeight; },
-                          [this](double h) { setClipHeight(h); }, target)
+                  .custom(
+                      QStringLiteral("clipHeight"), [this] { return _clipHeight; },
+                      [this](double h) { setClipHeight(h); }, target)
                   .onUpdate([this] { toggle.dispatch(); })
                   .onComplete([this, folding] {
                       if (Stage* screen = stage())

@@ -29,7 +29,8 @@ constexpr std::array ROWS{
 } // namespace
 
 std::optional<BundlesTapTable::Keys> BundlesTapTable::lookUp(bool pageOpen, const QString& detailId,
-                                                             const QString& interactionId, const QString& viewId)
+                                                             const QString& interactionId,
+                                                             const QString& viewId)
 {
     if (!pageOpen) {
         if (viewId == ViewIDs::HOME)

@@ -6,16 +6,16 @@
 
 #include <QPainter>
 
-#include <algorithm>
-#include <cmath>
 #include "tablet/android/components/BundlesGridTopBar.h"
 #include "tablet/android/components/ChannelOverviewGridCell.h"
 #include "tablet/android/models/BundlesAndOffersModel.h"
 #include "tablet/android/models/BundlesGridConfigModel.h"
 #include "tablet/android/models/ChannelOverviewModel.h"
 #include "tablet/android/models/ConfigNode.h"
-#include "tablet/android/models/CustomTvModel.h"
 #include "tablet/android/models/ConfigReadError.h"
+#include "tablet/android/models/CustomTvModel.h"
+#include <algorithm>
+#include <cmath>
 
 namespace {
 std::unique_ptr<ConfigModel>& instanceSlot()
@@ -284,7 +284,8 @@ QImage ConfigModel::createPricingGridRowBitmap(const ChannelModel& channel, int 
     DisplayObject container;
     auto* nameCell = new ChannelOverviewGridCell(widths.at(0), channel.name, channel.channelInfo);
     if (AbstractTextField* label = nameCell->titleLabel())
-        ChannelOverviewGridCell::shortenToWidth(label, widths.at(0) - Grid::CHANNELS_OVERVIEW_NAME_MARGIN_RIGHT);
+        ChannelOverviewGridCell::shortenToWidth(label,
+                                                widths.at(0) - Grid::CHANNELS_OVERVIEW_NAME_MARGIN_RIGHT);
     container.addChild(nameCell);
     double x = widths.at(0);
     const int columns = std::min(columnCount, static_cast<int>(widths.size()));
@@ -297,8 +298,9 @@ QImage ConfigModel::createPricingGridRowBitmap(const ChannelModel& channel, int 
     }
     auto* divider = new DisplayObject;
     divider->graphics().beginFill(Grid::DIVIDER_COLOR);
-    divider->graphics().drawRect(0, Grid::CHANNELS_OVERVIEW_ROW_HEIGHT - 1,
-                                 Grid::BUNDLES_VIEW_GRID_WIDTH - Grid::CHANNELS_OVERVIEW_CELL_PADDING_LEFT_END, 1);
+    divider->graphics().drawRect(
+        0, Grid::CHANNELS_OVERVIEW_ROW_HEIGHT - 1,
+        Grid::BUNDLES_VIEW_GRID_WIDTH - Grid::CHANNELS_OVERVIEW_CELL_PADDING_LEFT_END, 1);
     divider->graphics().endFill();
     divider->graphicsChanged();
     container.addChild(divider);

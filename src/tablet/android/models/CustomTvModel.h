@@ -20,5 +20,4 @@ public:
 };
 
 /// The address-check sub-view ("can_i_get_cirra"): its id and navigation label only.
-class CanIGetCirraModel : public ViewDetailsModel {
-};
+class CanIGetCirraModel : public ViewDetailsModel {};

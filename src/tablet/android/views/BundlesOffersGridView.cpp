@@ -31,10 +31,12 @@ void BundlesOffersGridView::onAddedToStage()
 void BundlesOffersGridView::whenLoaded(PictureLoader* loader, std::function<void()> step)
 {
     const quint64 generation = _generation;
-    loader->completed.addOnce([this, generation, step = std::move(step)](const QImage&) {
-        if (generation == _generation && isOnStage())
-            step();
-    }, this);
+    loader->completed.addOnce(
+        [this, generation, step = std::move(step)](const QImage&) {
+            if (generation == _generation && isOnStage())
+                step();
+        },
+        this);
 }
 
 void BundlesOffersGridView::showPackage(const std::shared_ptr<BundlesPackageComboModel>& package)
@@ -105,10 +107,12 @@ void BundlesOffersGridView::onGridLoaded()
 
     _toggleLoader = new PictureLoader(true);
     _toggleLoader->setPosition(_currentPackage->toggleX, _currentPackage->toggleY);
-    _toggleLoader->mouseDown.add([this](PointerEvent& e) {
-        e.stopPropagation();
-        onSwitch();
-    }, this);
+    _toggleLoader->mouseDown.add(
+        [this](PointerEvent& e) {
+            e.stopPropagation();
+            onSwitch();
+        },
+        this);
     _grid->addChild(_toggleLoader);
     _toggleLoader->load(_currentPackage->toggleImg);
 
@@ -129,8 +133,8 @@ void BundlesOffersGridView::onSwitch()
 {
     const bool toDouble = _currentPackage == _offers->triplePlay;
     showPackage(toDouble ? _offers->doublePlay : _offers->triplePlay);
-    TrackingManager::trackEvent(trackModel->eventCategories[QStringLiteral("bundles_channels")],
-                                trackModel->eventActions[QStringLiteral("bundles")],
-                                trackModel->eventLabels[toDouble ? QStringLiteral("phone_off")
-                                                                 : QStringLiteral("phone_on")]);
+    TrackingManager::trackEvent(
+        trackModel->eventCategories[QStringLiteral("bundles_channels")],
+        trackModel->eventActions[QStringLiteral("bundles")],
+        trackModel->eventLabels[toDouble ? QStringLiteral("phone_off") : QStringLiteral("phone_on")]);
 }

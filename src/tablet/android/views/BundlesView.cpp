@@ -70,8 +70,9 @@ void BundlesView::makeBottomNav()
     _bottomNav->toggleSig.add([this](std::shared_ptr<ViewDetailsModel> d) { showDetail(d); }, this);
     addChild(_bottomNav);
     if (_bundles->vDetails.empty())
-        NativeExtension::getInstance()->log(TAG, QStringLiteral("the bundles section has no details: "
-                                                               "showing the navigation and back button only"));
+        NativeExtension::getInstance()->log(TAG,
+                                            QStringLiteral("the bundles section has no details: "
+                                                           "showing the navigation and back button only"));
     else
         showDetail(_bundles->vDetails.front());
 }
@@ -104,7 +105,8 @@ void BundlesView::showDetail(const std::shared_ptr<ViewDetailsModel>& detail)
     _current = makeSubView(*detail);
     _container->addChild(_current);
     _isFirstTime = false;
-    Tween::delayedCall(SWITCH_LOCK, [this] { setInput(true); }, this);
+    Tween::delayedCall(
+        SWITCH_LOCK, [this] { setInput(true); }, this);
 }
 
 DisplayObject* BundlesView::makeSubView(const ViewDetailsModel& detail)
@@ -113,7 +115,8 @@ DisplayObject* BundlesView::makeSubView(const ViewDetailsModel& detail)
     QString legal;
     bool scrollable = false;
     if (const auto* offers = dynamic_cast<const BundlesAndOffersModel*>(&detail)) {
-        view = new BundlesOffersGridView(std::static_pointer_cast<BundlesAndOffersModel>(_currentDetailsModel));
+        view =
+            new BundlesOffersGridView(std::static_pointer_cast<BundlesAndOffersModel>(_currentDetailsModel));
         legal = offers->legalSrc;
         scrollable = offers->legalScrollable;
     } else if (const auto* channels = dynamic_cast<const ChannelOverviewModel*>(&detail)) {

@@ -14,6 +14,7 @@
 #include "tablet/android/models/BundlesViewModel.h"
 #include "tablet/android/models/ConfigModel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -35,10 +36,12 @@ void BundlesViewTermsAndConditionView::load(const QString& src, bool noScroll)
     addChild(_loader);
     // A load that ends after the next load() or after the panel left the stage is dropped.
     PictureLoader* loader = _loader;
-    _loader->completed.addOnce([this, loader](const QImage&) {
-        if (loader == _loader && isOnStage())
-            onDocumentLoaded();
-    }, this);
+    _loader->completed.addOnce(
+        [this, loader](const QImage&) {
+            if (loader == _loader && isOnStage())
+                onDocumentLoaded();
+        },
+        this);
     _loader->load(src);
 }
 
@@ -58,7 +61,7 @@ void BundlesViewTermsAndConditionView::onDocumentLoaded()
     addChild(_cta);
 
     _scrollView->addChild(takeChild(_loader));
-    _showScroll = !_noScroll && _loader->y() + _loader->height() > viewport;
+    _showScroll = !_noScroll && _loader->y() + _loader->image().height() > viewport;
     Graphics& g = _scrollView->graphics();
     g.beginFill(FILL_COLOR);
     g.drawRect(0, 0, stageWidth(), stageHeight());
@@ -71,7 +74,7 @@ void BundlesViewTermsAndConditionView::onDocumentLoaded()
         _scrollController = std::make_unique<ScrollController>(stage(), _scrollModel.get());
         _scrollController->setView(_scrollView);
         _scrollController->setSliderView(_slider);
-        _scrollModel->setScrollViewH(_scrollView->contentHeight());
+        _scrollModel->setScrollViewH(documentHeight());
     }
 
     _backBtn = new BackBtn(ConfigModel::getInstance()->getGlobalModel()->backBtnLabel);
@@ -82,15 +85,24 @@ void BundlesViewTermsAndConditionView::onDocumentLoaded()
     if (!_bottomShadow) {
         _bottomShadow = new Bitmap(BuiltinPictures::get(SHADOW_PICTURE), true);
         _bottomShadow->setY(SHADOW_OVERLAP - _bottomShadow->height());
+        _bottomShadow->setMouseEnabled(false);
         addChild(_bottomShadow);
     }
 }
 
+// The picture is hidden while the panel is down, so the container's visible children do not
+// measure it: the document is as tall as the picture or the grey fill, whichever is taller.
+double BundlesViewTermsAndConditionView::documentHeight() const
+{
+    return std::max(_loader->y() + _loader->image().height(), stageHeight());
+}
+
 void BundlesViewTermsAndConditionView::clearDocumentFrame()
 {
-    for (DisplayObject* part : {static_cast<DisplayObject*>(_cta), static_cast<DisplayObject*>(_gradientBottom),
-                                static_cast<DisplayObject*>(_slider), static_cast<DisplayObject*>(_backBtn),
-                                static_cast<DisplayObject*>(_scrollView)}) {
+    for (DisplayObject* part :
+         {static_cast<DisplayObject*>(_cta), static_cast<DisplayObject*>(_gradientBottom),
+          static_cast<DisplayObject*>(_slider), static_cast<DisplayObject*>(_backBtn),
+          static_cast<DisplayObject*>(_scrollView)}) {
         if (part)
             part->parentObject()->removeChild(part);
     }
@@ -160,7 +172,7 @@ void BundlesViewTermsAndConditionView::open(const std::function<void()>& callbac
                       if (callback)
                           callback();
                   }));
-        _scrollView->activate();
+        _scrollView->setHeight(documentHeight());
     } else if (callback) {
         callback();
     }
@@ -181,7 +193,7 @@ void BundlesViewTermsAndConditionView::close(const std::function<void()>& callba
     ScrollSliderView* slider = _slider;
     Tween::killTweensOf(view);
     Tween::to(view, SLIDE, TweenVars().y(view->origY()).onUpdate([view, slider] {
-        const double range = view->contentHeight() - view->scrollModel()->viewportHeight();
+        const double range = view->scrollModel()->scrollViewH() - view->scrollModel()->viewportHeight();
         if (slider && range > 0)
             slider->scrollToPercent(std::abs(view->y()) / range);
     }));

@@ -61,6 +61,7 @@ public:
 private:
     void onDocumentLoaded();
     void clearDocumentFrame();
+    double documentHeight() const;
     void makeFadeBand();
     void makeSlider();
     void open(const std::function<void()>& callback);

@@ -43,12 +43,14 @@ void ChannelsOverviewView::onAddedToStage()
     const double barBottom = _gridTopBar->y() + BundlesGridTopBar::CELL_HEIGHT;
     makeGridArea(barBottom);
 
-    const QString first = _overview->vFilters.isEmpty() ? Grid::ALL_CHANNELS_FILTER : _overview->vFilters.front();
+    const QString first =
+        _overview->vFilters.isEmpty() ? Grid::ALL_CHANNELS_FILTER : _overview->vFilters.front();
     _grid->refreshGrid({first});
     scrollModel->setScrollViewH(_grid->gridHeight());
     _grid->setHeight(_grid->gridHeight());
 
-    _alphabet = new ChannelOverviewAlphabetMenu(_grid->channels(), stageHeight() - barBottom - Grid::BOTTOM_SPACE);
+    _alphabet =
+        new ChannelOverviewAlphabetMenu(_grid->channels(), stageHeight() - barBottom - Grid::BOTTOM_SPACE);
     _alphabet->setY(barBottom);
     _alphabet->selectSig.add([this](const QString& letter) { onLetter(letter); }, this);
     addChild(_alphabet);

@@ -32,17 +32,20 @@ void CustomTvView::onAddedToStage()
     graphics().endFill();
     graphicsChanged();
     if (!_custom->headingWhite.isEmpty()) {
-        _titleLabelWhite = new BundlesViewTitleLabel(_custom->headingWhite, TITLE_COLOR, LabelStyles::DISPLAY);
+        _titleLabelWhite =
+            new BundlesViewTitleLabel(_custom->headingWhite, TITLE_COLOR, LabelStyles::DISPLAY);
         _titleLabelWhite->setPosition(TITLE_X, TITLE_Y);
         addChild(_titleLabelWhite);
     }
     _bgLoader = new PictureLoader(true);
     _bgLoader->setVisible(false);
     addChild(_bgLoader);
-    _bgLoader->completed.addOnce([this](const QImage&) {
-        if (isOnStage())
-            onBackgroundLoaded();
-    }, this);
+    _bgLoader->completed.addOnce(
+        [this](const QImage&) {
+            if (isOnStage())
+                onBackgroundLoaded();
+        },
+        this);
     _bgLoader->load(_custom->bgSrc);
     TrackingManager::trackPageview(trackModel->pageNames[QStringLiteral("bundles_custom_tv")]);
 }
@@ -128,6 +131,13 @@ void CustomTvView::layout(double blockBelow)
     const double leftEnd = stack(_wideCount, _wideCount + _leftCount, left);
     const double rightEnd = stack(_wideCount + _leftCount, _cards.size(), left + NARROW_WIDTH + GAP);
     _contentHeight = std::max(leftEnd, rightEnd);
+    // A drag may start anywhere on the page, between the cards too.
+    Graphics& g = _container->graphics();
+    g.clear();
+    g.beginFill(0, 0);
+    g.drawRect(0, 0, SCROLL_VIEW_W, _contentHeight);
+    g.endFill();
+    _container->graphicsChanged();
 }
 
 void CustomTvView::onToggleEnd(int n, bool folding)
@@ -163,10 +173,11 @@ void CustomTvView::track(int n, bool folding)
 {
     const QString name = trackModel->eventLabels.item(QStringLiteral("custom_tv_feature_names"), n);
     // A card beyond the configured names has no name to report: the event goes without a label.
-    const QString label = name.isNull() ? QString()
-                                        : name + QLatin1Char(' ')
-                                              + trackModel->eventLabels[folding ? QStringLiteral("see_less")
-                                                                                : QStringLiteral("see_all")];
+    const QString label =
+        name.isNull()
+            ? QString()
+            : name + QLatin1Char(' ') +
+                  trackModel->eventLabels[folding ? QStringLiteral("see_less") : QStringLiteral("see_all")];
     TrackingManager::trackEvent(trackModel->eventCategories[QStringLiteral("bundles_channels")],
                                 trackModel->eventActions[QStringLiteral("custom_tv")], label);
 }
