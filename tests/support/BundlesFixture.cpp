@@ -33,6 +33,12 @@ QJsonObject package(const QString& grid, const QString& prefix, int toggleY)
 
 BundlesFixture::BundlesFixture()
 {
+    TrackModel::getInstance()->setConfigObj(tracking().value(QStringLiteral("tracking")).toObject());
+    writePictures();
+}
+
+QJsonObject BundlesFixture::tracking()
+{
     const QStringList keys = {QStringLiteral("home"),
                               QStringLiteral("tv"),
                               QStringLiteral("mobile_app"),
@@ -75,17 +81,20 @@ BundlesFixture::BundlesFixture()
     QJsonObject labels = namesOf(keys);
     labels.insert(QStringLiteral("custom_tv_feature_names"),
                   QJsonArray{QStringLiteral("feature 0"), QStringLiteral("feature 1")});
-    const QJsonObject tracking{{QStringLiteral("track_mode"), QStringLiteral("DEV")},
-                               {QStringLiteral("account_DEV"), QStringLiteral("UA-TEST")},
-                               {QStringLiteral("page_names"), namesOf(keys)},
-                               {QStringLiteral("event_categories"), namesOf(keys)},
-                               {QStringLiteral("event_actions"), namesOf(keys)},
-                               {QStringLiteral("event_labels"), labels},
-                               {QStringLiteral("seconds_btw_send"), 3600},
-                               {QStringLiteral("max_file_size_allowed"), 1000000},
-                               {QStringLiteral("max_tags_per_burst"), 10}};
-    TrackModel::getInstance()->setConfigObj(tracking);
+    const QJsonObject names{{QStringLiteral("track_mode"), QStringLiteral("DEV")},
+                            {QStringLiteral("account_DEV"), QStringLiteral("UA-TEST")},
+                            {QStringLiteral("page_names"), namesOf(keys)},
+                            {QStringLiteral("event_categories"), namesOf(keys)},
+                            {QStringLiteral("event_actions"), namesOf(keys)},
+                            {QStringLiteral("event_labels"), labels},
+                            {QStringLiteral("seconds_btw_send"), 3600},
+                            {QStringLiteral("max_file_size_allowed"), 1000000},
+                            {QStringLiteral("max_tags_per_burst"), 10}};
+    return {{QStringLiteral("tracking"), names}};
+}
 
+void BundlesFixture::writePictures()
+{
     writePicture(QStringLiteral("images/triple_bar.png"), {1280, 60}, 0xCC0000);
     writePicture(QStringLiteral("images/double_bar.png"), {1280, 60}, 0x0000CC);
     writePicture(TRIPLE_GRID, {1280, 1200}, 0xFFEEEE);

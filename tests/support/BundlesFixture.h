@@ -24,6 +24,12 @@ public:
 
     BundlesFixture();
 
+    /// A tracking configuration whose names are their keys, for the bundles screens and the
+    /// pages beneath them.
+    static QJsonObject tracking();
+    /// Writes the section's pictures into the content folder of the current settings.
+    static void writePictures();
+
     /// The section's document: the four details in the overlay's order.
     static QJsonObject section();
     /// `count` channels named "<letter> channel <i>" (letters A to Z in turn) over the
