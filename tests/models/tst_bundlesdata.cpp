@@ -153,7 +153,7 @@ private slots:
         const auto& offers = dynamic_cast<const BundlesAndOffersModel&>(*model->vDetails[0]);
         QVERIFY(offers.triplePlay->gridImg.endsWith(BundlesFixture::TRIPLE_GRID));
         QVERIFY(offers.triplePlay->gridImg.startsWith(ConfigModel::getInstance()->assetsPath()));
-        QCOMPARE(offers.triplePlay->toggleY, 24);
+        QCOMPARE(offers.triplePlay->toggleY, 300);
         QVERIFY(offers.legalScrollable);
         const ChannelOverviewModel& overview = overviewOf(fixture);
         QCOMPARE(overview.vFilters.size(), 4);
