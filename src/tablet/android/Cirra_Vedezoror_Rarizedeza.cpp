@@ -5,8 +5,8 @@
 #include "managers/AssetPathManager.h"
 #include "managers/TrackingManager.h"
 #include "models/TrackModel.h"
-#include "platform/Application.h"
 #include "platform/FrameStats.h"
+#include "platform/Pointer.h"
 #include "platform/Stage.h"
 #include "platform/Tween.h"
 #include "platform/media/Bitmap.h"
@@ -27,8 +27,9 @@
 #include "tablet/android/views/BundlesView.h"
 #include "tablet/android/views/ErrorView.h"
 #include "tablet/android/views/HomePageView.h"
+#include "tablet/android/views/ZippedAssetDownloadView.h"
 #include "utils/JsonFileUtil.h"
-#include "views/ZippedAssetDownloadView.h"
+#include "version/AppVersion.h"
 
 namespace {
 QString boolText(bool value)
@@ -57,7 +58,7 @@ void Cirra_Vedezoror_Rarizedeza::onAddedToStage()
         _config->setDeviceId(deviceId);
     // The stage and its view hold the screen's fixed settings: 1280x800 at 24 frames a
     // second on black, anchored top left, never scaled, full screen.
-    _config->getGlobalModel()->apkVersion = Application::version();
+    _config->getGlobalModel()->apkVersion = appVersion();
     log(QStringLiteral("apkVersion: ") + _config->getGlobalModel()->apkVersion);
     startFonts();
 }
@@ -207,7 +208,7 @@ bool Cirra_Vedezoror_Rarizedeza::loadConfig()
     }
     const ConfigNode root(_config->configObj(), _config->assetsPath());
     if (root.object(QStringLiteral("global")).boolean(QStringLiteral("hide_mouse")))
-        Application::hidePointer();
+        Pointer::hide();
     log(QStringLiteral("storeID = ") + _config->storeId());
     return true;
 }

@@ -1,8 +1,8 @@
 #include "tablet/android/views/BundlesView.h"
 
-#include "ane/NativeExtension.h"
 #include "managers/TrackingManager.h"
 #include "models/TrackModel.h"
+#include "platform/Log.h"
 #include "platform/Tween.h"
 #include "tablet/android/components/BackBtn.h"
 #include "tablet/android/components/BottomNav.h"
@@ -70,9 +70,8 @@ void BundlesView::makeBottomNav()
     _bottomNav->toggleSig.add([this](std::shared_ptr<ViewDetailsModel> d) { showDetail(d); }, this);
     addChild(_bottomNav);
     if (_bundles->vDetails.empty())
-        NativeExtension::getInstance()->log(TAG,
-                                            QStringLiteral("the bundles section has no details: "
-                                                           "showing the navigation and back button only"));
+        Log::write(TAG, QStringLiteral("the bundles section has no details: "
+                                       "showing the navigation and back button only"));
     else
         showDetail(_bundles->vDetails.front());
 }
