@@ -25,11 +25,14 @@
 #include "tablet/android/models/VersionRecord.h"
 #include "tablet/android/models/ViewIDs.h"
 #include "tablet/android/views/BundlesView.h"
+#include "tablet/android/views/ChannelsOverviewView.h"
 #include "tablet/android/views/ErrorView.h"
 #include "tablet/android/views/HomePageView.h"
 #include "tablet/android/views/ZippedAssetDownloadView.h"
 #include "utils/JsonFileUtil.h"
 #include "version/AppVersion.h"
+
+#include <algorithm>
 
 namespace {
 QString boolText(bool value)
@@ -348,6 +351,29 @@ void Cirra_Vedezoror_Rarizedeza::openBundlesView(bool trackTap)
     });
     if (trackTap)
         trackBundlesTap();
+}
+
+bool Cirra_Vedezoror_Rarizedeza::openBundlesPath(const QStringList& rest)
+{
+    static const QString TERMS = QStringLiteral("terms");
+    const QString segment = rest.value(0);
+    const auto& details = _config->getBundlesModel()->vDetails;
+    const bool known = segment.isEmpty() || segment == TERMS ||
+                       std::ranges::any_of(details, [&segment](const auto& d) { return d->id == segment; });
+    // Only the channel overview takes one more segment: a letter to jump to.
+    const bool letter = rest.size() == 2 && segment == ViewIDs::CHANNEL_OVERVIEW && rest[1].size() == 1;
+    if (!known || (rest.size() > 1 && !letter) || _bundlesView)
+        return false;
+    openBundlesView();
+    if (segment == TERMS)
+        _bundlesView->openTerms();
+    else if (!segment.isEmpty())
+        _bundlesView->select(segment);
+    if (letter) {
+        auto* overview = qobject_cast<ChannelsOverviewView*>(_bundlesView->currentSubView());
+        return overview && overview->jumpTo(rest[1]);
+    }
+    return true;
 }
 
 void Cirra_Vedezoror_Rarizedeza::closeBundlesView(std::function<void()> then)

@@ -79,6 +79,10 @@ public:
     /// promotion handing over). `trackTap` reports the bundles-button tap for the view on
     /// screen; the promotion reports its own tap. Nothing happens while one is open.
     void openBundlesView(bool trackTap = true);
+    /// Where "bundles/..." leads: nothing further opens the overlay on its first sub-view;
+    /// a detail id shows that sub-view; "terms" slides up the first sub-view's terms.
+    /// False for segments it does not know.
+    bool openBundlesPath(const QStringList& rest);
 
 protected:
     void onAddedToStage() override;

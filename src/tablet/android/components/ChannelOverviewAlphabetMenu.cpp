@@ -6,6 +6,8 @@
 #include "tablet/android/components/labels/ChannelOverviewAlphabetLabel.h"
 #include "tablet/android/models/ChannelOverviewModel.h"
 
+#include <algorithm>
+
 ChannelOverviewAlphabetMenu::ChannelOverviewAlphabetMenu(const std::vector<const ChannelModel*>& channels,
                                                          double height)
 {
@@ -40,6 +42,16 @@ void ChannelOverviewAlphabetMenu::reset()
     if (_selected)
         _selected->setSelected(false);
     _selected.clear();
+}
+
+bool ChannelOverviewAlphabetMenu::select(const QString& letter)
+{
+    const auto button =
+        std::ranges::find_if(_buttons, [&letter](const auto* b) { return b->letter() == letter; });
+    if (button == _buttons.end() || !(*button)->isEnabled())
+        return false;
+    onPress(*button);
+    return true;
 }
 
 void ChannelOverviewAlphabetMenu::onPress(ChannelOverviewAlphabetBtn* button)

@@ -25,6 +25,8 @@ public:
     void enableButtonIfAvailable(const std::vector<const ChannelModel*>& channels);
     /// The selected letter returns to black.
     void reset();
+    /// Presses `letter` if it is enabled; false otherwise.
+    bool select(const QString& letter);
     const std::vector<ChannelOverviewAlphabetBtn*>& buttons() const { return _buttons; }
 
     Signal<const QString&> selectSig;

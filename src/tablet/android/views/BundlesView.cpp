@@ -137,6 +137,19 @@ DisplayObject* BundlesView::makeSubView(const ViewDetailsModel& detail)
     return view;
 }
 
+bool BundlesView::select(const QString& id)
+{
+    return _currentDetailsModel && (_currentDetailsModel->id == id || _bottomNav->select(id));
+}
+
+void BundlesView::openTerms()
+{
+    if (_termsConditions->link())
+        onTermsToggle();
+    else
+        _termsConditions->documentReady.addOnce([this] { onTermsToggle(); }, this);
+}
+
 void BundlesView::onBackBtnClick(PointerEvent&)
 {
     removeBundlesViewSig.dispatch();

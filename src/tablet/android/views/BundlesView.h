@@ -45,6 +45,13 @@ public:
 
     double width() const override { return Stage::DEFAULT_WIDTH; }
 
+    /// Shows the sub-view `id` as its bottom-navigation button would; false when the
+    /// section has no such detail.
+    bool select(const QString& id);
+    /// Slides the current sub-view's terms up as its link would, once the document has
+    /// loaded.
+    void openTerms();
+
     /// The sub-view on screen (null before the first and for a section without details).
     DisplayObject* currentSubView() const { return _current; }
     const std::shared_ptr<ViewDetailsModel>& currentDetail() const { return _currentDetailsModel; }

@@ -88,6 +88,7 @@ void BundlesViewTermsAndConditionView::onDocumentLoaded()
         _bottomShadow->setMouseEnabled(false);
         addChild(_bottomShadow);
     }
+    documentReady.dispatch();
 }
 
 // The picture is hidden while the panel is down, so the container's visible children do not

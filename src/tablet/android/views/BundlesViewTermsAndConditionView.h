@@ -57,6 +57,8 @@ public:
     DisplayObject* fadeBand() const { return _gradientBottom; }
 
     Signal<> toggle;
+    /// A document has loaded and its link is in place.
+    Signal<> documentReady;
 
 private:
     void onDocumentLoaded();

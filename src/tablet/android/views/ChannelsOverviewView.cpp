@@ -7,6 +7,7 @@
 #include "platform/Stage.h"
 #include "platform/Tween.h"
 #include "tablet/android/components/BundlesGridTopBar.h"
+#include "tablet/android/components/BundlesOffersToggleBtn.h"
 #include "tablet/android/components/ChannelOverviewAlphabetMenu.h"
 #include "tablet/android/components/ChannelOverviewTogglesContainer.h"
 #include "tablet/android/components/ChannelsOverviewGridView.h"
@@ -30,8 +31,10 @@ void ChannelsOverviewView::onAddedToStage()
     addChild(_titleLabelWhite);
 
     _filters = new ChannelOverviewTogglesContainer(*_overview);
+    // The switches' row is centred on the title.
     _filters->setPosition(_titleLabelWhite->x() + _titleLabelWhite->width() + FILTERS_RIGHT_OF_TITLE,
-                          _titleLabelWhite->y() + (_titleLabelWhite->height() - _filters->height()) / 2);
+                          _titleLabelWhite->y() +
+                              (_titleLabelWhite->height() - _filters->allChannelsToggle()->height()) / 2);
     _filters->toggleSig.add([this](const QStringList& labels) { onFiltersChanged(labels); }, this);
     addChild(_filters);
 
@@ -96,6 +99,11 @@ void ChannelsOverviewView::onFiltersChanged(const QStringList& labels)
     _alphabet->enableButtonIfAvailable(_grid->channels());
     scrollModel->setScrollViewH(_grid->gridHeight());
     _grid->setHeight(_grid->gridHeight());
+}
+
+bool ChannelsOverviewView::jumpTo(const QString& letter)
+{
+    return _alphabet && _alphabet->select(letter);
 }
 
 void ChannelsOverviewView::onLetter(const QString& letter)

@@ -33,6 +33,8 @@ public:
     ChannelOverviewTogglesContainer* filters() const { return _filters; }
     ChannelOverviewAlphabetMenu* alphabet() const { return _alphabet; }
     ScrollSliderView* slider() const { return sliderView; }
+    /// Jumps to `letter` as a press on it would; false when the letter is not enabled.
+    bool jumpTo(const QString& letter);
 
 protected:
     void onAddedToStage() override;
