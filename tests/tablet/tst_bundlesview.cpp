@@ -95,7 +95,7 @@ class TestBundlesView : public QObject {
     BundlesView* openSettled(const QJsonObject& section = BundlesFixture::section())
     {
         BundlesView* view = open(section);
-        view->animateIn(0.5, [this] { stage->setInputEnabled(true); });
+        view->animateIn(0.5, [this] { stage->setInputEnabled(true, QStringLiteral("test")); });
         settle();
         return view;
     }

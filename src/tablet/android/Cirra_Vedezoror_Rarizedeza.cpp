@@ -7,6 +7,7 @@
 #include "models/TrackModel.h"
 #include "platform/FrameStats.h"
 #include "platform/Pointer.h"
+#include "platform/Settings.h"
 #include "platform/Stage.h"
 #include "platform/Tween.h"
 #include "platform/media/Bitmap.h"
@@ -289,6 +290,11 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
             Tween::to(_bg, RootLayout::BG_FADE_IN, TweenVars().alpha(1));
         },
         this);
+    // The bundles overlay is the root screen's own: its paths open it here.
+    _home->openPaths().add(ViewIDs::BUNDLES_CHANNELS,
+                           [this](const QStringList& rest) { return openBundlesPath(rest); });
+    if (const QString path = Settings::instance().value(QStringLiteral("open")); !path.isEmpty())
+        _home->openPaths().open(path);
     addChildAt(_home, getChildIndex(_bg) + 1);
 
     _legalLabel = new LegalLabel(global.legal, RootLayout::LEGAL_SIZE, RootLayout::LEGAL_COLOR);
@@ -330,7 +336,7 @@ void Cirra_Vedezoror_Rarizedeza::onBackToHome()
 void Cirra_Vedezoror_Rarizedeza::setInput(bool on)
 {
     if (Stage* screen = stage())
-        screen->setInputEnabled(on);
+        screen->setInputEnabled(on, QStringLiteral("bundles overlay"));
 }
 
 void Cirra_Vedezoror_Rarizedeza::openBundlesView(bool trackTap)

@@ -50,7 +50,7 @@ void CustomTvFeatureImage::fold()
 {
     const bool folding = _unfolded;
     if (Stage* screen = stage())
-        screen->setInputEnabled(false);
+        screen->setInputEnabled(false, QStringLiteral("CustomTvFeatureImage"));
     _unfolded = !folding;
     _seeAll->setVisible(folding);
     _seeLess->setVisible(!folding);
@@ -63,7 +63,7 @@ void CustomTvFeatureImage::fold()
                   .onUpdate([this] { toggle.dispatch(); })
                   .onComplete([this, folding] {
                       if (Stage* screen = stage())
-                          screen->setInputEnabled(true);
+                          screen->setInputEnabled(true, QStringLiteral("CustomTvFeatureImage"));
                       toggleEnd.dispatch(_n, folding);
                   }));
 }

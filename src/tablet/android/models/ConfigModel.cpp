@@ -3,17 +3,18 @@
 #include "managers/AssetPathManager.h"
 #include "platform/KeyValueStore.h"
 #include "platform/media/Bitmap.h"
-
-#include <QPainter>
-
 #include "tablet/android/components/BundlesGridTopBar.h"
 #include "tablet/android/components/ChannelOverviewGridCell.h"
 #include "tablet/android/models/BundlesAndOffersModel.h"
 #include "tablet/android/models/BundlesGridConfigModel.h"
 #include "tablet/android/models/ChannelOverviewModel.h"
+#include "tablet/android/models/ConfigFields.h"
 #include "tablet/android/models/ConfigNode.h"
 #include "tablet/android/models/ConfigReadError.h"
 #include "tablet/android/models/CustomTvModel.h"
+
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,27 +25,92 @@ std::unique_ptr<ConfigModel>& instanceSlot()
     return instance;
 }
 
-std::vector<ViewDetailsBulletModel> readBullets(const ConfigNode& detail, bool withIds)
-{
-    std::vector<ViewDetailsBulletModel> bullets;
-    for (const ConfigNode& node : detail.objects(QStringLiteral("bullets"))) {
-        ViewDetailsBulletModel bullet;
-        if (withIds)
-            bullet.id = node.text(QStringLiteral("id"));
-        bullet.title = node.text(QStringLiteral("title"));
-        bullet.subhead = node.text(QStringLiteral("subhead"));
-        bullets.push_back(std::move(bullet));
-    }
-    return bullets;
-}
+using Bullet = ViewDetailsBulletModel;
+const ConfigFields<Bullet> bulletFields{
+    ConfigFields<Bullet>::text(QStringLiteral("title"), &Bullet::title),
+    ConfigFields<Bullet>::text(QStringLiteral("subhead"), &Bullet::subhead),
+};
+/// Bullets that start a part of their detail's demonstration carry its id.
+const ConfigFields<Bullet> bulletWithIdFields{
+    ConfigFields<Bullet>::text(QStringLiteral("id"), &Bullet::id),
+    ConfigFields<Bullet>::text(QStringLiteral("title"), &Bullet::title),
+    ConfigFields<Bullet>::text(QStringLiteral("subhead"), &Bullet::subhead),
+};
 
-std::shared_ptr<ViewModel> newSection(const ConfigNode& section)
-{
-    auto model = std::make_shared<ViewModel>();
-    model->id = section.text(QStringLiteral("id"));
-    model->title = section.text(QStringLiteral("title"));
-    return model;
-}
+using G = ConfigFields<GlobalModel>;
+const G globalFields{
+    G::text(QStringLiteral("backBtnLabel"), &GlobalModel::backBtnLabel),
+    G::text(QStringLiteral("bundlesBtnLabel"), &GlobalModel::bundlesBtnLabel),
+    G::text(QStringLiteral("newLabel"), &GlobalModel::newLabel),
+    G::path(QStringLiteral("homePageVideo"), &GlobalModel::homePageVideo),
+    G::paths(QStringLiteral("video_1_src"), &GlobalModel::video_1_src),
+    G::paths(QStringLiteral("video_2_src"), &GlobalModel::video_2_src),
+    G::paths(QStringLiteral("video_3_src"), &GlobalModel::video_3_src),
+    G::text(QStringLiteral("promoButtonDescCopy"), &GlobalModel::promoButtonDescCopy),
+    G::text(QStringLiteral("promoButtonCtaCopy"), &GlobalModel::promoButtonCtaCopy),
+    G::path(QStringLiteral("promoImage"), &GlobalModel::promoImage),
+    G::boolean(QStringLiteral("showFPS"), &GlobalModel::showFPS),
+    G::integer(QStringLiteral("secondsOfGoBackTimeOutDelay"), &GlobalModel::secondsOfGoBackTimeOutDelay),
+    G::text(QStringLiteral("homepage_legal"), &GlobalModel::legal),
+    G::number(QStringLiteral("interaction_trigger_delay"), &GlobalModel::interactionTriggerDelay),
+    G::integer(QStringLiteral("seconds_to_check_if_video_stuck"), &GlobalModel::secondsToCheckIfVideoStuck),
+    G::optionalText(QStringLiteral("upgradeMessage"), &GlobalModel::upgradeMessage),
+    G::optionalText(QStringLiteral("upgradeCta"), &GlobalModel::upgradeCta),
+    G::optionalText(QStringLiteral("upgradeUrl"), &GlobalModel::upgradeUrl),
+    G::optionalPath(QStringLiteral("upgradeNewAppIcon"), &GlobalModel::upgradeNewAppIcon),
+};
+
+using P = ConfigFields<PromoModel>;
+const P promoFields{
+    P::path(QStringLiteral("featureImage"), &PromoModel::featureImage),
+    P::boolean(QStringLiteral("ctaON"), &PromoModel::ctaON),
+    P::text(QStringLiteral("header"), &PromoModel::header),
+    P::text(QStringLiteral("desc"), &PromoModel::desc),
+    P::text(QStringLiteral("footer"), &PromoModel::footer),
+};
+
+using D = ConfigFields<ViewDetailsModel>;
+/// A TV or mobile-app detail: the logo is always there, the video may be absent.
+const D tvDetailFields{
+    D::text(QStringLiteral("id"), &ViewDetailsModel::id),
+    D::text(QStringLiteral("detailsTitle"), &ViewDetailsModel::detailsTitle),
+    D::text(QStringLiteral("desc"), &ViewDetailsModel::desc),
+    D::text(QStringLiteral("header"), &ViewDetailsModel::header),
+    D::text(QStringLiteral("legal"), &ViewDetailsModel::legal),
+    D::path(QStringLiteral("detailsLogo"), &ViewDetailsModel::detailsLogo),
+    D::pathIfPresent(QStringLiteral("featureVideo"), &ViewDetailsModel::featureVideo),
+    D::objects(QStringLiteral("bullets"), &ViewDetailsModel::bulletList, bulletWithIdFields),
+};
+/// An internet or address-checker detail: the video is always there, the logos may be absent.
+const D viewDetailFields{
+    D::text(QStringLiteral("id"), &ViewDetailsModel::id),
+    D::text(QStringLiteral("detailsTitle"), &ViewDetailsModel::detailsTitle),
+    D::pathIfPresent(QStringLiteral("detailsLogo"), &ViewDetailsModel::detailsLogo),
+    D::pathIfPresent(QStringLiteral("cirraKelvraLogo"), &ViewDetailsModel::cirraKelvraLogo),
+    D::text(QStringLiteral("desc"), &ViewDetailsModel::desc),
+    D::text(QStringLiteral("header"), &ViewDetailsModel::header),
+    D::path(QStringLiteral("featureVideo"), &ViewDetailsModel::featureVideo),
+    D::text(QStringLiteral("legal"), &ViewDetailsModel::legal),
+    // Only the gateway detail's bullets select parts of its demonstration by id.
+    D::custom([](const ConfigNode& node, ViewDetailsModel& detail) {
+        const bool withIds = detail.id == QLatin1String("internet_powerful_wifi") &&
+                             node.has(QStringLiteral("interactionData"));
+        for (const ConfigNode& bullet : node.objects(QStringLiteral("bullets")))
+            detail.bulletList.push_back((withIds ? bulletWithIdFields : bulletFields).read(bullet));
+    }),
+};
+
+using S = ConfigFields<ViewModel>;
+const S tvSectionFields{
+    S::text(QStringLiteral("id"), &ViewModel::id),
+    S::text(QStringLiteral("title"), &ViewModel::title),
+    S::sharedObjects(QStringLiteral("details"), &ViewModel::vDetails, tvDetailFields),
+};
+const S viewSectionFields{
+    S::text(QStringLiteral("id"), &ViewModel::id),
+    S::text(QStringLiteral("title"), &ViewModel::title),
+    S::sharedObjects(QStringLiteral("details"), &ViewModel::vDetails, viewDetailFields),
+};
 } // namespace
 
 ConfigModel* ConfigModel::getInstance()
@@ -86,78 +152,24 @@ bool ConfigModel::setConfigObj(const QJsonObject& document, QString* fault)
     }
 }
 
-void ConfigModel::readGlobal(const ConfigNode& g)
+void ConfigModel::readGlobal(const ConfigNode& global)
 {
-    _global.backBtnLabel = g.text(QStringLiteral("backBtnLabel"));
-    _global.bundlesBtnLabel = g.text(QStringLiteral("bundlesBtnLabel"));
-    _global.newLabel = g.text(QStringLiteral("newLabel"));
-    _global.homePageVideo = g.path(QStringLiteral("homePageVideo"));
-    _global.video_1_src = g.paths(QStringLiteral("video_1_src"));
-    _global.video_2_src = g.paths(QStringLiteral("video_2_src"));
-    _global.video_3_src = g.paths(QStringLiteral("video_3_src"));
-    _global.promoButtonDescCopy = g.text(QStringLiteral("promoButtonDescCopy"));
-    _global.promoButtonCtaCopy = g.text(QStringLiteral("promoButtonCtaCopy"));
-    _global.promoImage = g.path(QStringLiteral("promoImage"));
-    _global.showFPS = g.boolean(QStringLiteral("showFPS"));
-    _global.secondsOfGoBackTimeOutDelay = g.integer(QStringLiteral("secondsOfGoBackTimeOutDelay"));
-    _global.legal = g.text(QStringLiteral("homepage_legal"));
-    _global.interactionTriggerDelay = g.number(QStringLiteral("interaction_trigger_delay"));
-    _global.secondsToCheckIfVideoStuck = g.integer(QStringLiteral("seconds_to_check_if_video_stuck"));
-    _global.upgradeMessage = g.optionalText(QStringLiteral("upgradeMessage"));
-    _global.upgradeCta = g.optionalText(QStringLiteral("upgradeCta"));
-    _global.upgradeUrl = g.optionalText(QStringLiteral("upgradeUrl"));
-    _global.upgradeNewAppIcon = g.optionalPath(QStringLiteral("upgradeNewAppIcon"));
+    globalFields.read(global, _global);
 }
 
-void ConfigModel::readPromo(const ConfigNode& p)
+void ConfigModel::readPromo(const ConfigNode& promo)
 {
-    auto promo = std::make_shared<PromoModel>();
-    promo->featureImage = p.path(QStringLiteral("featureImage"));
-    promo->ctaON = p.boolean(QStringLiteral("ctaON"));
-    promo->header = p.text(QStringLiteral("header"));
-    promo->desc = p.text(QStringLiteral("desc"));
-    promo->footer = p.text(QStringLiteral("footer"));
-    _promo = std::move(promo);
+    _promo = promoFields.readShared(promo);
 }
 
 std::shared_ptr<ViewModel> ConfigModel::parseTvData(const ConfigNode& section) const
 {
-    auto model = newSection(section);
-    for (const ConfigNode& d : section.objects(QStringLiteral("details"))) {
-        auto detail = std::make_shared<ViewDetailsModel>();
-        detail->id = d.text(QStringLiteral("id"));
-        detail->detailsTitle = d.text(QStringLiteral("detailsTitle"));
-        detail->desc = d.text(QStringLiteral("desc"));
-        detail->header = d.text(QStringLiteral("header"));
-        detail->legal = d.text(QStringLiteral("legal"));
-        detail->detailsLogo = d.path(QStringLiteral("detailsLogo"));
-        detail->featureVideo = d.pathIfPresent(QStringLiteral("featureVideo"));
-        detail->bulletList = readBullets(d, true);
-        model->vDetails.push_back(std::move(detail));
-    }
-    return model;
+    return tvSectionFields.readShared(section);
 }
 
 std::shared_ptr<ViewModel> ConfigModel::parseViewData(const ConfigNode& section) const
 {
-    auto model = newSection(section);
-    for (const ConfigNode& d : section.objects(QStringLiteral("details"))) {
-        auto detail = std::make_shared<ViewDetailsModel>();
-        detail->id = d.text(QStringLiteral("id"));
-        detail->detailsTitle = d.text(QStringLiteral("detailsTitle"));
-        detail->detailsLogo = d.pathIfPresent(QStringLiteral("detailsLogo"));
-        detail->cirraKelvraLogo = d.pathIfPresent(QStringLiteral("cirraKelvraLogo"));
-        detail->desc = d.text(QStringLiteral("desc"));
-        detail->header = d.text(QStringLiteral("header"));
-        detail->featureVideo = d.path(QStringLiteral("featureVideo"));
-        detail->legal = d.text(QStringLiteral("legal"));
-        // Only the gateway detail's bullets select parts of its demonstration by id.
-        const bool bulletIds =
-            detail->id == QLatin1String("internet_powerful_wifi") && d.has(QStringLiteral("interactionData"));
-        detail->bulletList = readBullets(d, bulletIds);
-        model->vDetails.push_back(std::move(detail));
-    }
-    return model;
+    return viewSectionFields.readShared(section);
 }
 
 void ConfigModel::readStoreId()
@@ -168,64 +180,85 @@ void ConfigModel::readStoreId()
 }
 
 namespace {
-void readDetailHead(ViewDetailsModel& record, const ConfigNode& d)
-{
-    record.id = d.text(QStringLiteral("id"));
-    record.detailsTitle = d.text(QStringLiteral("detailsTitle"));
-}
+using Package = BundlesPackageComboModel;
+using PK = ConfigFields<Package>;
+const PK packageFields{
+    PK::path(QStringLiteral("topBarImg"), &Package::topBarImg),
+    PK::path(QStringLiteral("gridImg"), &Package::gridImg),
+    PK::path(QStringLiteral("toggleImg"), &Package::toggleImg),
+    PK::integer(QStringLiteral("toggleX"), &Package::toggleX),
+    PK::integer(QStringLiteral("toggleY"), &Package::toggleY),
+};
 
-std::shared_ptr<BundlesPackageComboModel> readPackage(const ConfigNode& p)
-{
-    auto package = std::make_shared<BundlesPackageComboModel>();
-    package->topBarImg = p.path(QStringLiteral("topBarImg"));
-    package->gridImg = p.path(QStringLiteral("gridImg"));
-    package->toggleImg = p.path(QStringLiteral("toggleImg"));
-    package->toggleX = p.integer(QStringLiteral("toggleX"));
-    package->toggleY = p.integer(QStringLiteral("toggleY"));
-    return package;
-}
+using O = ConfigFields<BundlesAndOffersModel>;
+const O offersFields{
+    O::text(QStringLiteral("id"), &ViewDetailsModel::id),
+    O::text(QStringLiteral("detailsTitle"), &ViewDetailsModel::detailsTitle),
+    O::text(QStringLiteral("headingWhite"), &BundlesAndOffersModel::headingWhite),
+    O::path(QStringLiteral("legal"), &BundlesAndOffersModel::legalSrc),
+    O::boolean(QStringLiteral("legalScrollable"), &BundlesAndOffersModel::legalScrollable),
+    O::custom([](const ConfigNode& node, BundlesAndOffersModel& offers) {
+        offers.triplePlay = packageFields.readShared(node.object(QStringLiteral("triplePlay")));
+        offers.doublePlay = packageFields.readShared(node.object(QStringLiteral("doublePlay")));
+    }),
+};
 
-std::shared_ptr<BundlesAndOffersModel> readOffers(const ConfigNode& d)
-{
-    auto offers = std::make_shared<BundlesAndOffersModel>();
-    readDetailHead(*offers, d);
-    offers->headingWhite = d.text(QStringLiteral("headingWhite"));
-    offers->legalSrc = d.path(QStringLiteral("legal"));
-    offers->legalScrollable = d.boolean(QStringLiteral("legalScrollable"));
-    offers->triplePlay = readPackage(d.object(QStringLiteral("triplePlay")));
-    offers->doublePlay = readPackage(d.object(QStringLiteral("doublePlay")));
-    return offers;
-}
+using CT = ConfigFields<CustomTvModel>;
+const CT customTvFields{
+    CT::text(QStringLiteral("id"), &ViewDetailsModel::id),
+    CT::text(QStringLiteral("detailsTitle"), &ViewDetailsModel::detailsTitle),
+    CT::text(QStringLiteral("headingWhite"), &CustomTvModel::headingWhite),
+    CT::path(QStringLiteral("bgSrc"), &CustomTvModel::bgSrc),
+    CT::path(QStringLiteral("subheaderSrc"), &CustomTvModel::subheaderSrc),
+    CT::paths(QStringLiteral("features_long"), &CustomTvModel::vFeatures_long),
+    CT::paths(QStringLiteral("features_short"), &CustomTvModel::vFeatures_short),
+    CT::path(QStringLiteral("legal"), &CustomTvModel::legalSrc),
+    CT::boolean(QStringLiteral("legalScrollable"), &CustomTvModel::legalScrollable),
+};
 
-std::shared_ptr<CustomTvModel> readCustomTv(const ConfigNode& d)
-{
-    auto custom = std::make_shared<CustomTvModel>();
-    readDetailHead(*custom, d);
-    custom->headingWhite = d.text(QStringLiteral("headingWhite"));
-    custom->bgSrc = d.path(QStringLiteral("bgSrc"));
-    custom->subheaderSrc = d.path(QStringLiteral("subheaderSrc"));
-    custom->vFeatures_long = d.paths(QStringLiteral("features_long"));
-    custom->vFeatures_short = d.paths(QStringLiteral("features_short"));
-    custom->legalSrc = d.path(QStringLiteral("legal"));
-    custom->legalScrollable = d.boolean(QStringLiteral("legalScrollable"));
-    return custom;
-}
+using A = ConfigFields<CanIGetCirraModel>;
+const A addressFields{
+    A::text(QStringLiteral("id"), &ViewDetailsModel::id),
+    A::text(QStringLiteral("detailsTitle"), &ViewDetailsModel::detailsTitle),
+};
 
-std::vector<BundlesGridTopBarModel> readColumns(const ConfigNode& d)
-{
-    std::vector<BundlesGridTopBarModel> columns;
-    for (const ConfigNode& c : d.objects(QStringLiteral("columnTitles"))) {
-        BundlesGridTopBarModel column;
-        column.label = c.text(QStringLiteral("label"));
-        const double colour = c.number(QStringLiteral("backgroundColor"));
+using Column = BundlesGridTopBarModel;
+const ConfigFields<Column> columnFields{
+    ConfigFields<Column>::text(QStringLiteral("label"), &Column::label),
+    ConfigFields<Column>::custom([](const ConfigNode& node, Column& column) {
+        const double colour = node.number(QStringLiteral("backgroundColor"));
         column.bgColor = std::isnan(colour) ? 0 : static_cast<quint32>(colour);
-        columns.push_back(std::move(column));
-    }
+    }),
+};
+
+/// The channel's row picture is drawn after its fields are read (ConfigModel).
+const ConfigFields<ChannelModel> channelFields{
+    ConfigFields<ChannelModel>::text(QStringLiteral("name"), &ChannelModel::name),
+    ConfigFields<ChannelModel>::text(QStringLiteral("channelInfo"), &ChannelModel::channelInfo),
+    ConfigFields<ChannelModel>::custom([](const ConfigNode& node, ChannelModel& channel) {
+        channel.optionsAvailable = ChannelModel::parseOptions(node.text(QStringLiteral("optionsAvailable")));
+    }),
+    ConfigFields<ChannelModel>::text(QStringLiteral("filterName"), &ChannelModel::filterName),
+};
+
+using CO = ConfigFields<ChannelOverviewModel>;
+/// Everything but the channels, which need the column layout first.
+const CO channelOverviewFields{
+    CO::text(QStringLiteral("id"), &ViewDetailsModel::id),
+    CO::text(QStringLiteral("detailsTitle"), &ViewDetailsModel::detailsTitle),
+    CO::text(QStringLiteral("headingWhite"), &ChannelOverviewModel::headingWhite),
+    CO::path(QStringLiteral("legal"), &ChannelOverviewModel::legalSrc),
+    CO::boolean(QStringLiteral("legalScrollable"), &ChannelOverviewModel::legalScrollable),
+    CO::custom([](const ConfigNode& node, ChannelOverviewModel& overview) {
+        overview.vFilters = node.texts(QStringLiteral("filters"));
+    }),
+    CO::objects(QStringLiteral("columnTitles"), &ChannelOverviewModel::vColumnTitles, columnFields),
     // Every row has a name column: a grid without columns has nothing to lay out.
-    if (columns.empty())
-        throw ConfigReadError(d.location() + QStringLiteral(".columnTitles: the list is empty"));
-    return columns;
-}
+    CO::custom([](const ConfigNode& node, ChannelOverviewModel& overview) {
+        if (overview.vColumnTitles.empty())
+            throw ConfigReadError(node.location() + QStringLiteral(".columnTitles: the list is empty"));
+    }),
+};
 } // namespace
 
 std::shared_ptr<BundlesViewModel> ConfigModel::parseBundleData(const ConfigNode& section) const
@@ -234,43 +267,31 @@ std::shared_ptr<BundlesViewModel> ConfigModel::parseBundleData(const ConfigNode&
     model->id = section.text(QStringLiteral("id"));
     model->title = section.text(QStringLiteral("title"));
     model->termsConditionsTitle = section.text(QStringLiteral("terms_and_conditions"));
+    // Each detail is read by its id; a detail of another id is left out.
     for (const ConfigNode& d : section.objects(QStringLiteral("details"))) {
         const QString id = d.text(QStringLiteral("id"));
-        if (id == QLatin1String("custom_tv")) {
-            model->vDetails.push_back(readCustomTv(d));
-        } else if (id == QLatin1String("bundles")) {
-            model->vDetails.push_back(readOffers(d));
-        } else if (id == QLatin1String("channel_overview")) {
+        if (id == QLatin1String("custom_tv"))
+            model->vDetails.push_back(customTvFields.readShared(d));
+        else if (id == QLatin1String("bundles"))
+            model->vDetails.push_back(offersFields.readShared(d));
+        else if (id == QLatin1String("channel_overview"))
             model->vDetails.push_back(readChannelOverview(d));
-        } else if (id == QLatin1String("can_i_get_cirra")) {
-            auto address = std::make_shared<CanIGetCirraModel>();
-            readDetailHead(*address, d);
-            model->vDetails.push_back(std::move(address));
-        }
+        else if (id == QLatin1String("can_i_get_cirra"))
+            model->vDetails.push_back(addressFields.readShared(d));
     }
     return model;
 }
 
 std::shared_ptr<ChannelOverviewModel> ConfigModel::readChannelOverview(const ConfigNode& d) const
 {
-    auto overview = std::make_shared<ChannelOverviewModel>();
-    readDetailHead(*overview, d);
-    overview->headingWhite = d.text(QStringLiteral("headingWhite"));
-    overview->legalSrc = d.path(QStringLiteral("legal"));
-    overview->legalScrollable = d.boolean(QStringLiteral("legalScrollable"));
-    overview->vFilters = d.texts(QStringLiteral("filters"));
-    overview->vColumnTitles = readColumns(d);
+    auto overview = channelOverviewFields.readShared(d);
     // Lays out the columns for the row pictures; the bar itself is not shown.
     BundlesGridTopBar(overview->vColumnTitles, BundlesGridConfigModel::BUNDLES_VIEW_GRID_WIDTH,
                       BundlesGridConfigModel::CHANNELS_OVERVIEW_FIRST_COLUMN_WIDTH,
                       BundlesGridConfigModel::CHANNELS_OVERVIEW_LAST_COLUMN_WIDTH);
     const int columnCount = static_cast<int>(overview->vColumnTitles.size());
     for (const ConfigNode& c : d.objects(QStringLiteral("channels"))) {
-        ChannelModel channel;
-        channel.name = c.text(QStringLiteral("name"));
-        channel.channelInfo = c.text(QStringLiteral("channelInfo"));
-        channel.optionsAvailable = ChannelModel::parseOptions(c.text(QStringLiteral("optionsAvailable")));
-        channel.filterName = c.text(QStringLiteral("filterName"));
+        ChannelModel channel = channelFields.read(c);
         channel.rowBitmap = createPricingGridRowBitmap(channel, columnCount);
         overview->vChannels.push_back(std::move(channel));
     }

@@ -91,7 +91,7 @@ void BundlesView::makeBackAndLegal()
 void BundlesView::setInput(bool on)
 {
     if (Stage* screen = stage())
-        screen->setInputEnabled(on);
+        screen->setInputEnabled(on, TAG);
 }
 
 void BundlesView::showDetail(const std::shared_ptr<ViewDetailsModel>& detail)

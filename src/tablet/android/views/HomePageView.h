@@ -1,6 +1,7 @@
 #pragma once
 
 #include "abstracts/AbstractSprite.h"
+#include "tablet/android/controllers/OpenPaths.h"
 #include "tablet/android/views/AbstractPageView.h"
 
 #include <QPointer>
@@ -33,6 +34,9 @@ public:
     /// Starts the open page's inactivity countdown (again), which takes it home.
     void startTimeOut();
 
+    /// Where `--open` may lead from this screen; opens once the menu is ready.
+    OpenPaths& openPaths() { return _openPaths; }
+
     /// The menu is built.
     Signal<> ready;
 
@@ -46,8 +50,10 @@ private:
     void onMenuSelect(const QString& viewId);
     void onBackToHome();
     void onMenuResetFinish();
+    void addOpenPaths();
 
     HomePageMenuView* _menu = nullptr;
     HomePageFeatureVideoPlayer* _video = nullptr;
     QPointer<AbstractPageView> _currentPageView;
+    OpenPaths _openPaths;
 };
