@@ -4,6 +4,7 @@
 #include "ane/DesktopBackend.h"
 #include "ane/NativeExtension.h"
 #include "platform/Clock.h"
+#include "platform/Settings.h"
 #include "platform/Stage.h"
 #include "platform/Storage.h"
 #include "support/BundlesFixture.h"
@@ -21,6 +22,7 @@
 #include "tablet/android/models/ConfigModel.h"
 #include "tablet/android/models/ViewIDs.h"
 #include "tablet/android/views/BundlesView.h"
+#include "tablet/android/views/BundlesViewTermsAndConditionView.h"
 #include "tablet/android/views/HomePageView.h"
 
 #include <QJsonDocument>
@@ -178,6 +180,45 @@ private slots:
         QVERIFY(tapBundles(root));
         const QStringList after = HomeFixture::events().mid(before.size());
         QCOMPARE(after, event.isEmpty() ? QStringList() : QStringList{event});
+    }
+
+    void pathsOpenTheOverlayAsTapsWould_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("subView");
+        QTest::addColumn<bool>("termsUp");
+        QTest::newRow("bundles") << QStringLiteral("bundles") << QStringLiteral("BundlesOffersGridView")
+                                 << false;
+        QTest::newRow("channel overview")
+            << QStringLiteral("bundles/channel_overview") << QStringLiteral("ChannelsOverviewView") << false;
+        QTest::newRow("custom tv") << QStringLiteral("bundles/custom_tv") << QStringLiteral("CustomTvView")
+                                   << false;
+        QTest::newRow("terms") << QStringLiteral("bundles/terms") << QStringLiteral("BundlesOffersGridView")
+                               << true;
+        QTest::newRow("unknown") << QStringLiteral("bundles/nowhere") << QString() << false;
+    }
+    void pathsOpenTheOverlayAsTapsWould()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, subView);
+        QFETCH(bool, termsUp);
+        Settings::instance().set(QStringLiteral("open"), path);
+        Cirra_Vedezoror_Rarizedeza* root = startUp();
+        for (int i = 0; i < 3; ++i) {
+            BundlesFixture::deliverLoads();
+            advance(0.5);
+        }
+        BundlesView* view = root->bundlesView();
+        if (subView.isEmpty()) {
+            QVERIFY(!view);
+            return;
+        }
+        QVERIFY(view);
+        QCOMPARE(root->getChildIndex(view), root->numChildren() - 1);
+        QCOMPARE(view->currentSubView()->objectName(), subView);
+        QCOMPARE(view->termsPanel()->isUp(), termsUp);
+        QVERIFY(HomeFixture::events().contains(QStringLiteral("home/home/bundles_channels")));
+        QVERIFY(stage->inputEnabled());
     }
 
     void promotionHandOverTracksNothingHere()

@@ -293,8 +293,6 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
     // The bundles overlay is the root screen's own: its paths open it here.
     _home->openPaths().add(ViewIDs::BUNDLES_CHANNELS,
                            [this](const QStringList& rest) { return openBundlesPath(rest); });
-    if (const QString path = Settings::instance().value(QStringLiteral("open")); !path.isEmpty())
-        _home->openPaths().open(path);
     addChildAt(_home, getChildIndex(_bg) + 1);
 
     _legalLabel = new LegalLabel(global.legal, RootLayout::LEGAL_SIZE, RootLayout::LEGAL_COLOR);
@@ -307,6 +305,10 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
     _navCon->actionBackToHomeSig.add([this] { onBackToHome(); }, this);
     // The about screen and the upgrade prompt go here.
     TrackingManager::trackPageview(trackModel->pageNames[QStringLiteral("home_screen")]);
+    // Last: the root screen hears the navigation a path makes, and what a path opens lies
+    // above the whole stack.
+    if (const QString path = Settings::instance().value(QStringLiteral("open")); !path.isEmpty())
+        _home->openPaths().open(path);
 }
 
 void Cirra_Vedezoror_Rarizedeza::placeBundlesBtnAtHome()
