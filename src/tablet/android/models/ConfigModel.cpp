@@ -19,12 +19,6 @@
 #include <cmath>
 
 namespace {
-std::unique_ptr<ConfigModel>& instanceSlot()
-{
-    static std::unique_ptr<ConfigModel> instance;
-    return instance;
-}
-
 using Bullet = ViewDetailsBulletModel;
 const ConfigFields<Bullet> bulletFields{
     ConfigFields<Bullet>::text(QStringLiteral("title"), &Bullet::title),
@@ -115,15 +109,12 @@ const S viewSectionFields{
 
 ConfigModel* ConfigModel::getInstance()
 {
-    auto& instance = instanceSlot();
-    if (!instance)
-        instance = std::make_unique<ConfigModel>();
-    return instance.get();
-}
-
-void ConfigModel::resetInstance()
-{
-    instanceSlot() = std::make_unique<ConfigModel>();
+    // Outside any app context (tests of lower layers) one instance of its own answers.
+    if (!s_current) {
+        static ConfigModel fallback;
+        return &fallback;
+    }
+    return s_current;
 }
 
 ConfigModel::ConfigModel() : ConfigModel(AssetPathManager::getAssetsPath()) {}
