@@ -14,6 +14,7 @@
 #include "platform/Stage.h"
 #include "tablet/android/Fonts.h"
 #include "tablet/android/components/ChannelsOverviewGridView.h"
+#include "tablet/android/controllers/AppContext.h"
 #include "tablet/android/models/BundlesViewModel.h"
 #include "tablet/android/models/ChannelOverviewModel.h"
 #include "tablet/android/models/ConfigModel.h"
@@ -42,9 +43,9 @@ double readTime(const QJsonObject& document)
 {
     QElapsedTimer timer;
     timer.start();
-    ConfigModel::resetInstance();
+    ConfigModel model(ConfigModel::getInstance()->assetsPath());
     QString fault;
-    if (!ConfigModel::getInstance()->setConfigObj(document, &fault))
+    if (!model.setConfigObj(document, &fault))
         qFatal("the document cannot be read: %s", qPrintable(fault));
     return double(timer.nsecsElapsed()) / 1e6;
 }
@@ -72,6 +73,7 @@ int main(int argc, char** argv)
     QTemporaryDir data;
     Settings::instance().set(QStringLiteral("storage-root"), root);
     Settings::instance().set(QStringLiteral("data-dir"), data.path());
+    AppContext context;
     const QString folder = AssetPathManager::toLocalFile(AssetPathManager::getAssetsPath());
     QString fault;
     const auto document = JsonFileUtil::readObject(folder + QStringLiteral("document.json"), &fault);
@@ -98,6 +100,8 @@ int main(int argc, char** argv)
         withRows.push_back(readTime(*document));
     }
 
+    if (!ConfigModel::getInstance()->setConfigObj(*document, &fault))
+        qFatal("%s", qPrintable(fault));
     QObject trackingOwner;
     TrackingManager::initFromFile(&trackingOwner, folder + TrackingManager::CONFIG_FILE,
                                   QStringLiteral("bench"));

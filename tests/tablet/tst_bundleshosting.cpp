@@ -1,8 +1,6 @@
 // The root screen hosts the bundles overlay: opening it from home and from each page with
 // the bundles-tap tracking, closing it, and the inactivity time-out.
 
-#include "ane/DesktopBackend.h"
-#include "ane/NativeExtension.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 #include "platform/Stage.h"
@@ -46,7 +44,7 @@ class TestBundlesHosting : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<Stage> stage;
-    NavigationController* nav = NavigationController::getInstance();
+    static NavigationController* nav() { return NavigationController::getInstance(); }
 
     Cirra_Vedezoror_Rarizedeza* startUp()
     {
@@ -73,11 +71,6 @@ private slots:
     void init()
     {
         env = std::make_unique<TestEnvironment>();
-        ConfigModel::resetInstance();
-        nav->actionMenuSelectSig.removeAll();
-        nav->actionBackToHomeSig.removeAll();
-        TimeOutController::getInstance()->killTimeOutCounter();
-        NativeExtension::getInstance()->setBackend(std::make_unique<DesktopBackend>());
         stage = std::make_unique<Stage>();
     }
     void cleanup()
@@ -142,7 +135,7 @@ private slots:
         QCOMPARE(HomeFixture::events().last(), QStringLiteral("home/home/bundles_channels"));
         advance(0.85);
         QVERIFY(stage->inputEnabled());
-        QCOMPARE(nav->getCurrentViewId(), ViewIDs::HOME);
+        QCOMPARE(nav()->getCurrentViewId(), ViewIDs::HOME);
         stage->tap(centre(view->backButton()));
         QVERIFY(!stage->inputEnabled());
         QVERIFY(root->bundlesBtn()->isVisible());
@@ -171,7 +164,7 @@ private slots:
         QFETCH(QString, interaction);
         QFETCH(QString, event);
         Cirra_Vedezoror_Rarizedeza* root = startUp();
-        nav->showView(viewId);
+        nav()->showView(viewId);
         advance(1.5);
         AbstractPageView* page = root->home()->currentPage();
         QVERIFY(page);
@@ -259,7 +252,7 @@ private slots:
     void timeOutClosesTheOverlayAndGoesHome()
     {
         Cirra_Vedezoror_Rarizedeza* root = startUp();
-        nav->showView(ViewIDs::CIRRA_TV);
+        nav()->showView(ViewIDs::CIRRA_TV);
         advance(1.5);
         QVERIFY(tapBundles(root));
         advance(1);
@@ -267,7 +260,7 @@ private slots:
         advance(ConfigModel::getInstance()->getGlobalModel()->secondsOfGoBackTimeOutDelay + 0.5);
         QVERIFY(!root->bundlesView());
         advance(5);
-        QCOMPARE(nav->getCurrentViewId(), ViewIDs::HOME);
+        QCOMPARE(nav()->getCurrentViewId(), ViewIDs::HOME);
         QVERIFY(!root->home()->currentPage());
     }
 };

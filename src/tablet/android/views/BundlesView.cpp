@@ -198,12 +198,14 @@ void BundlesView::animateOut(std::function<void()> callback)
     AbstractPageView::animateOut();
 }
 
+BackBtn* BundlesView::backButton() const
+{
+    return backBtn;
+}
+
+// The overlay's inactivity countdown ends with it.
 void BundlesView::onRemovedFromStage()
 {
     TimeOutController::getInstance()->killTimeOutCounter();
-    _container = nullptr;
-    _termsConditions = nullptr;
-    _bottomNav = nullptr;
-    _legalMisc = nullptr;
     AbstractPageView::onRemovedFromStage();
 }

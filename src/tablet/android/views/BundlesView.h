@@ -1,17 +1,15 @@
 #pragma once
 
 #include "platform/Stage.h"
+#include "tablet/android/components/BottomNav.h"
+#include "tablet/android/components/labels/BundlesMiscLegalLabel.h"
 #include "tablet/android/models/BundlesViewInitPropModel.h"
 #include "tablet/android/views/AbstractPageView.h"
-
-#include <QPointer>
+#include "tablet/android/views/BundlesViewTermsAndConditionView.h"
 
 #include <memory>
 
-class BottomNav;
-class BundlesMiscLegalLabel;
 class BundlesViewModel;
-class BundlesViewTermsAndConditionView;
 
 /// The full-screen bundles-and-offers overlay: one sub-view at a time (offers grid,
 /// channel overview, custom TV, address check), chosen in a bottom navigation; the terms
@@ -57,7 +55,7 @@ public:
     const std::shared_ptr<ViewDetailsModel>& currentDetail() const { return _currentDetailsModel; }
     BundlesViewTermsAndConditionView* termsPanel() const { return _termsConditions; }
     BottomNav* bottomNav() const { return _bottomNav; }
-    BackBtn* backButton() const { return backBtn; }
+    BackBtn* backButton() const;
     BundlesMiscLegalLabel* legalMisc() const { return _legalMisc; }
 
     /// The shopper asks to close the overlay.
@@ -80,10 +78,10 @@ private:
 
     std::shared_ptr<BundlesViewModel> _bundles;
     BundlesViewInitPropModel _init;
-    DisplayObject* _container = nullptr;
-    BundlesViewTermsAndConditionView* _termsConditions = nullptr;
-    BottomNav* _bottomNav = nullptr;
-    BundlesMiscLegalLabel* _legalMisc = nullptr;
-    QPointer<DisplayObject> _current;
+    ChildPtr<DisplayObject> _container;
+    ChildPtr<BundlesViewTermsAndConditionView> _termsConditions;
+    ChildPtr<BottomNav> _bottomNav;
+    ChildPtr<BundlesMiscLegalLabel> _legalMisc;
+    ChildPtr<DisplayObject> _current;
     bool _isFirstTime = true;
 };
