@@ -1,6 +1,8 @@
 #pragma once
 
 #include "components/ScrollMVC/AbstractGridView.h"
+#include "platform/media/PictureLoader.h"
+#include "tablet/android/components/BundlesOfferGridContainer.h"
 
 #include <memory>
 
@@ -49,9 +51,9 @@ private:
 
     std::shared_ptr<BundlesAndOffersModel> _offers;
     std::shared_ptr<BundlesPackageComboModel> _currentPackage;
-    PictureLoader* _gridTopBarLoader = nullptr;
-    PictureLoader* _gridLoader = nullptr;
-    PictureLoader* _toggleLoader = nullptr;
-    BundlesOfferGridContainer* _grid = nullptr;
+    ChildPtr<PictureLoader> _gridTopBarLoader;
+    ChildPtr<PictureLoader> _gridLoader;
+    ChildPtr<PictureLoader> _toggleLoader;
+    ChildPtr<BundlesOfferGridContainer> _grid;
     quint64 _generation = 0;
 };

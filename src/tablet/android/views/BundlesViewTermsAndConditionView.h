@@ -1,8 +1,13 @@
 #pragma once
 
 #include "abstracts/AbstractSprite.h"
+#include "components/ScrollMVC/AbstractScrollView.h"
 #include "components/ScrollMVC/ScrollController.h"
 #include "components/ScrollMVC/ScrollModel.h"
+#include "components/ScrollMVC/ScrollSliderView.h"
+#include "platform/media/PictureLoader.h"
+#include "tablet/android/components/BackBtn.h"
+#include "tablet/android/components/TermsAndCondsBtn.h"
 
 #include <functional>
 #include <memory>
@@ -70,15 +75,15 @@ private:
     void close(const std::function<void()>& callback);
 
     std::shared_ptr<BundlesViewModel> _model;
-    PictureLoader* _loader = nullptr;
+    ChildPtr<PictureLoader> _loader;
     std::unique_ptr<ScrollModel> _scrollModel;
-    AbstractScrollView* _scrollView = nullptr;
+    ChildPtr<AbstractScrollView> _scrollView;
     std::unique_ptr<ScrollController> _scrollController;
-    ScrollSliderView* _slider = nullptr;
-    TermsAndCondsBtn* _cta = nullptr;
-    BackBtn* _backBtn = nullptr;
-    DisplayObject* _gradientBottom = nullptr;
-    Bitmap* _bottomShadow = nullptr;
+    ChildPtr<ScrollSliderView> _slider;
+    ChildPtr<TermsAndCondsBtn> _cta;
+    ChildPtr<BackBtn> _backBtn;
+    ChildPtr<DisplayObject> _gradientBottom;
+    ChildPtr<Bitmap> _bottomShadow;
     bool _noScroll = false;
     bool _showScroll = false;
     Signal<PointerEvent&>::Id _backSubscription = 0;

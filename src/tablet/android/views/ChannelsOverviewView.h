@@ -1,6 +1,9 @@
 #pragma once
 
 #include "components/ScrollMVC/AbstractGridView.h"
+#include "tablet/android/components/ChannelOverviewAlphabetMenu.h"
+#include "tablet/android/components/ChannelOverviewTogglesContainer.h"
+#include "tablet/android/components/ChannelsOverviewGridView.h"
 
 #include <QStringList>
 
@@ -45,7 +48,7 @@ private:
     void onLetter(const QString& letter);
 
     std::shared_ptr<ChannelOverviewModel> _overview;
-    ChannelOverviewTogglesContainer* _filters = nullptr;
-    ChannelsOverviewGridView* _grid = nullptr;
-    ChannelOverviewAlphabetMenu* _alphabet = nullptr;
+    ChildPtr<ChannelOverviewTogglesContainer> _filters;
+    ChildPtr<ChannelsOverviewGridView> _grid;
+    ChildPtr<ChannelOverviewAlphabetMenu> _alphabet;
 };

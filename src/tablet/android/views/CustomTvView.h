@@ -1,6 +1,8 @@
 #pragma once
 
 #include "components/ScrollMVC/AbstractGridView.h"
+#include "platform/media/PictureLoader.h"
+#include "tablet/android/components/BundlesOfferGridContainer.h"
 
 #include <memory>
 #include <vector>
@@ -52,9 +54,9 @@ private:
     void track(int n, bool folding);
 
     std::shared_ptr<CustomTvModel> _custom;
-    PictureLoader* _bgLoader = nullptr;
-    PictureLoader* _subheader = nullptr;
-    BundlesOfferGridContainer* _container = nullptr;
+    ChildPtr<PictureLoader> _bgLoader;
+    ChildPtr<PictureLoader> _subheader;
+    ChildPtr<BundlesOfferGridContainer> _container;
     std::vector<CustomTvFeatureImage*> _cards;
     size_t _wideCount = 0;
     size_t _leftCount = 0;
