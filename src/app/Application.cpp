@@ -18,7 +18,6 @@
 #include <QFileInfo>
 #include <QTextStream>
 
-#include <algorithm>
 #include <cstdio>
 
 static void initBuiltinResources()
@@ -46,22 +45,16 @@ void Application::selectMediaBackend()
 int Application::run(int argc, char** argv)
 {
     selectMediaBackend();
-    // The update-only mode needs no display; it must run where there is none.
-    const bool updateOnly = std::any_of(argv + 1, argv + argc, [](const char* a) {
-        return qstrcmp(a, "--update-only") == 0 || qstrcmp(a, "--update-only=true") == 0;
-    });
-    if (updateOnly && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("cirra-tablet"));
-    QApplication::setOrganizationName(QStringLiteral("Cirra"));
-    QApplication::setApplicationVersion(version());
-    initResources();
-    // Every label names an embedded face: register them before any text is made.
-    Fonts::registerFonts();
+    // Names first: the default private folder, where settings.ini lies, is derived from them.
+    QCoreApplication::setApplicationName(QStringLiteral("cirra-tablet"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Cirra"));
+    QCoreApplication::setApplicationVersion(version());
 
-    QStringList args = QApplication::arguments();
-    args.removeFirst();
+    // The command line is read before the windowing system is touched, so --help and a
+    // mistyped option work where there is no display.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
         QTextStream(stdout) << "Usage: cirra-tablet [settings]\n\nSettings:\n" << Settings::helpText();
         return 0;
@@ -71,6 +64,15 @@ int Application::run(int argc, char** argv)
         QTextStream(stderr) << "cirra-tablet: " << error << "\n";
         return 2;
     }
+    const bool updateOnly = Settings::instance().isOn(QStringLiteral("update-only"));
+    // The update-only mode needs no display; it must run where there is none.
+    if (updateOnly && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    initResources();
+    // Every label names an embedded face: register them before any text is made.
+    Fonts::registerFonts();
+
     // The bridge becomes the log's writer: every layer's lines reach the device log from here on.
     NativeExtension::getInstance();
 
@@ -80,7 +82,7 @@ int Application::run(int argc, char** argv)
         QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { FrameStats::instance().write(); });
     }
 
-    if (Settings::instance().isOn(QStringLiteral("update-only")))
+    if (updateOnly)
         return runUpdateOnly();
 
     Stage stage;
@@ -107,6 +109,15 @@ int Application::runUpdateOnly()
     auto* root = new Root(Root::StartMode::UpdateOnly);
     int exitCode = 1;
     root->contentReadySig.addOnce([&exitCode] {
+        // Running on the installed content because the server could not be asked is no
+        // success of an update.
+        const QString problem = NativeExtension::getInstance()->lastCheckProblem();
+        if (!problem.isEmpty()) {
+            QTextStream(stderr) << "cirra-tablet: the version check failed: " << problem << "\n";
+            exitCode = 1;
+            QApplication::quit();
+            return;
+        }
         QTextStream(stdout) << "cirra-tablet: content version "
                             << NativeExtension::getInstance()->getLocalAssetVersion()
                             << " is installed and up to date\n";

@@ -234,7 +234,7 @@ QString TrackingManager::queuePath()
 QString TrackingManager::initFromFile(QObject* display, const QString& configPath, const QString& deviceId)
 {
     QString error;
-    const QByteArray data = Storage::readFile(configPath, &error);
+    const QByteArray data = Storage::readFile(configPath, &error, Storage::DOCUMENT_LIMIT);
     if (data.isNull())
         return QStringLiteral("The tracking configuration could not be read. %1").arg(error);
     QJsonParseError parseError;

@@ -61,7 +61,7 @@ TrackingQueue::LoadOutcome TrackingQueue::load(QString* why)
 bool TrackingQueue::reload(QString* why)
 {
     QString error;
-    const QByteArray data = Storage::readFile(_path, &error);
+    const QByteArray data = Storage::readFile(_path, &error, Storage::QUEUE_LIMIT);
     if (data.isNull()) {
         fail(why, error);
         return false;
