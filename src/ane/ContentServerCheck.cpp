@@ -1,6 +1,7 @@
 #include "ane/ContentServerCheck.h"
 
 #include "ane/BridgePayload.h"
+#include "platform/Storage.h"
 #include "platform/net/HttpRequest.h"
 #include "version/AppVersion.h"
 
@@ -19,6 +20,7 @@ void ContentServerCheck::start(const QUrl& manifest, const InstalledContent& ins
                                          owner, std::move(problem));
     check->_log(QStringLiteral("asking the content server ") + shown(manifest));
     HttpRequest* request = HttpRequest::get(manifest, check);
+    request->setMaxBodySize(Storage::MANIFEST_LIMIT);
     request->finished.add([check](const HttpRequest::Result& r) { check->onManifest(r.body); });
     request->failed.add([check](const HttpRequest::Result& r) {
         check->unavailable(QStringLiteral("the content server cannot be reached"), r.error);

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStorageInfo>
+
+#include <algorithm>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -52,6 +55,11 @@ bool ArchiveExtractor::extract(const QByteArray& archive, QString* error)
     bool ok = _staging.mkpath(QStringLiteral("."));
     if (!ok)
         fail(QStringLiteral("the staging folder %1 cannot be made").arg(_staging.path()));
+    QStorageInfo disk(_root.path());
+    if (disk.isValid())
+        _maxUnpacked =
+            std::min(_maxUnpacked, std::max<qint64>(disk.bytesAvailable() - FREE_SPACE_RESERVE, 0));
+    _unpacked = 0;
 
     QBuffer buffer;
     buffer.setData(archive);
@@ -124,6 +132,11 @@ bool ArchiveExtractor::stageFile(QuaZip& zip, const QString& name)
     QByteArray chunk(CHUNK_SIZE, Qt::Uninitialized);
     qint64 read = 0;
     while ((read = entry.read(chunk.data(), CHUNK_SIZE)) > 0) {
+        _unpacked += read;
+        if (_unpacked > _maxUnpacked)
+            return fail(
+                QStringLiteral("it unpacks to more than the %1 MB allowed (or that the disk has room for)")
+                    .arg(QString::number(double(_maxUnpacked) / 1e6, 'f', 1)));
         if (out.write(chunk.constData(), read) != read)
             return fail(QStringLiteral("%1 cannot be written: %2").arg(temp, out.errorString()));
     }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 
 class QuaZip;
 struct QuaZipFileInfo64;
@@ -22,6 +23,14 @@ public:
     static inline const QString STAGING_FOLDER = QStringLiteral(".cirra-staging");
 
     ArchiveExtractor(const QString& root, Log log);
+
+    /// Free space left on the disk after an extraction, at the least.
+    static constexpr qint64 FREE_SPACE_RESERVE = qint64(64) << 20;
+
+    /// The most bytes the archive's files may unpack to together; the free space of the
+    /// disk (less FREE_SPACE_RESERVE) bounds it further. An archive that passes it is
+    /// refused as it unpacks, whatever its directory claims.
+    void setMaxUnpackedSize(qint64 bytes) { _maxUnpacked = bytes; }
 
     /// Returns false and fills `error` when the archive cannot be extracted.
     bool extract(const QByteArray& archive, QString* error);
@@ -52,4 +61,6 @@ private:
     QStringList _folders;
     QList<Staged> _staged;
     QString _error;
+    qint64 _maxUnpacked = std::numeric_limits<qint64>::max();
+    qint64 _unpacked = 0;
 };

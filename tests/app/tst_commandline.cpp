@@ -1,6 +1,8 @@
 #include "platform/Storage.h"
 #include "support/ConfigFixture.h"
 #include "support/ContentServer.h"
+#include "support/HostileServer.h"
+#include "support/SilentServer.h"
 #include "support/TestEnvironment.h"
 #include "support/ZipBuilder.h"
 
@@ -43,12 +45,14 @@ class TestCommandLine : public QObject {
     };
 
     /// Runs the app with no display at all: no X or Wayland, no platform chosen.
-    Run run(const QStringList& args)
+    Run run(const QStringList& args, const QString& platform = QString())
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(QString::fromLatin1(name));
+        if (!platform.isEmpty())
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(CIRRA_APP_BINARY), args);
         // The loopback server answers from this event loop, so wait without blocking it.
@@ -152,6 +156,31 @@ private slots:
                           folders());
         QCOMPARE(r.exitCode, exitCode);
         QVERIFY2((exitCode == 0 ? r.out : r.err).contains(said), qPrintable(r.out + r.err));
+    }
+
+    void quittingWhileAServerHoldsItsAnswerIsClean_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::newRow("the version check") << QStringLiteral("manifest");
+        QTest::newRow("an archive download") << QStringLiteral("archive");
+    }
+
+    void quittingWhileAServerHoldsItsAnswerIsClean()
+    {
+        QFETCH(QString, held);
+        SilentServer silent;
+        HostileServer dripping(HostileServer::Mode::Drip, 1'000'000);
+        QUrl manifest = silent.url(QStringLiteral("/manifest.json"));
+        if (held == QLatin1String("archive")) {
+            server->publish(1, package(), {{QStringLiteral("archive"), dripping.url().toString()}});
+            manifest = server->manifestUrl();
+        }
+        const Run r = run(folders() + QStringList{QStringLiteral("--windowed"),
+                                                  QStringLiteral("--content-server"), manifest.toString(),
+                                                  QStringLiteral("--quit-after"), QStringLiteral("1")},
+                          QStringLiteral("offscreen"));
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(silent.connections() + dripping.connections() >= 1);
     }
 };
 
