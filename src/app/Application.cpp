@@ -11,6 +11,7 @@
 #include "platform/StageView.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
 #include "tablet/android/Fonts.h"
+#include "tablet/android/controllers/AppContext.h"
 #include "version/AppVersion.h"
 
 #include <QApplication>
@@ -73,8 +74,10 @@ int Application::run(int argc, char** argv)
     // Every label names an embedded face: register them before any text is made.
     Fonts::registerFonts();
 
-    // The bridge becomes the log's writer: every layer's lines reach the device log from here on.
-    NativeExtension::getInstance();
+    // Made once the settings are read (the configuration reads the content folder's
+    // location) and before the stage, so that it outlives every component. Its bridge
+    // becomes the log's writer: every layer's lines reach the device log from here on.
+    AppContext context;
 
     const QString frameStats = Settings::instance().value(QStringLiteral("frame-stats"));
     if (!frameStats.isEmpty()) {
@@ -86,6 +89,8 @@ int Application::run(int argc, char** argv)
         return runUpdateOnly();
 
     Stage stage;
+    stage.setInputLockLimit(
+        Settings::instance().number(QStringLiteral("input-lock-limit"), Stage::DEFAULT_INPUT_LOCK_LIMIT));
     StageView view(&stage);
     view.present(Settings::instance().isOn(QStringLiteral("windowed")));
     Clock::instance().start();

@@ -61,6 +61,14 @@ const std::vector<Settings::Definition>& Settings::definitions()
          true},
         {QStringLiteral("http-timeout"), QStringLiteral("30"),
          QStringLiteral("Seconds before an HTTP request without an answer fails.")},
+        {QStringLiteral("open"),
+         {},
+         QStringLiteral(
+             "Once the home menu is ready, go where a shopper's taps would: a section id, then the "
+             "ids below it (e.g. tv, mobile_app, internet).")},
+        {QStringLiteral("input-lock-limit"), QStringLiteral("8"),
+         QStringLiteral("Seconds that pointer input may stay switched off before it is switched back on by "
+                        "itself (with a log line naming who switched it off).")},
         {QStringLiteral("max-archive-size"), QStringLiteral("2048"),
          QStringLiteral("The most megabytes a content archive may have when the manifest gives no size.")},
         {QStringLiteral("max-unpacked-size"), QStringLiteral("4096"),

@@ -4,8 +4,6 @@
 #include "models/TrackModel.h"
 #include "models/TrackingQueue.h"
 #include "support/TestFonts.h"
-#include "tablet/android/controllers/NavigationController.h"
-#include "tablet/android/controllers/TimeOutController.h"
 #include "tablet/android/models/ConfigModel.h"
 #include "tablet/android/models/ViewIDs.h"
 
@@ -32,13 +30,6 @@ QString nameOf(const QJsonValue& v)
 HomeFixture::HomeFixture() : _env(std::make_unique<TestEnvironment>())
 {
     TestFonts::ensureRegistered();
-    NavigationController* nav = NavigationController::getInstance();
-    nav->actionMenuSelectSig.removeAll();
-    nav->actionBackToHomeSig.removeAll();
-    nav->setViewId(QString());
-    TimeOutController::getInstance()->killTimeOutCounter();
-
-    ConfigModel::resetInstance();
     GlobalModel* global = ConfigModel::getInstance()->getGlobalModel();
     global->backBtnLabel = QStringLiteral("Back");
     global->bundlesBtnLabel = QStringLiteral("Bundles");
@@ -54,10 +45,11 @@ HomeFixture::HomeFixture() : _env(std::make_unique<TestEnvironment>())
     install(ViewIDs::CIRRA_MOBILE_APP, section(ViewIDs::CIRRA_MOBILE_APP, 1));
     install(ViewIDs::INTERNET_VIEW, section(ViewIDs::INTERNET_VIEW, 3));
 
-    const QStringList keys = {QStringLiteral("home"), QStringLiteral("tv"), QStringLiteral("mobile_app"),
-                              QStringLiteral("internet"), QStringLiteral("back"), QStringLiteral("home_screen"),
-                              QStringLiteral("internet_1"), QStringLiteral("internet_2"), QStringLiteral("internet_3"),
-                              QStringLiteral("record_multiple_shows")};
+    const QStringList keys = {QStringLiteral("home"),       QStringLiteral("tv"),
+                              QStringLiteral("mobile_app"), QStringLiteral("internet"),
+                              QStringLiteral("back"),       QStringLiteral("home_screen"),
+                              QStringLiteral("internet_1"), QStringLiteral("internet_2"),
+                              QStringLiteral("internet_3"), QStringLiteral("record_multiple_shows")};
     QJsonObject tracking{{QStringLiteral("track_mode"), QStringLiteral("DEV")},
                          {QStringLiteral("account_DEV"), QStringLiteral("UA-TEST")},
                          {QStringLiteral("page_names"), names(keys)},
@@ -71,7 +63,8 @@ HomeFixture::HomeFixture() : _env(std::make_unique<TestEnvironment>())
     TrackingManager::init(&_trackingOwner, TrackModel::getInstance()->account, false);
 }
 
-std::shared_ptr<ViewModel> HomeFixture::section(const QString& id, int details, const QList<int>& withoutLegal)
+std::shared_ptr<ViewModel> HomeFixture::section(const QString& id, int details,
+                                                const QList<int>& withoutLegal)
 {
     auto model = std::make_shared<ViewModel>();
     model->id = id;
@@ -92,9 +85,10 @@ std::shared_ptr<ViewModel> HomeFixture::section(const QString& id, int details, 
 void HomeFixture::install(const QString& sectionId, const std::shared_ptr<ViewModel>& section)
 {
     ConfigModel* config = ConfigModel::getInstance();
-    std::shared_ptr<ViewModel> target = sectionId == ViewIDs::CIRRA_TV           ? config->getTvModel()
-                                        : sectionId == ViewIDs::CIRRA_MOBILE_APP ? config->getCirraMobileAppModel()
-                                                                                 : config->getInternetModel();
+    std::shared_ptr<ViewModel> target = sectionId == ViewIDs::CIRRA_TV ? config->getTvModel()
+                                        : sectionId == ViewIDs::CIRRA_MOBILE_APP
+                                            ? config->getCirraMobileAppModel()
+                                            : config->getInternetModel();
     *target = *section;
 }
 
@@ -104,8 +98,9 @@ QStringList HomeFixture::events()
     queue.load();
     QStringList out;
     for (const QJsonObject& e : queue.first(TrackingQueue::Kind::Event, 1000))
-        out << nameOf(e.value(QStringLiteral("category"))) + QLatin1Char('/') + nameOf(e.value(QStringLiteral("action"))) +
-                   QLatin1Char('/') + nameOf(e.value(QStringLiteral("label")));
+        out << nameOf(e.value(QStringLiteral("category"))) + QLatin1Char('/') +
+                   nameOf(e.value(QStringLiteral("action"))) + QLatin1Char('/') +
+                   nameOf(e.value(QStringLiteral("label")));
     return out;
 }
 

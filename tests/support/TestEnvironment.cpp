@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
+#include "tablet/android/controllers/AppContext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,10 +24,13 @@ TestEnvironment::TestEnvironment() : _dir(std::make_unique<QTemporaryDir>())
     Settings::instance().set(QStringLiteral("content-server"), QString());
     QDir().mkpath(dataDir());
     QDir().mkpath(storageRoot());
+    _context = std::make_unique<AppContext>();
 }
 
 TestEnvironment::~TestEnvironment()
 {
+    flushDeletes();
+    _context.reset();
     flushDeletes();
     Clock::instance().reset();
 }

@@ -5,9 +5,12 @@
 
 #include <memory>
 
-/// Per-test-case isolation: a fresh application clock, settings pointing the private
-/// folder and the storage root into a temporary folder, no content server, and the
-/// built-in resources.
+class AppContext;
+
+/// Per-test-case isolation: the application clock at 0 without pending calls, settings
+/// pointing the private folder and the storage root into a temporary folder, no content
+/// server, the built-in resources, and a fresh AppContext made on those settings (make
+/// the environment before the stage and components, destroy it after them).
 class TestEnvironment {
 public:
     TestEnvironment();
@@ -20,4 +23,5 @@ public:
 
 private:
     std::unique_ptr<QTemporaryDir> _dir;
+    std::unique_ptr<AppContext> _context;
 };

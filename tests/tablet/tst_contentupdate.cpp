@@ -1,4 +1,3 @@
-#include "ane/DesktopBackend.h"
 #include "ane/DeviceLog.h"
 #include "ane/NativeExtension.h"
 #include "app/Application.h"
@@ -13,8 +12,8 @@
 #include "support/ZipBuilder.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
 #include "tablet/android/models/ConfigModel.h"
-#include "utils/ZipUtil.h"
 #include "tablet/android/views/ZippedAssetDownloadView.h"
+#include "utils/ZipUtil.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -104,8 +103,6 @@ private slots:
     void init()
     {
         env = std::make_unique<TestEnvironment>();
-        ConfigModel::resetInstance();
-        NativeExtension::getInstance()->setBackend(std::make_unique<DesktopBackend>());
         stage = std::make_unique<Stage>();
         server = std::make_unique<ContentServer>();
         Settings::instance().set(QStringLiteral("content-server"), server->manifestUrl().toString());

@@ -32,7 +32,8 @@ public:
 protected:
     AbstractPageView* makePage(const QString& viewId) const override
     {
-        if (viewId != ViewIDs::CIRRA_TV && viewId != ViewIDs::INTERNET_VIEW && viewId != ViewIDs::CIRRA_MOBILE_APP)
+        if (viewId != ViewIDs::CIRRA_TV && viewId != ViewIDs::INTERNET_VIEW &&
+            viewId != ViewIDs::CIRRA_MOBILE_APP)
             return nullptr;
         lastPage = new CountingPage(HomeFixture::section(viewId, 1));
         return lastPage;
@@ -56,7 +57,7 @@ class TestHomeScreen : public QObject {
     std::unique_ptr<HomeFixture> fx;
     std::unique_ptr<Stage> stage;
     TestHome* home = nullptr;
-    NavigationController* nav = NavigationController::getInstance();
+    static NavigationController* nav() { return NavigationController::getInstance(); }
 
     HomePageMenuView* menu() { return home->menu(); }
     void openMenu()
@@ -80,7 +81,7 @@ private slots:
     void panelsStandInAShallowArcAndFadeInInTurn()
     {
         openMenu();
-        QCOMPARE(nav->getCurrentViewId(), ViewIDs::HOME);
+        QCOMPARE(nav()->getCurrentViewId(), ViewIDs::HOME);
         HomePageMenuVideoBtn* tv = menu()->tvPanel();
         HomePageMenuVideoBtn* internet = menu()->internetPanel();
         HomePageMenuVideoBtn* mobile = menu()->mobileAppPanel();
@@ -115,11 +116,11 @@ private slots:
         openMenu();
         advance(1.5);
         stage->tap(stagePoint(menu()->internetPanel()));
-        QCOMPARE(nav->getCurrentViewId(), ViewIDs::HOME);
+        QCOMPARE(nav()->getCurrentViewId(), ViewIDs::HOME);
         QVERIFY(HomeFixture::events().isEmpty());
         advance(0.1);
         stage->tap(stagePoint(menu()->internetPanel()));
-        QCOMPARE(nav->getCurrentViewId(), ViewIDs::INTERNET_VIEW);
+        QCOMPARE(nav()->getCurrentViewId(), ViewIDs::INTERNET_VIEW);
     }
 
     void aTapNavigatesThenTracks_data()
@@ -138,8 +139,9 @@ private slots:
         openMenu();
         advance(1.6);
         QStringList eventsAtAnnouncement = {QStringLiteral("unset")};
-        nav->actionMenuSelectSig.add([&](const QString&) { eventsAtAnnouncement = HomeFixture::events(); });
-        HomePageMenuVideoBtn* panels[] = {menu()->tvPanel(), menu()->internetPanel(), menu()->mobileAppPanel()};
+        nav()->actionMenuSelectSig.add([&](const QString&) { eventsAtAnnouncement = HomeFixture::events(); });
+        HomePageMenuVideoBtn* panels[] = {menu()->tvPanel(), menu()->internetPanel(),
+                                          menu()->mobileAppPanel()};
         stage->tap(stagePoint(panels[entry]));
         QCOMPARE(eventsAtAnnouncement, QStringList());
         QCOMPARE(HomeFixture::events(), QStringList{QStringLiteral("home/home/") + viewId});
@@ -148,13 +150,68 @@ private slots:
         QCOMPARE(home->getChildIndex(home->currentPage()), home->numChildren() - 1);
     }
 
+    void anOpenPathNavigatesAndTracksLikeATap_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("beforeReady");
+        QTest::addColumn<QString>("viewId");
+        QTest::newRow("tv, before the menu is ready") << QStringLiteral("tv") << true << ViewIDs::CIRRA_TV;
+        QTest::newRow("internet, before") << QStringLiteral("internet") << true << ViewIDs::INTERNET_VIEW;
+        QTest::newRow("mobile app, after")
+            << QStringLiteral("mobile_app") << false << ViewIDs::CIRRA_MOBILE_APP;
+        QTest::newRow("trailing slash") << QStringLiteral("tv/") << false << ViewIDs::CIRRA_TV;
+    }
+
+    void anOpenPathNavigatesAndTracksLikeATap()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, beforeReady);
+        QFETCH(QString, viewId);
+        home = new TestHome;
+        if (beforeReady) {
+            home->openPaths().open(path);
+            QCOMPARE(nav()->getCurrentViewId(), QString()); // waits for the menu
+        }
+        stage->addChild(home);
+        if (!beforeReady) {
+            advance(1.6);
+            home->openPaths().open(path);
+        }
+        QCOMPARE(nav()->getCurrentViewId(), viewId);
+        QCOMPARE(HomeFixture::events(), QStringList{QStringLiteral("home/home/") + viewId});
+        QVERIFY(home->currentPage());
+    }
+
+    void anUnknownPathLogsTheKnownOnesAndStaysHome_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("unknown section") << QStringLiteral("bundles");
+        QTest::newRow("unknown segment below a plain page") << QStringLiteral("internet/nowhere");
+        QTest::newRow("empty") << QStringLiteral("/");
+    }
+
+    void anUnknownPathLogsTheKnownOnesAndStaysHome()
+    {
+        QFETCH(QString, path);
+        openMenu();
+        advance(1.6);
+        QTest::ignoreMessage(
+            QtWarningMsg, qPrintable(QStringLiteral("Cannot open \"%1\": unknown path; staying home. Known "
+                                                    "sections: internet, mobile_app, tv.")
+                                         .arg(path)));
+        home->openPaths().open(path);
+        QCOMPARE(nav()->getCurrentViewId(), ViewIDs::HOME);
+        QVERIFY(HomeFixture::events().isEmpty());
+        QVERIFY(!home->currentPage());
+    }
+
     void theButtonUnderAPanelOpensTheSamePage()
     {
         openMenu();
         advance(1.6);
         DisplayObject* tvButton = menu()->buttonRow()->getChildAt(0);
         stage->tap(stagePoint(tvButton));
-        QCOMPARE(nav->getCurrentViewId(), ViewIDs::CIRRA_TV);
+        QCOMPARE(nav()->getCurrentViewId(), ViewIDs::CIRRA_TV);
     }
 
     void theBackgroundVideoStartsOneSecondAfterTheHomeScreen()
@@ -178,7 +235,8 @@ private slots:
         for (auto* p : {menu()->tvPanel(), menu()->internetPanel(), menu()->mobileAppPanel()})
             p->stream()->statusSig.add([&seeks, p, this](const QString& code) {
                 if (code == VideoStatus::SEEK_NOTIFY)
-                    seeks << (p == menu()->mobileAppPanel() ? QStringLiteral("mobile") : QStringLiteral("other"));
+                    seeks << (p == menu()->mobileAppPanel() ? QStringLiteral("mobile")
+                                                            : QStringLiteral("other"));
             });
         home->backgroundVideo()->loopSig.dispatch();
         QTRY_COMPARE(seeks, QStringList{QStringLiteral("mobile")});
@@ -193,7 +251,7 @@ private slots:
         HomePageMenuVideoBtn* mobile = menu()->mobileAppPanel();
         const double y = internet->y();
         const double tvWidth = tv->width();
-        nav->showView(ViewIDs::CIRRA_TV);
+        nav()->showView(ViewIDs::CIRRA_TV);
         QCOMPARE(tv->alpha(), 0.5);
         QVERIFY(!home->backgroundVideo()->isPlaying());
         QVERIFY(!home->backgroundVideo()->isVisible());
@@ -217,12 +275,12 @@ private slots:
     {
         openMenu();
         advance(1.6);
-        nav->showView(ViewIDs::CIRRA_MOBILE_APP);
+        nav()->showView(ViewIDs::CIRRA_MOBILE_APP);
         advance(1);
         QPointer<CountingPage> page = home->lastPage;
         SignalRecorder<> finished(menu()->eventMenuResetFinishSig);
-        nav->backToHome();
-        QCOMPARE(nav->getCurrentViewId(), ViewIDs::HOME);
+        nav()->backToHome();
+        QCOMPARE(nav()->getCurrentViewId(), ViewIDs::HOME);
         QVERIFY(!stage->inputEnabled());
         QVERIFY(home->backgroundVideo()->isVisible());
         advance(0.3 + 0.65);
@@ -247,7 +305,7 @@ private slots:
     {
         openMenu();
         advance(1.6);
-        nav->showView(ViewIDs::CIRRA_TV);
+        nav()->showView(ViewIDs::CIRRA_TV);
         CountingPage* page = home->lastPage;
         home->stopAllVideos();
         home->resumeAllVideos();
@@ -274,17 +332,17 @@ private slots:
     {
         openMenu();
         advance(1.6);
-        nav->showView(ViewIDs::CIRRA_TV);
+        nav()->showView(ViewIDs::CIRRA_TV);
         advance(0.5); // the page's entrance
         QVERIFY(TimeOutController::getInstance()->isCounting());
         advance(HomeFixture::TIME_OUT_SECONDS - 3);
         stage->tap({640, 300});
         advance(HomeFixture::TIME_OUT_SECONDS - 0.1);
-        QCOMPARE(nav->getCurrentViewId(), ViewIDs::CIRRA_TV);
-        SignalRecorder<> back(nav->actionBackToHomeSig);
+        QCOMPARE(nav()->getCurrentViewId(), ViewIDs::CIRRA_TV);
+        SignalRecorder<> back(nav()->actionBackToHomeSig);
         advance(0.1 + HomeFixture::INTERACTION_DELAY + 0.05);
         QCOMPARE(back.count(), 1);
-        QCOMPARE(nav->getCurrentViewId(), ViewIDs::HOME);
+        QCOMPARE(nav()->getCurrentViewId(), ViewIDs::HOME);
         QVERIFY(!TimeOutController::getInstance()->isCounting());
         // Nobody pressed back: only the menu tap is tracked.
         QCOMPARE(HomeFixture::events(), QStringList());

@@ -12,6 +12,7 @@
 #include "support/TestEnvironment.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
 #include "tablet/android/components/labels/AboutViewLabel.h"
+#include "tablet/android/controllers/AppContext.h"
 #include "tablet/android/models/ConfigModel.h"
 #include "tablet/android/views/ErrorView.h"
 
@@ -102,8 +103,6 @@ private slots:
     void init()
     {
         env = std::make_unique<TestEnvironment>();
-        ConfigModel::resetInstance();
-        NativeExtension::getInstance()->setBackend(std::make_unique<DesktopBackend>());
         stage = std::make_unique<Stage>();
     }
 
@@ -243,8 +242,9 @@ private slots:
         QCOMPARE(events[0][QStringLiteral("label")].toString(), Application::version());
 
         // The next start finds the record up to date and leaves it alone.
+        stage.reset();
+        const AppContext nextStart;
         stage = std::make_unique<Stage>();
-        ConfigModel::resetInstance();
         QVERIFY(Storage::writeFile(DeviceLog::filePath(), ""));
         startUp();
         QVERIFY(anyLineContains(desktopLog(), QStringLiteral(",false,desktop")));
@@ -252,6 +252,7 @@ private slots:
         QVERIFY(!anyLineContains(desktopLog(), QStringLiteral("track new APK update")));
         QCOMPARE(readRecord(*env), expected);
         QCOMPARE(queuedEvents().size(), 1);
+        stage.reset();
     }
 
     void theRecordIsRewrittenOnlyForAnUpdatedApplication_data()

@@ -17,18 +17,40 @@ HomePageView::HomePageView()
     NavigationController* nav = NavigationController::getInstance();
     nav->actionMenuSelectSig.add([this](const QString& id) { onMenuSelect(id); }, this);
     nav->actionBackToHomeSig.add([this] { onBackToHome(); }, this);
+    addOpenPaths();
+}
+
+void HomePageView::addOpenPaths()
+{
+    // One line per section: its id and where its remaining segments lead. A section
+    // that opens straight onto its page knows no further segments.
+    const auto page = [this](const QString& viewId) {
+        return [this, viewId](const QStringList& rest) {
+            if (!rest.isEmpty())
+                return false;
+            _menu->select(viewId);
+            return true;
+        };
+    };
+    _openPaths.add(ViewIDs::CIRRA_TV, page(ViewIDs::CIRRA_TV));
+    _openPaths.add(ViewIDs::CIRRA_MOBILE_APP, page(ViewIDs::CIRRA_MOBILE_APP));
+    _openPaths.add(ViewIDs::INTERNET_VIEW, page(ViewIDs::INTERNET_VIEW));
 }
 
 void HomePageView::onAddedToStage()
 {
     AbstractSprite::onAddedToStage();
-    Tween::delayedCall(VIDEO_DELAY, [this] { startBackgroundVideo(); }, this);
+    Tween::delayedCall(
+        VIDEO_DELAY, [this] { startBackgroundVideo(); }, this);
     _menu = new HomePageMenuView;
     _menu->ready.add([this] { ready.dispatch(); }, this);
     _menu->eventMenuResetFinishSig.add([this] { onMenuResetFinish(); }, this);
     addChild(_menu);
     _currentPageView.clear();
     NavigationController::getInstance()->setViewId(ViewIDs::HOME);
+    // The menu is built by now; a waiting path opens only after the home state above is
+    // set, or that state would undo the navigation.
+    _openPaths.setReady();
 }
 
 AbstractSprite* HomePageView::currentView() const
@@ -40,7 +62,8 @@ AbstractSprite* HomePageView::currentView() const
 
 void HomePageView::startBackgroundVideo()
 {
-    _video = new HomePageFeatureVideoPlayer(true, ConfigModel::getInstance()->getGlobalModel()->homePageVideo);
+    _video =
+        new HomePageFeatureVideoPlayer(true, ConfigModel::getInstance()->getGlobalModel()->homePageVideo);
     _video->loopSig.add([this] { _menu->tellCenterVideoToSeek(0); }, this);
     addChildAt(_video, 0);
     if (_currentPageView)
@@ -91,7 +114,7 @@ void HomePageView::startTimeOut()
 
 void HomePageView::onBackToHome()
 {
-    stage()->setInputEnabled(false);
+    stage()->setInputEnabled(false, QStringLiteral("HomePageView"));
     if (_currentPageView)
         _currentPageView->animateOut();
     _menu->reset(false);
@@ -105,7 +128,7 @@ void HomePageView::onBackToHome()
 
 void HomePageView::onMenuResetFinish()
 {
-    stage()->setInputEnabled(true);
+    stage()->setInputEnabled(true, QStringLiteral("HomePageView"));
     if (_currentPageView)
         removeChild(_currentPageView);
     _currentPageView.clear();
