@@ -169,9 +169,10 @@ void sendBurst()
     s.client->send(hits, [events, pageViews](bool accepted, const QString& error) {
         State& s = state();
         if (accepted) {
-            log(QStringLiteral("sent %1 events and %2 page views").arg(events).arg(pageViews));
+            // The file is replaced first, so "sent" is only ever logged for tags that have left it.
             if (QString saveError; !s.queue->removeFirst(events, pageViews, &saveError))
                 log(saveError);
+            log(QStringLiteral("sent %1 events and %2 page views").arg(events).arg(pageViews));
         } else {
             log(QStringLiteral("burst not accepted, its tags stay queued: %1").arg(error));
         }
