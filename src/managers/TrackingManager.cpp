@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QPointer>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <memory>
@@ -68,6 +69,16 @@ QJsonValue orNull(const QString& text)
     return text.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
 }
 
+/// 128 random bits as hex: unique to the tag across devices and runs.
+QString newTagId()
+{
+    quint64 bits[2];
+    QRandomGenerator::system()->fillRange(bits);
+    return QStringLiteral("%1%2")
+        .arg(bits[0], 16, 16, QLatin1Char('0'))
+        .arg(bits[1], 16, 16, QLatin1Char('0'));
+}
+
 void queueTag(Kind kind, QJsonObject tag)
 {
     State& s = state();
@@ -83,6 +94,7 @@ void queueTag(Kind kind, QJsonObject tag)
         return;
     }
     tag.insert(QStringLiteral("time"), QDateTime::currentSecsSinceEpoch());
+    tag.insert(QStringLiteral("id"), newTagId());
     QString error;
     if (!s.queue->append(kind, tag, &error))
         log(error);
@@ -138,6 +150,7 @@ AnalyticsClient::Hit toHit(Kind kind, const QJsonObject& tag)
     hit.action = tag.value(QStringLiteral("action")).toString();
     hit.label = tag.value(QStringLiteral("label")).toString();
     hit.value = tag.value(QStringLiteral("value")).toDouble();
+    hit.id = tag.value(QStringLiteral("id")).toString();
     if (const QJsonValue time = tag.value(QStringLiteral("time")); time.isDouble())
         hit.time = static_cast<qint64>(time.toDouble());
     return hit;

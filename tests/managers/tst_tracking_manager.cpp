@@ -389,6 +389,33 @@ private slots:
         QCOMPARE(labels, (QStringList{label(0), label(1), label(2)}));
     }
 
+    // The server took a burst but its answer was lost: the burst goes again, and each tag's
+    // own id lets the server keep one copy. The burst goes once per attempt, no more.
+    void aLostAnswer_resendsTheBurstOnceAndTheServerKeepsOneCopy()
+    {
+        start(trackingConfig(4));
+        for (int i = 0; i < 3; ++i)
+            TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"), label(i));
+        _collector->loseAnswers(1);
+        tickAndSettle(NOT_ACCEPTED);
+        QCOMPARE(_collector->requests().size(), 1);
+        QCOMPARE(queued("events"), 3);
+        tickAndSettle(SENT);
+        tickAndSettle(SENT);
+        QCOMPARE(queued("events"), 0);
+        QCOMPARE(_collector->requests().size(), 3);
+        QCOMPARE(_collector->duplicates(), 2);
+        QStringList labels;
+        QSet<QString> ids;
+        for (const AnalyticsCollector::Params& hit : _collector->hits()) {
+            labels << hit.value(QStringLiteral("e_n"));
+            ids.insert(hit.value(QStringLiteral("tag_id")));
+        }
+        QCOMPARE(labels, (QStringList{label(0), label(1), label(2)}));
+        QCOMPARE(ids.size(), 3);
+        QVERIFY(!ids.contains(QString()));
+    }
+
     void tagsTrackedWhileABurstIsUnderWay_stayQueued()
     {
         start(trackingConfig(20));
