@@ -8,6 +8,7 @@
 #include "platform/FrameStats.h"
 #include "platform/Settings.h"
 #include "platform/Stage.h"
+#include "platform/Storage.h"
 #include "platform/StageView.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
 #include "tablet/android/Fonts.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTextStream>
 
 #include <cstdio>
@@ -64,6 +66,19 @@ int Application::run(int argc, char** argv)
     if (!Settings::instance().load(args, &error)) {
         QTextStream(stderr) << "cirra-tablet: " << error << "\n";
         return 2;
+    }
+    // One instance per storage root: two would update the same content under each other.
+    // A lock left by a killed instance is taken over (its process is gone).
+    QDir().mkpath(Storage::storageRoot());
+    QLockFile instanceLock(QDir(Storage::storageRoot()).filePath(INSTANCE_LOCK));
+    instanceLock.setStaleLockTime(0);
+    if (!instanceLock.tryLock(0)) {
+        qint64 pid = 0;
+        QString host, name;
+        instanceLock.getLockInfo(&pid, &host, &name);
+        QTextStream(stderr) << "cirra-tablet: another instance (process " << pid << ") runs on the storage root "
+                            << Storage::storageRoot() << "; exiting\n";
+        return ALREADY_RUNNING_EXIT;
     }
     const bool updateOnly = Settings::instance().isOn(QStringLiteral("update-only"));
     // The update-only mode needs no display; it must run where there is none.

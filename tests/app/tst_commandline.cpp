@@ -1,3 +1,4 @@
+#include "app/Application.h"
 #include "platform/Storage.h"
 #include "support/ConfigFixture.h"
 #include "support/ContentServer.h"
@@ -7,6 +8,7 @@
 #include "support/ZipBuilder.h"
 
 #include <QDir>
+#include <QLockFile>
 #include <QProcess>
 #include <QTcpServer>
 #include <QtTest>
@@ -156,6 +158,22 @@ private slots:
                           folders());
         QCOMPARE(r.exitCode, exitCode);
         QVERIFY2((exitCode == 0 ? r.out : r.err).contains(said), qPrintable(r.out + r.err));
+    }
+
+    void aSecondInstanceOnTheSameStorageRootExits()
+    {
+        QLockFile held(QDir(env->storageRoot()).filePath(Application::INSTANCE_LOCK));
+        QVERIFY(held.tryLock(0));
+        const Run second = run(folders() + QStringList{QStringLiteral("--update-only"),
+                                                       QStringLiteral("--content-server="), });
+        QCOMPARE(second.exitCode, Application::ALREADY_RUNNING_EXIT);
+        QVERIFY2(second.err.contains(QStringLiteral("another instance (process %1)").arg(QCoreApplication::applicationPid())),
+                 qPrintable(second.err));
+        // Once it is gone (or was killed), the next one runs.
+        held.unlock();
+        ConfigFixture::install(*env, ConfigFixture::document());
+        QCOMPARE(run(folders() + QStringList{QStringLiteral("--update-only"), QStringLiteral("--content-server=")}).exitCode,
+                 0);
     }
 
     void quittingWhileAServerHoldsItsAnswerIsClean_data()
