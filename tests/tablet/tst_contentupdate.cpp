@@ -1,6 +1,7 @@
 #include "ane/DeviceLog.h"
 #include "ane/NativeExtension.h"
 #include "app/Application.h"
+#include "platform/Clock.h"
 #include "platform/Settings.h"
 #include "platform/Stage.h"
 #include "platform/Storage.h"
@@ -208,6 +209,24 @@ private slots:
         QCOMPARE(recordedVersion(), -1);
         QVERIFY(!QFileInfo::exists(QDir(env->storageRoot()).filePath(QStringLiteral("cirra_assets"))));
         QCOMPARE(server->requests(ContentServer::MANIFEST), 1);
+    }
+
+    void aFailedUpdateOverInstalledContentShowsItsTextThenRunsOnTheContent()
+    {
+        install(1);
+        server->publish(1, package(1));
+        server->publish(2, package(2), {{QStringLiteral("sha256"), QString(64, QLatin1Char('0'))}});
+        auto* root = startUp();
+        SignalRecorder<const QString&> stopped(root->stoppedSig);
+        QTRY_VERIFY(root->assetsDownloadView() && root->assetsDownloadView()->isFailureShown());
+        Clock::instance().advance(Cirra_Vedezoror_Rarizedeza::FAILED_UPDATE_SHOWN_SECONDS - 0.1);
+        QVERIFY(!root->background());
+        Clock::instance().advance(0.2);
+        QTRY_VERIFY(root->background());
+        QVERIFY(!root->assetsDownloadView());
+        QCOMPARE(stopped.count(), 0);
+        QCOMPARE(recordedVersion(), 1);
+        QVERIFY(logLines().filter(QStringLiteral("track new ASSETS update")).isEmpty());
     }
 
     void updateOnlyEndsBeforeTheDocuments()

@@ -27,6 +27,8 @@
 #include "utils/JsonFileUtil.h"
 #include "version/AppVersion.h"
 
+#include <QFileInfo>
+
 namespace {
 QString boolText(bool value)
 {
@@ -130,11 +132,36 @@ void Cirra_Vedezoror_Rarizedeza::updateAssets(const QString& location)
         _assetsDownloadView = new ZippedAssetDownloadView;
         _completeSubscription =
             _assetsDownloadView->completeSig.add([this] { onAssetsDownloadComplete(); }, this);
-        _assetsDownloadView->failedSig.add([this](const QString& why) { stoppedSig.dispatch(why); }, this);
+        _assetsDownloadView->failedSig.add([this](const QString& why) { onUpdateFailed(why); }, this);
         addChild(_assetsDownloadView);
     }
     _assetsDownloadView->load(_isNewInstall, location, QString::number(_assetCurrentVersion),
                               QString::number(_assetNewVersion), QString::number(_assetLatestVersion));
+}
+
+// With content installed, a failed update is no reason to stay on the failure text: it
+// shows for a few seconds, then the kiosk runs on what it has. Without content, or when
+// only updating, start-up stops there.
+void Cirra_Vedezoror_Rarizedeza::onUpdateFailed(const QString& why)
+{
+    const QString document = AssetPathManager::toLocalFile(_config->assetsPath() + DOCUMENT_FILE);
+    if (_mode == StartMode::UpdateOnly || !QFileInfo::exists(document)) {
+        stoppedSig.dispatch(why);
+        return;
+    }
+    log(QStringLiteral("the update failed (%1); running on the installed content in %2 s")
+            .arg(why)
+            .arg(FAILED_UPDATE_SHOWN_SECONDS));
+    Tween::delayedCall(
+        FAILED_UPDATE_SHOWN_SECONDS,
+        [this] {
+            _assetsDownloadView->completeSig.remove(_completeSubscription);
+            removeChild(_assetsDownloadView);
+            _assetsDownloadView = nullptr;
+            _config->getGlobalModel()->assetVersion = -1;
+            loadDocuments();
+        },
+        this);
 }
 
 void Cirra_Vedezoror_Rarizedeza::onAssetsDownloadComplete()

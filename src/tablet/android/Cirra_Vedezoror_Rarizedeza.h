@@ -32,6 +32,8 @@ public:
     static inline const QString TAG = QStringLiteral("Cirra_Tablet_Android");
     static inline const QString DOCUMENT_FILE = QStringLiteral("document.json");
     static inline const QString HOME_BACKGROUND = QStringLiteral("homeBackground.png");
+    /// Seconds the failure text of an update stays before the kiosk runs on its content.
+    static constexpr double FAILED_UPDATE_SHOWN_SECONDS = 5;
     static constexpr quint32 PLACEHOLDER_BACKGROUND_TOP = 0x3A6EA5;
     static constexpr quint32 PLACEHOLDER_BACKGROUND_BOTTOM = 0x0B1E3A;
 
@@ -80,6 +82,7 @@ private:
     void onAssetLoadOnly(const NativeExtensionEvent& event);
     void onDownload(const NativeExtensionEvent& event);
     void updateAssets(const QString& location);
+    void onUpdateFailed(const QString& why);
     void onAssetsDownloadComplete();
     void onVersionSaved(const NativeExtensionEvent& event);
     void endUpdate(int savedVersion);
