@@ -37,6 +37,12 @@ TrackModel* TrackModel::getInstance()
     return s_current;
 }
 
+QString TrackModel::check(const QJsonObject& tracking)
+{
+    TrackModel scratch;
+    return scratch.setConfigObj(tracking);
+}
+
 QString TrackModel::setConfigObj(const QJsonObject& tracking)
 {
     _configObj = tracking;

@@ -45,6 +45,9 @@ public:
     /// At least one tag of each kind per burst; at most what the client's bucket holds.
     static constexpr Range BURST{2, 1000};
 
+    /// What setConfigObj would find wrong with `tracking`, without changing this model.
+    static QString check(const QJsonObject& tracking);
+
     bool run_test = false;
     int numOfTestTags = 0;
     /// Seconds between two sends.

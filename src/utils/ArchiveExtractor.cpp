@@ -77,7 +77,7 @@ bool ArchiveExtractor::extract(const QByteArray& archive, QString* error)
             ok = fail(QStringLiteral("the archive's directory is damaged (error %1)").arg(zip.getZipError()));
         zip.close();
     }
-    ok = ok && syncToDisk() && commit();
+    ok = ok && checkStaged() && syncToDisk() && commit();
     discard();
     if (!ok && error)
         *error = _error;
@@ -152,7 +152,7 @@ bool ArchiveExtractor::stageFile(QuaZip& zip, const QString& name)
     // that the flush before the renames has little left to do.
     ::sync_file_range(out.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
 #endif
-    _staged.append({temp, target});
+    _staged.append({temp, target, name});
     _log(QStringLiteral("extracted = ") + QDir::toNativeSeparators(target));
     return true;
 }
@@ -169,6 +169,16 @@ bool ArchiveExtractor::syncToDisk()
 #else
     ::sync();
 #endif
+    return true;
+}
+
+bool ArchiveExtractor::checkStaged()
+{
+    if (!_check)
+        return true;
+    for (const Staged& file : std::as_const(_staged))
+        if (const QString refused = _check(file.name, file.temp); !refused.isEmpty())
+            return fail(QStringLiteral("its %1 is refused: %2").arg(file.name, refused));
     return true;
 }
 

@@ -32,6 +32,13 @@ public:
     /// refused as it unpacks, whatever its directory claims.
     void setMaxUnpackedSize(qint64 bytes) { _maxUnpacked = bytes; }
 
+    /// Says why a staged file may not be installed (empty when it may): `entryName` is its
+    /// name in the archive, `stagedFile` where its bytes wait.
+    using Check = std::function<QString(const QString& entryName, const QString& stagedFile)>;
+    /// Every staged file passes the check before anything is put in place; one refusal
+    /// refuses the whole archive, as a damaged one.
+    void setCheck(Check check) { _check = std::move(check); }
+
     /// Returns false and fills `error` when the archive cannot be extracted.
     bool extract(const QByteArray& archive, QString* error);
 
@@ -43,7 +50,9 @@ private:
     struct Staged {
         QString temp;
         QString target;
+        QString name;
     };
+    bool checkStaged();
 
     bool stageEntry(QuaZip& zip, const QuaZipFileInfo64& info);
     bool stageFile(QuaZip& zip, const QString& name);
@@ -63,4 +72,5 @@ private:
     QString _error;
     qint64 _maxUnpacked = std::numeric_limits<qint64>::max();
     qint64 _unpacked = 0;
+    Check _check;
 };

@@ -116,6 +116,7 @@ void ZipUtil::writeToAppStorage()
     // The archive is held until its last entry is extracted, then let go.
     const QByteArray archive = std::exchange(state().archive, {});
     ArchiveExtractor extractor(Storage::storageRoot(), [](const QString& line) { log(line); });
+    extractor.setCheck(contentCheck);
     extractor.setMaxUnpackedSize(qint64(
         Settings::instance().number(QStringLiteral("max-unpacked-size"), 4096) * double(Storage::MIB)));
     QString error;

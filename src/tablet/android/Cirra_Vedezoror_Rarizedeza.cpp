@@ -25,6 +25,7 @@
 #include "tablet/android/views/HomePageView.h"
 #include "tablet/android/views/ZippedAssetDownloadView.h"
 #include "utils/JsonFileUtil.h"
+#include "utils/ZipUtil.h"
 #include "version/AppVersion.h"
 
 #include <QFileInfo>
@@ -129,6 +130,7 @@ void Cirra_Vedezoror_Rarizedeza::updateAssets(const QString& location)
 {
     log(QStringLiteral("assetsLoc: ") + location);
     if (!_assetsDownloadView) {
+        ZipUtil::contentCheck = &Cirra_Vedezoror_Rarizedeza::checkContentFile;
         _assetsDownloadView = new ZippedAssetDownloadView;
         _completeSubscription =
             _assetsDownloadView->completeSig.add([this] { onAssetsDownloadComplete(); }, this);
@@ -137,6 +139,26 @@ void Cirra_Vedezoror_Rarizedeza::updateAssets(const QString& location)
     }
     _assetsDownloadView->load(_isNewInstall, location, QString::number(_assetCurrentVersion),
                               QString::number(_assetNewVersion), QString::number(_assetLatestVersion));
+}
+
+QString Cirra_Vedezoror_Rarizedeza::checkContentFile(const QString& entryName, const QString& stagedFile)
+{
+    const QString folder = AssetPathManager::ASSETS_FOLDER + QLatin1Char('/');
+    const bool document = entryName == folder + DOCUMENT_FILE;
+    const bool tracking = entryName == folder + TrackingManager::CONFIG_FILE;
+    if (!document && !tracking)
+        return {};
+    QString fault;
+    const std::optional<QJsonObject> object = JsonFileUtil::readObject(stagedFile, &fault);
+    if (!object)
+        return fault;
+    if (tracking) {
+        const QJsonValue trackingObject = object->value(QLatin1String("tracking"));
+        return trackingObject.isObject() ? TrackModel::check(trackingObject.toObject())
+                                         : QStringLiteral("it has no \"tracking\" object");
+    }
+    ConfigModel scratch;
+    return scratch.setConfigObj(*object, &fault) ? QString() : fault;
 }
 
 // With content installed, a failed update is no reason to stay on the failure text: it

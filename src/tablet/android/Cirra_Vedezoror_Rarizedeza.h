@@ -83,6 +83,8 @@ private:
     void onDownload(const NativeExtensionEvent& event);
     void updateAssets(const QString& location);
     void onUpdateFailed(const QString& why);
+    /// A new version's documents must be ones this app can read before they are installed.
+    static QString checkContentFile(const QString& entryName, const QString& stagedFile);
     void onAssetsDownloadComplete();
     void onVersionSaved(const NativeExtensionEvent& event);
     void endUpdate(int savedVersion);
