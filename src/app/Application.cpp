@@ -8,8 +8,8 @@
 #include "platform/FrameStats.h"
 #include "platform/Settings.h"
 #include "platform/Stage.h"
-#include "platform/Storage.h"
 #include "platform/StageView.h"
+#include "platform/Storage.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
 #include "tablet/android/Fonts.h"
 #include "tablet/android/controllers/AppContext.h"
@@ -27,6 +27,7 @@ static void initBuiltinResources()
 {
     Q_INIT_RESOURCE(builtin);
     Q_INIT_RESOURCE(builtin_pictures);
+    Q_INIT_RESOURCE(superscript_font);
 }
 
 void Application::initResources()
@@ -39,15 +40,8 @@ QString Application::version()
     return appVersion();
 }
 
-void Application::selectMediaBackend()
-{
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-}
-
 int Application::run(int argc, char** argv)
 {
-    selectMediaBackend();
     // Names first: the default private folder, where settings.ini lies, is derived from them.
     QCoreApplication::setApplicationName(QStringLiteral("cirra-tablet"));
     QCoreApplication::setOrganizationName(QStringLiteral("Cirra"));
@@ -59,7 +53,8 @@ int Application::run(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
-        QTextStream(stdout) << "Usage: cirra-tablet [settings]\n\nSettings:\n" << Settings::helpText();
+        QTextStream(stdout) << "Usage: cirra-tablet [settings]\n\nSettings:\n"
+                            << Settings::helpText() << "\nCtrl+Alt+Q quits the app (also in full screen).\n";
         return 0;
     }
     QString error;
@@ -76,8 +71,8 @@ int Application::run(int argc, char** argv)
         qint64 pid = 0;
         QString host, name;
         instanceLock.getLockInfo(&pid, &host, &name);
-        QTextStream(stderr) << "cirra-tablet: another instance (process " << pid << ") runs on the storage root "
-                            << Storage::storageRoot() << "; exiting\n";
+        QTextStream(stderr) << "cirra-tablet: another instance (process " << pid
+                            << ") runs on the storage root " << Storage::storageRoot() << "; exiting\n";
         return ALREADY_RUNNING_EXIT;
     }
     const bool updateOnly = Settings::instance().isOn(QStringLiteral("update-only"));
@@ -103,13 +98,21 @@ int Application::run(int argc, char** argv)
     if (updateOnly)
         return runUpdateOnly();
 
+    const QString rendererName = Settings::instance().value(QStringLiteral("renderer"));
+    const auto renderer = StageView::rendererNamed(rendererName);
+    if (!renderer) {
+        QTextStream(stderr) << "cirra-tablet: --renderer is raster or opengl, not \"" << rendererName
+                            << "\"\n";
+        return 2;
+    }
     Stage stage;
     stage.setInputLockLimit(
         Settings::instance().number(QStringLiteral("input-lock-limit"), Stage::DEFAULT_INPUT_LOCK_LIMIT));
-    StageView view(&stage);
+    StageView view(&stage, *renderer);
+    QObject::connect(&view, &StageView::quitRequested, &app, &QCoreApplication::quit);
     view.present(Settings::instance().isOn(QStringLiteral("windowed")));
     Clock::instance().start();
-    scheduleScreenshot(&stage);
+    scheduleScreenshot(&stage, &view);
     scheduleQuit();
 
     const QString gallery = Settings::instance().value(QStringLiteral("gallery"));
@@ -163,15 +166,18 @@ DisplayObject* Application::makeGalleryPage(const QString& page)
     return new Gallery;
 }
 
-void Application::scheduleScreenshot(Stage* stage)
+void Application::scheduleScreenshot(Stage* stage, StageView* view)
 {
     const QString file = Settings::instance().value(QStringLiteral("screenshot"));
     if (file.isEmpty())
         return;
     const double at = Settings::instance().number(QStringLiteral("screenshot-at"), 3);
-    Clock::instance().callLater(at, [stage, file] {
+    Clock::instance().callLater(at, [stage, view, file] {
         QDir().mkpath(QFileInfo(file).absolutePath());
-        if (!stage->snapshot().save(file))
+        // Through the window's own renderer where it draws through OpenGL.
+        const QImage shot =
+            view && view->renderer() == StageView::Renderer::OpenGL ? view->grabFrame() : stage->snapshot();
+        if (!shot.save(file))
             QTextStream(stderr) << "cirra-tablet: could not write the screenshot " << file << "\n";
     });
 }

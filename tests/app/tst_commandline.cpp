@@ -164,16 +164,21 @@ private slots:
     {
         QLockFile held(QDir(env->storageRoot()).filePath(Application::INSTANCE_LOCK));
         QVERIFY(held.tryLock(0));
-        const Run second = run(folders() + QStringList{QStringLiteral("--update-only"),
-                                                       QStringLiteral("--content-server="), });
+        const Run second = run(folders() + QStringList{
+                                               QStringLiteral("--update-only"),
+                                               QStringLiteral("--content-server="),
+                                           });
         QCOMPARE(second.exitCode, Application::ALREADY_RUNNING_EXIT);
-        QVERIFY2(second.err.contains(QStringLiteral("another instance (process %1)").arg(QCoreApplication::applicationPid())),
+        QVERIFY2(second.err.contains(
+                     QStringLiteral("another instance (process %1)").arg(QCoreApplication::applicationPid())),
                  qPrintable(second.err));
         // Once it is gone (or was killed), the next one runs.
         held.unlock();
         ConfigFixture::install(*env, ConfigFixture::document());
-        QCOMPARE(run(folders() + QStringList{QStringLiteral("--update-only"), QStringLiteral("--content-server=")}).exitCode,
-                 0);
+        QCOMPARE(
+            run(folders() + QStringList{QStringLiteral("--update-only"), QStringLiteral("--content-server=")})
+                .exitCode,
+            0);
     }
 
     void quittingWhileAServerHoldsItsAnswerIsClean_data()

@@ -180,7 +180,13 @@ void HttpRequest::onReadyRead()
     armTimeout();
     takeArrivedBytes();
     if (!_done)
-        progress.dispatch(_body.size(), announcedLength());
+        reportProgress();
+}
+
+void HttpRequest::reportProgress()
+{
+    _reportedBytes = _body.size();
+    progress.dispatch(_body.size(), announcedLength());
 }
 
 // The body is collected as it arrives, so the reply's own buffer stays small and a large
@@ -220,10 +226,16 @@ void HttpRequest::onReplyFinished()
     takeArrivedBytes();
     if (_done)
         return;
-    const qint64 loaded = _body.size();
-    result.body = std::exchange(_body, {});
     const bool httpOk = result.status == 0 || (result.status >= 200 && result.status < 300);
     result.ok = _reply->error() == QNetworkReply::NoError && httpOk;
+    if (result.ok && _body.size() != _reportedBytes) {
+        reportProgress();
+        // A progress handler may have aborted the request.
+        if (_done)
+            return;
+    }
+    const qint64 loaded = _body.size();
+    result.body = std::exchange(_body, {});
     if (!result.ok && httpOk && result.status != 0) {
         // A good status, then the answer broke off: say how far it got, not "200 OK".
         result.error = QStringLiteral("%1 failed: %2 after %3")
