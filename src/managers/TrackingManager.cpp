@@ -128,7 +128,7 @@ void loadQueue()
         log(QStringLiteral("new queue %1").arg(s.queue->path()));
         break;
     case TrackingQueue::LoadOutcome::Replaced:
-        log(QStringLiteral("queue replaced by an empty one: %1").arg(why));
+        log(QStringLiteral("queue replaced: %1").arg(why));
         break;
     }
     if (s.runTest)

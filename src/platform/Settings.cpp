@@ -73,7 +73,7 @@ const std::vector<Settings::Definition>& Settings::definitions()
         {QStringLiteral("input-lock-limit"), QStringLiteral("8"),
          QStringLiteral("Seconds that pointer input may stay switched off before it is switched back on by "
                         "itself (with a log line naming who switched it off).")},
-        {QStringLiteral("max-archive-size"), QStringLiteral("2048"),
+        {QStringLiteral("max-archive-size"), QStringLiteral("256"),
          QStringLiteral("The most megabytes a content archive may have when the manifest gives no size.")},
         {QStringLiteral("max-unpacked-size"), QStringLiteral("4096"),
          QStringLiteral("The most megabytes a content archive may unpack to (never more than the free space "

@@ -94,7 +94,7 @@ void ZipUtil::loadZip(const QString& url, bool bWriteToStorage)
     // Never more than the archive is said to be, so an endless answer ends.
     const Settings& settings = Settings::instance();
     job->setMaxBodySize(expected.size ? *expected.size
-                                      : qint64(settings.number(QStringLiteral("max-archive-size"), 2048) *
+                                      : qint64(settings.number(QStringLiteral("max-archive-size"), 256) *
                                                double(Storage::MIB)));
     job->setDeadline(settings.number(QStringLiteral("download-deadline"), 3600));
     job->progress.add([expected](qint64 loaded, qint64 total) {

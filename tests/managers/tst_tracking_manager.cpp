@@ -318,7 +318,7 @@ private slots:
         QVERIFY(Storage::writeFile(TrackingManager::queuePath(), content));
         start(trackingConfig(20));
         QCOMPARE(Storage::readFile(TrackingManager::queuePath()), EMPTY_QUEUE);
-        QCOMPARE(logged(QStringLiteral("queue replaced by an empty one")), 1);
+        QCOMPARE(logged(QStringLiteral("queue replaced: ")), 1);
     }
 
     void queueFileOfAnEarlierRun_isLoadedAndSent()
