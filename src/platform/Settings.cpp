@@ -74,6 +74,13 @@ const std::vector<Settings::Definition>& Settings::definitions()
         {QStringLiteral("input-lock-limit"), QStringLiteral("8"),
          QStringLiteral("Seconds that pointer input may stay switched off before it is switched back on by "
                         "itself (with a log line naming who switched it off).")},
+        {QStringLiteral("max-archive-size"), QStringLiteral("256"),
+         QStringLiteral("The most megabytes a content archive may have when the manifest gives no size.")},
+        {QStringLiteral("max-unpacked-size"), QStringLiteral("4096"),
+         QStringLiteral("The most megabytes a content archive may unpack to (never more than the free space "
+                        "leaves room for).")},
+        {QStringLiteral("download-deadline"), QStringLiteral("3600"),
+         QStringLiteral("Seconds within which a content archive must have arrived in full.")},
         {QStringLiteral("content-server"), sampleContentManifest(),
          QStringLiteral("Address of the content server's manifest (http, https or file), which the version "
                         "check asks for newer content. Default: the sample content of the build. Empty: "

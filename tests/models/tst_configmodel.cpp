@@ -11,7 +11,9 @@
 #include "tablet/android/models/InternetSpeedMatchModel.h"
 #include "tablet/android/models/TapCtaModel.h"
 
+#include "platform/Log.h"
 #include <QJsonArray>
+
 #include <QtTest>
 
 #include <cmath>
@@ -106,6 +108,32 @@ private slots:
         QVERIFY(std::isnan(g.interactionTriggerDelay));
         QCOMPARE(g.homePageVideo, ASSETS);
         QCOMPARE(model->getPromoModel()->ctaON, false);
+    }
+
+    void theStuckVideoCheckIsKeptToAnHour_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<int>("used");
+        QTest::newRow("past the frame count's range")
+            << 9e7 << ConfigModel::MAX_SECONDS_TO_CHECK_IF_VIDEO_STUCK;
+        QTest::newRow("1e308") << 1e308 << ConfigModel::MAX_SECONDS_TO_CHECK_IF_VIDEO_STUCK;
+        QTest::newRow("negative") << -5.0 << 0;
+        QTest::newRow("in range") << 12.0 << 12;
+    }
+
+    void theStuckVideoCheckIsKeptToAnHour()
+    {
+        QFETCH(double, seconds);
+        QFETCH(int, used);
+        QStringList lines;
+        Log::setWriter(
+            [&](const QString& tag, const QString& line) { lines << tag + QStringLiteral(": ") + line; });
+        const auto restore = qScopeGuard([] { Log::setWriter({}); });
+        const auto model = readWith(QStringLiteral("global.seconds_to_check_if_video_stuck"), seconds);
+        QVERIFY(model);
+        QCOMPARE(model->getGlobalModel()->secondsToCheckIfVideoStuck, used);
+        QCOMPARE(lines.filter(QStringLiteral("seconds_to_check_if_video_stuck")).size(),
+                 double(used) == seconds ? 0 : 1);
     }
 
     void valuesOfAnotherTypeFollowTheRules_data()

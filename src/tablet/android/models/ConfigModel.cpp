@@ -2,6 +2,7 @@
 
 #include "managers/AssetPathManager.h"
 #include "platform/KeyValueStore.h"
+#include "platform/Log.h"
 #include "platform/media/Bitmap.h"
 #include "tablet/android/components/BundlesGridTopBar.h"
 #include "tablet/android/components/ChannelOverviewGridCell.h"
@@ -165,6 +166,17 @@ bool ConfigModel::setConfigObj(const QJsonObject& document, QString* fault)
 void ConfigModel::readGlobal(const ConfigNode& global)
 {
     globalFields.read(global, _global);
+    // Counted in frames by the players: a value past an hour would overflow, and a
+    // negative one means nothing.
+    int& stuck = _global.secondsToCheckIfVideoStuck;
+    if (const int bounded = std::clamp(stuck, 0, MAX_SECONDS_TO_CHECK_IF_VIDEO_STUCK); bounded != stuck) {
+        Log::write(QStringLiteral("ConfigModel"),
+                   QStringLiteral("global.seconds_to_check_if_video_stuck %1 is outside 0 to %2; using %3")
+                       .arg(stuck)
+                       .arg(MAX_SECONDS_TO_CHECK_IF_VIDEO_STUCK)
+                       .arg(bounded));
+        stuck = bounded;
+    }
 }
 
 void ConfigModel::readPromo(const ConfigNode& promo)

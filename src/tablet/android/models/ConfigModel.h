@@ -24,6 +24,8 @@ class ConfigNode;
 class ConfigModel {
 public:
     static inline const QString DEFAULT_STOREID = QStringLiteral("StoreId");
+    /// The longest check for a stuck video that is kept; longer ones are cut to it.
+    static constexpr int MAX_SECONDS_TO_CHECK_IF_VIDEO_STUCK = 3600;
     /// The local store that holds the provisioned store id.
     static inline const QString STORE_NAME = QStringLiteral("com.tavro.belmora.cirra.tablet");
 
