@@ -411,13 +411,14 @@ private slots:
         for (const BundlesOffersToggleBtn* t : overview->filters()->toggles())
             on << t->isOn();
         QCOMPARE(on, states);
+        // The groups of the rows shown, in row order ("all": every channel in configured order).
         QStringList shown;
         for (const ChannelModel* c : overview->grid()->channels())
             if (shown.isEmpty() || shown.last() != c->filterName)
                 shown << c->filterName;
-        QCOMPARE(shownFilters == QLatin1String("all") ? overview->grid()->channels().size() : size_t(0),
-                 shownFilters == QLatin1String("all") ? size_t(30) : size_t(0));
-        if (shownFilters != QLatin1String("all"))
+        if (shownFilters == QLatin1String("all"))
+            QCOMPARE(overview->grid()->channels().size(), size_t(30));
+        else
             QCOMPARE(shown.join(QLatin1Char(',')), shownFilters);
         QCOMPARE(HomeFixture::events().mid(before.size()), events);
     }
