@@ -232,7 +232,10 @@ private slots:
     {
         openMenu();
         advance(1.6);
-        QTRY_VERIFY(menu()->mobileAppPanel()->stream()->time() > 0.1);
+        // Until the mobile-app clip is well into its run, so that a seek to its start shows.
+        for (int i = 0; i < Clock::FRAME_RATE && menu()->mobileAppPanel()->stream()->time() <= 0.1; ++i)
+            advance(Clock::FRAME_DURATION);
+        QVERIFY(menu()->mobileAppPanel()->stream()->time() > 0.1);
         QStringList seeks;
         for (auto* p : {menu()->tvPanel(), menu()->internetPanel(), menu()->mobileAppPanel()})
             p->stream()->statusSig.add([&seeks, p, this](const QString& code) {
