@@ -307,7 +307,7 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
     // The about screen and the upgrade prompt go here.
     TrackingManager::trackPageview(trackModel->pageNames[QStringLiteral("home_screen")]);
     // A path to open goes last, once everything that answers navigation listens, so it
-    // looks and tracks as a shopper's taps would.
+    // looks and tracks as a shopper's taps would (and what it opens lies above the stack).
     if (const QString path = Settings::instance().value(QStringLiteral("open")); !path.isEmpty())
         _home->openPaths().open(path);
 }
