@@ -64,11 +64,6 @@ bool BottomNav::select(const QString& id)
     return false;
 }
 
-void BottomNav::choose(const QString& id)
-{
-    select(id);
-}
-
 void BottomNav::handleButtonToggle(const QString& id)
 {
     for (BottomNavBtn* button : _buttons) {
