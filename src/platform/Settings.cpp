@@ -116,6 +116,29 @@ const std::vector<Settings::Definition>& Settings::definitions()
                         "or shown."),
          false,
          true},
+        {QStringLiteral("address-client-token"),
+         {},
+         QStringLiteral("Client token (tavroClientToken) that the address-validation service requires. A "
+                        "secret: never logged or shown. Without it the address check shows its "
+                        "lost-connection screen."),
+         false,
+         true},
+        {QStringLiteral("address-client-name"), QStringLiteral("TXR-RETAIL"),
+         QStringLiteral("Client name (clientName) sent to the address-validation service.")},
+        {QStringLiteral("address-client-id"), QStringLiteral("TXR-RETAIL"),
+         QStringLiteral("Client id (clientID) sent to the address-validation service.")},
+        {QStringLiteral("address-outlet-id"), QStringLiteral("2538572"),
+         QStringLiteral("Store id (outletLocationId) sent to the address-validation service.")},
+        {QStringLiteral("address-outlet-name"), QStringLiteral("TAVRO Dev"),
+         QStringLiteral("Store name (outletLocationName) sent to the address-validation service.")},
+        {QStringLiteral("address-svc"), QStringLiteral("ValidateAddress"),
+         QStringLiteral("Service operation (svc) sent to the address-validation service.")},
+        {QStringLiteral("address-raw-string-option"), QStringLiteral("Y"),
+         QStringLiteral("isAddressRawStringOption sent to the address-validation service (Y: the address "
+                        "goes as one raw text).")},
+        {QStringLiteral("address-deadline"), QStringLiteral("20"),
+         QStringLiteral("Seconds an address check may take in all, however slowly its reply arrives; "
+                        "then it shows the lost-connection screen.")},
     };
     return table;
 }

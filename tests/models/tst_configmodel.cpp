@@ -412,6 +412,39 @@ private slots:
         QVERIFY(checker->vDetails.empty());
     }
 
+    void readsTheAddressCheckTexts()
+    {
+        const auto model = read(ConfigFixture::document());
+        QCOMPARE(model->getGlobalModel()->webserviceURL, QStringLiteral("https://example.com/availability"));
+        const AddressCheckerCopy& copy = *model->getAddressCheckerCopy();
+        QCOMPARE(copy.addressForm.streetDefault, QStringLiteral("Street address"));
+        QCOMPARE(copy.addressForm.unitTypes,
+                 (QStringList{QStringLiteral("None"), QStringLiteral("Apartment"), QStringLiteral("Suite")}));
+        QCOMPARE(copy.addressForm.clearForm, QStringLiteral("Clear form"));
+        QCOMPARE(copy.multipleMatch.reenterAddress, QStringLiteral("Re-enter"));
+        QCOMPARE(copy.congratulations.brandImage, ASSETS + QStringLiteral("images/address_congrats.png"));
+        QCOMPARE(copy.notAvailable.subtitle, QStringLiteral("Sorry"));
+        QVERIFY(copy.notAvailable.disclaimer.isNull());
+        QCOMPARE(copy.networkError, QStringLiteral("We lost the connection."));
+        QCOMPARE(copy.tryAgain, QStringLiteral("Try again"));
+    }
+
+    void aSectionWithoutTheAddressCheckTextsStillReads()
+    {
+        QJsonObject section = ConfigFixture::document()
+                                  .value(QStringLiteral("sections"))
+                                  .toObject()
+                                  .value(QStringLiteral("addressChecker"))
+                                  .toObject();
+        for (const char* key :
+             {"addressForm", "multipleMatch", "congratulations", "notavailable", "network_error"})
+            section.remove(QLatin1String(key));
+        const auto model = readWith(QStringLiteral("sections.addressChecker"), section);
+        QVERIFY(model);
+        QVERIFY(model->getAddressCheckerCopy()->addressForm.unitTypes.isEmpty());
+        QVERIFY(model->getAddressCheckerCopy()->networkError.isNull());
+    }
+
     void gatewayBulletsCarryIdsOnlyWithInteractionData()
     {
         const auto model = readWith(QStringLiteral("sections.internet.details.1.interactionData"), absent());
