@@ -4,19 +4,29 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
-/// One name table of the tracking configuration: key → the name that is reported.
+/// One name table of the tracking configuration: key → the name that is reported. A few
+/// keys hold a list of names instead ("channels", "shows", "custom_tv_feature_names"),
+/// of which a screen reports the n-th.
 class TrackNameTable {
 public:
     TrackNameTable() = default;
     explicit TrackNameTable(const QJsonObject& names);
 
-    /// The name for the key; a null text when the key is missing (the tag then carries no
-    /// name in that place).
+    /// The name for the key; a null text when the key is missing or holds a list (the tag
+    /// then carries no name in that place).
     QString operator[](QAnyStringView key) const { return _names.value(key.toString()); }
-    bool contains(QAnyStringView key) const { return _names.contains(key.toString()); }
-    int size() const { return static_cast<int>(_names.size()); }
+    /// The n-th name (from 0) of a list-valued key; a null text when the key holds no list,
+    /// n is out of range or that entry is not text.
+    QString at(QAnyStringView key, qsizetype n) const;
+    bool contains(QAnyStringView key) const
+    {
+        return _names.contains(key.toString()) || _lists.contains(key.toString());
+    }
+    int size() const { return static_cast<int>(_names.size() + _lists.size()); }
 
 private:
     QHash<QString, QString> _names;
+    QHash<QString, QStringList> _lists;
 };

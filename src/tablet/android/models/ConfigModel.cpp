@@ -4,6 +4,13 @@
 #include "platform/KeyValueStore.h"
 #include "tablet/android/models/ConfigNode.h"
 #include "tablet/android/models/ConfigReadError.h"
+#include "tablet/android/models/TVLiveStreamingModel.h"
+#include "tablet/android/models/TvKeepSeriesModel.h"
+#include "tablet/android/models/TvMultiRoomViewingModel.h"
+#include "tablet/android/models/TvRecordMultiShowsModel.h"
+#include "tablet/android/models/TvRecordShowsModel.h"
+#include "tablet/android/models/TvRemoteControlModel.h"
+#include "tablet/android/models/ViewIDs.h"
 
 namespace {
 std::unique_ptr<ConfigModel>& instanceSlot()
@@ -24,6 +31,26 @@ std::vector<ViewDetailsBulletModel> readBullets(const ConfigNode& detail, bool w
         bullets.push_back(std::move(bullet));
     }
     return bullets;
+}
+
+/// The demonstration records of a "tv" or "mobile_app" detail; other kinds have none.
+void readInteractions(const ConfigNode& node, ViewDetailsModel& detail)
+{
+    if (detail.id == ViewIDs::CIRRA_TV) {
+        const ConfigNode data = node.object(QStringLiteral("interactionData"));
+        detail.tvRecordMultiShowsModel =
+            TvRecordMultiShowsModel::read(data.object(QStringLiteral("recordMultipleShows")));
+        detail.tvKeepSeriesModel = TvKeepSeriesModel::read(data.object(QStringLiteral("keepSeries")));
+        detail.tvMultiroomModel =
+            TvMultiRoomViewingModel::read(data.object(QStringLiteral("multiroomViewing")));
+    } else if (detail.id == ViewIDs::CIRRA_MOBILE_APP) {
+        const ConfigNode data = node.object(QStringLiteral("interactionData"));
+        detail.tvRecordShowsModel = TvRecordShowsModel::read(data.object(QStringLiteral("recordShows")));
+        detail.tvRemoteControlModel =
+            TvRemoteControlModel::read(data.object(QStringLiteral("remoteControl")));
+        detail.tvLiveStreamingModel =
+            TVLiveStreamingModel::read(data.object(QStringLiteral("liveStreaming")));
+    }
 }
 
 std::shared_ptr<ViewModel> newSection(const ConfigNode& section)
@@ -121,6 +148,7 @@ std::shared_ptr<ViewModel> ConfigModel::parseTvData(const ConfigNode& section) c
         detail->detailsLogo = d.path(QStringLiteral("detailsLogo"));
         detail->featureVideo = d.pathIfPresent(QStringLiteral("featureVideo"));
         detail->bulletList = readBullets(d, true);
+        readInteractions(d, *detail);
         model->vDetails.push_back(std::move(detail));
     }
     return model;

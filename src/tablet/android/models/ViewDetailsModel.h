@@ -4,7 +4,15 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
+
+class TvRecordMultiShowsModel;
+class TvKeepSeriesModel;
+class TvMultiRoomViewingModel;
+class TvRecordShowsModel;
+class TvRemoteControlModel;
+class TVLiveStreamingModel;
 
 /// One detail (sub-feature) of a section. Demonstration records of the detail's kind
 /// hang on subclasses and further fields.
@@ -24,4 +32,13 @@ public:
     QString legal;
     /// Not from the document: the id of the demonstration on screen, set by its page.
     QString currentInteractionId;
+
+    /// The demonstrations of a "tv" detail (all three or none).
+    std::shared_ptr<TvRecordMultiShowsModel> tvRecordMultiShowsModel;
+    std::shared_ptr<TvKeepSeriesModel> tvKeepSeriesModel;
+    std::shared_ptr<TvMultiRoomViewingModel> tvMultiroomModel;
+    /// The demonstrations of a "mobile_app" detail (all three or none).
+    std::shared_ptr<TvRecordShowsModel> tvRecordShowsModel;
+    std::shared_ptr<TvRemoteControlModel> tvRemoteControlModel;
+    std::shared_ptr<TVLiveStreamingModel> tvLiveStreamingModel;
 };
