@@ -8,8 +8,10 @@
 #include "tablet/android/models/ConfigModel.h"
 #include "tablet/android/models/ViewIDs.h"
 #include "tablet/android/views/AbstractPageView.h"
+#include "tablet/android/views/CirraMobileApp.h"
 #include "tablet/android/views/HomePageMenuView.h"
 #include "tablet/android/views/PlainSectionView.h"
+#include "tablet/android/views/TvView.h"
 
 HomePageView::HomePageView()
 {
@@ -22,7 +24,8 @@ HomePageView::HomePageView()
 void HomePageView::onAddedToStage()
 {
     AbstractSprite::onAddedToStage();
-    Tween::delayedCall(VIDEO_DELAY, [this] { startBackgroundVideo(); }, this);
+    Tween::delayedCall(
+        VIDEO_DELAY, [this] { startBackgroundVideo(); }, this);
     _menu = new HomePageMenuView;
     _menu->ready.add([this] { ready.dispatch(); }, this);
     _menu->eventMenuResetFinishSig.add([this] { onMenuResetFinish(); }, this);
@@ -40,7 +43,8 @@ AbstractSprite* HomePageView::currentView() const
 
 void HomePageView::startBackgroundVideo()
 {
-    _video = new HomePageFeatureVideoPlayer(true, ConfigModel::getInstance()->getGlobalModel()->homePageVideo);
+    _video =
+        new HomePageFeatureVideoPlayer(true, ConfigModel::getInstance()->getGlobalModel()->homePageVideo);
     _video->loopSig.add([this] { _menu->tellCenterVideoToSeek(0); }, this);
     addChildAt(_video, 0);
     if (_currentPageView)
@@ -52,14 +56,13 @@ void HomePageView::startBackgroundVideo()
 AbstractPageView* HomePageView::makePage(const QString& viewId) const
 {
     const ConfigModel* config = ConfigModel::getInstance();
-    std::shared_ptr<ViewModel> section;
     if (viewId == ViewIDs::CIRRA_TV)
-        section = config->getTvModel();
-    else if (viewId == ViewIDs::CIRRA_MOBILE_APP)
-        section = config->getCirraMobileAppModel();
-    else if (viewId == ViewIDs::INTERNET_VIEW)
-        section = config->getInternetModel();
-    return section ? new PlainSectionView(section) : nullptr;
+        return new TvView(config->getTvModel());
+    if (viewId == ViewIDs::CIRRA_MOBILE_APP)
+        return new CirraMobileApp(config->getCirraMobileAppModel());
+    if (viewId == ViewIDs::INTERNET_VIEW)
+        return new PlainSectionView(config->getInternetModel());
+    return nullptr;
 }
 
 void HomePageView::onMenuSelect(const QString& viewId)
