@@ -78,9 +78,9 @@ void barRadio(QPainter& p, const Frame& f, const Params& params)
     p.drawEllipse(c, outer * 0.6, outer * 0.6);
 }
 
-// The phone held upright. Its glass is given in the picture's pixels (params: glass
-// [x, y, w, h], window [x, y, w, h]); the app's screen content lies over the window, which
-// is cut out, so whatever the phone shows is seen through it.
+// The phone held upright, switched off. Its glass is given in the picture's pixels
+// (params: glass [x, y, w, h], window [x, y, w, h]); the app lays its screen content over
+// the window, above the shell, so the glass stays dark wherever no content is shown.
 void phoneShell(QPainter& p, const Frame& f, const Params& params)
 {
     const QJsonArray g = params.array("glass");
@@ -106,10 +106,7 @@ void phoneShell(QPainter& p, const Frame& f, const Params& params)
     p.drawRoundedRect(QRectF(body.right() - 1, body.top() + body.height() * 0.2, 4, 48), 2, 2);
     p.drawRoundedRect(QRectF(body.left() - 3, body.top() + body.height() * 0.18, 4, 30), 2, 2);
     p.drawRoundedRect(QRectF(body.left() - 3, body.top() + body.height() * 0.26, 4, 30), 2, 2);
-    p.save();
-    p.setCompositionMode(QPainter::CompositionMode_Clear);
-    p.fillRect(window, Qt::transparent);
-    p.restore();
+    Paint::glass(p, window, 0.08);
 }
 
 // The app's dark screen background with a faint red glow at the top.
