@@ -1,6 +1,6 @@
 // Times label construction, text changes and painting; prints milliseconds per operation.
 #include "gallery/TextGallery.h"
-#include "platform/Application.h"
+#include "app/Application.h"
 #include "platform/Stage.h"
 #include "tablet/android/Fonts.h"
 #include "tablet/android/components/labels/BackBtnLabel.h"

@@ -1,6 +1,6 @@
 // Plays four clips at once for a few seconds of real time and reports how many frames
 // each delivered and what drawing the stage costs at every frame of the app clock.
-#include "platform/Application.h"
+#include "app/Application.h"
 #include "platform/Clock.h"
 #include "platform/Stage.h"
 #include "platform/media/VideoPlayer.h"

@@ -5,8 +5,7 @@ target_compile_options(cirra_settings INTERFACE
 target_compile_definitions(cirra_settings INTERFACE
   QT_NO_CAST_FROM_ASCII
   QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
-  QT_NO_URL_CAST_FROM_STRING
-  CIRRA_APP_VERSION="${PROJECT_VERSION}")
+  QT_NO_URL_CAST_FROM_STRING)
 if(CIRRA_WERROR)
   target_compile_options(cirra_settings INTERFACE -Werror)
 endif()

@@ -1,8 +1,8 @@
 #include "ane/BridgePayload.h"
 
-#include "platform/Application.h"
 #include "platform/Settings.h"
 #include "utils/ZipUtil.h"
+#include "version/AppVersion.h"
 
 namespace {
 QString flag(bool value)
@@ -13,7 +13,7 @@ QString flag(bool value)
 /// The application was updated since the content's record was written.
 bool isApkNew(const InstalledContent& installed)
 {
-    return !installed.apkVersion.isEmpty() && installed.apkVersion != Application::version();
+    return !installed.apkVersion.isEmpty() && installed.apkVersion != appVersion();
 }
 } // namespace
 
@@ -41,7 +41,7 @@ QString BridgePayload::locationField(const QUrl& url)
 QString BridgePayload::loadWithoutDownload(const InstalledContent& installed, const QString& latestApkVersion,
                                            const QString& environment, const Log& log)
 {
-    return join({installed.date, installed.description, Application::version(), latestApkVersion,
+    return join({installed.date, installed.description, appVersion(), latestApkVersion,
                  flag(isApkNew(installed)), environment},
                 log);
 }
@@ -58,7 +58,7 @@ QString BridgePayload::download(const ContentManifest& manifest, const ContentMa
         next.description,
         QString::number(manifest.latestVersion()),
         QString::number(installed.version),
-        Application::version(),
+        appVersion(),
         latestApkVersionOf(manifest),
         flag(isApkNew(installed)),
         environmentOf(manifest),
@@ -68,7 +68,7 @@ QString BridgePayload::download(const ContentManifest& manifest, const ContentMa
 
 QString BridgePayload::latestApkVersionOf(const ContentManifest& manifest)
 {
-    return manifest.latestAppVersion.isEmpty() ? Application::version() : manifest.latestAppVersion;
+    return manifest.latestAppVersion.isEmpty() ? appVersion() : manifest.latestAppVersion;
 }
 
 QString BridgePayload::environmentOf(const ContentManifest& manifest)

@@ -1,8 +1,8 @@
 #include "ane/ContentServerCheck.h"
 
 #include "ane/BridgePayload.h"
-#include "platform/Application.h"
 #include "platform/net/HttpRequest.h"
+#include "version/AppVersion.h"
 
 ContentServerCheck::ContentServerCheck(const QUrl& manifest, const InstalledContent& installed,
                                        bool newInstall, Answer answer, Log log, QObject* owner)
@@ -69,7 +69,7 @@ void ContentServerCheck::unavailable(const QString& what, const QString& why)
         _log(problem +
              QStringLiteral("; running on the installed content version %1").arg(_installed.version));
         return answer(QStringLiteral("LOAD_WITHOUT_DOWNLOAD"),
-                      BridgePayload::loadWithoutDownload(_installed, Application::version(),
+                      BridgePayload::loadWithoutDownload(_installed, appVersion(),
                                                          BridgePayload::environmentSetting(), _log));
     }
     _log(problem);

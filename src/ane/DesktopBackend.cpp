@@ -3,9 +3,9 @@
 #include "ane/BridgePayload.h"
 #include "ane/ContentServerCheck.h"
 #include "ane/DeviceInfo.h"
-#include "platform/Application.h"
 #include "platform/Settings.h"
 #include "platform/Storage.h"
+#include "version/AppVersion.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -81,7 +81,8 @@ void DesktopBackend::checkVersion()
     if (server.isEmpty())
         return answerFromInstalled(content);
     ContentServerCheck::start(
-        QUrl(server), content, *_startedEmpty, [this](const QString& code, const QString& text) { post(code, text); },
+        QUrl(server), content, *_startedEmpty,
+        [this](const QString& code, const QString& text) { post(code, text); },
         [this](const QString& msg) { log(msg); }, this);
 }
 
@@ -89,8 +90,7 @@ void DesktopBackend::answerFromInstalled(const InstalledContent& installed)
 {
     if (installed.present)
         post(QStringLiteral("LOAD_WITHOUT_DOWNLOAD"),
-             BridgePayload::loadWithoutDownload(installed, Application::version(),
-                                                BridgePayload::environmentSetting(),
+             BridgePayload::loadWithoutDownload(installed, appVersion(), BridgePayload::environmentSetting(),
                                                 [this](const QString& msg) { log(msg); }));
     else
         post(QStringLiteral("ERROR"), NO_CONTENT_MESSAGE);

@@ -1,11 +1,7 @@
 #include "ane/NativeExtension.h"
 
 #include "ane/DesktopBackend.h"
-
-#include <QDateTime>
-#include <QTextStream>
-
-#include <cstdio>
+#include "platform/Log.h"
 
 namespace {
 const QString TAG = QStringLiteral("NativeExtension");
@@ -20,9 +16,14 @@ NativeExtension* NativeExtension::getInstance()
 NativeExtension::NativeExtension()
 {
     setBackend(std::make_unique<DesktopBackend>());
+    // Lines of every layer go where the bridge's own lines go.
+    Log::setWriter([this](const QString& tag, const QString& message) { log(tag, message); });
 }
 
-NativeExtension::~NativeExtension() = default;
+NativeExtension::~NativeExtension()
+{
+    Log::setWriter({});
+}
 
 void NativeExtension::setBackend(std::unique_ptr<NativeBackend> backend)
 {
@@ -43,8 +44,7 @@ void NativeExtension::log(const QString& tag, const QString& msg)
         return;
     }
     // Without the extension the line still goes somewhere a developer looks.
-    QTextStream(stderr) << QDateTime::currentDateTime().toString(Qt::ISODateWithMs) << ' ' << tag << ": "
-                        << msg << '\n';
+    Log::writeToStandardError(tag, msg);
 }
 
 QString NativeExtension::callText(const QString& function, const QVariantList& arguments)

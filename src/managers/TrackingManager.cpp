@@ -2,9 +2,9 @@
 
 #include "utils/InternetUtil.h"
 
-#include "ane/NativeExtension.h"
 #include "models/TrackModel.h"
 #include "models/TrackingQueue.h"
+#include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/Storage.h"
 #include "platform/Timer.h"
@@ -56,7 +56,7 @@ State& state()
 
 void log(const QString& message)
 {
-    NativeExtension::getInstance()->log(TrackingManager::LOG_TAG, message);
+    Log::write(TrackingManager::LOG_TAG, message);
 }
 
 QJsonValue orNull(const QString& text)
@@ -221,9 +221,7 @@ AnalyticsClient* makeClient(const QString& account, bool debug, QObject* parent)
         log(QStringLiteral("the account \"%1\" is not a Matomo site id; the server will refuse the hits")
                 .arg(account));
     auto* client = new AnalyticsClient(config, parent);
-    client->log.add([](const QString& line) {
-        NativeExtension::getInstance()->log(QStringLiteral("AnalyticsClient"), line);
-    });
+    client->log.add([](const QString& line) { Log::write(QStringLiteral("AnalyticsClient"), line); });
     return client;
 }
 } // namespace

@@ -1,6 +1,6 @@
 #include "utils/InternetUtil.h"
 
-#include "ane/NativeExtension.h"
+#include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/ReachabilityCheck.h"
@@ -26,9 +26,8 @@ Pending& pending()
 void report(bool available, const QString& reason)
 {
     InternetUtil::INTERNET_AVAILABLE = available;
-    NativeExtension::getInstance()->log(QStringLiteral("InternetUtil"),
-                                        available ? QStringLiteral("internet available")
-                                                  : QStringLiteral("no internet: %1").arg(reason));
+    Log::write(QStringLiteral("InternetUtil"), available ? QStringLiteral("internet available")
+                                                         : QStringLiteral("no internet: %1").arg(reason));
     Pending done = std::exchange(pending(), Pending());
     if (done.callback && (!done.hasGuard || done.guard))
         done.callback(available);

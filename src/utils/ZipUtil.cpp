@@ -1,6 +1,6 @@
 #include "utils/ZipUtil.h"
 
-#include "ane/NativeExtension.h"
+#include "platform/Log.h"
 #include "platform/Storage.h"
 #include "platform/net/HttpRequest.h"
 #include "utils/ArchiveExtractor.h"
@@ -29,7 +29,7 @@ State& state()
 
 void log(const QString& message)
 {
-    NativeExtension::getInstance()->log(ZipUtil::TAG, message);
+    Log::write(ZipUtil::TAG, message);
 }
 
 QString shown(const QUrl& url)

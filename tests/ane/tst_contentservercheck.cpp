@@ -1,7 +1,7 @@
 #include "ane/DesktopBackend.h"
 #include "ane/DeviceLog.h"
 #include "ane/NativeExtension.h"
-#include "platform/Application.h"
+#include "app/Application.h"
 #include "platform/Settings.h"
 #include "platform/Storage.h"
 #include "support/ContentServer.h"

@@ -3,8 +3,9 @@
 #include "ane/DeviceLog.h"
 #include "ane/NativeExtension.h"
 #include "ane/ShutDownService.h"
-#include "platform/Application.h"
+#include "app/Application.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/Storage.h"
 #include "support/StandInBackend.h"
@@ -245,6 +246,16 @@ private slots:
                      .hasMatch(),
                  qPrintable(lines[0]));
         QVERIFY(lines[1].endsWith(QStringLiteral(" PromoBtn: tap")));
+    }
+
+    void linesOfThePlatformLogReachTheBridgeLog()
+    {
+        Log::write(QStringLiteral("VideoStream"), QStringLiteral("opened"));
+        QVERIFY2(logFileText().trimmed().endsWith(QStringLiteral(" VideoStream: opened")),
+                 qPrintable(logFileText()));
+        StandInBackend* backend = StandInBackend::install();
+        Log::write(QStringLiteral("ZipUtil"), QStringLiteral("done"));
+        QCOMPARE(backend->logLines, QStringList{QStringLiteral("ZipUtil: done")});
     }
 
     void aFullLogFileIsRotated()

@@ -4,7 +4,7 @@
 
 #include "managers/AssetPathManager.h"
 #include "models/TrackModel.h"
-#include "platform/Application.h"
+#include "app/Application.h"
 #include "platform/Settings.h"
 #include "tablet/android/models/ConfigModel.h"
 

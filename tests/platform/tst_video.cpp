@@ -1,6 +1,6 @@
 #include "support/SignalRecorder.h"
 
-#include "platform/Application.h"
+#include "app/Application.h"
 #include "platform/Clock.h"
 #include "platform/Stage.h"
 #include "platform/media/VideoDisplay.h"

@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
 
-#include "platform/Application.h"
+#include "app/Application.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 

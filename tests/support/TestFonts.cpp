@@ -1,6 +1,6 @@
 #include "support/TestFonts.h"
 
-#include "platform/Application.h"
+#include "app/Application.h"
 #include "tablet/android/Fonts.h"
 
 QStringList TestFonts::ensureRegistered()

@@ -1,7 +1,7 @@
 #include "ane/DesktopBackend.h"
 #include "ane/DeviceLog.h"
 #include "ane/NativeExtension.h"
-#include "platform/Application.h"
+#include "app/Application.h"
 #include "platform/Settings.h"
 #include "platform/Stage.h"
 #include "platform/Storage.h"
@@ -14,7 +14,7 @@
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
 #include "tablet/android/models/ConfigModel.h"
 #include "utils/ZipUtil.h"
-#include "views/ZippedAssetDownloadView.h"
+#include "tablet/android/views/ZippedAssetDownloadView.h"
 
 #include <QDir>
 #include <QJsonDocument>

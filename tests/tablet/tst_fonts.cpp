@@ -1,4 +1,4 @@
-#include "platform/Application.h"
+#include "app/Application.h"
 #include "platform/text/EmbeddedFonts.h"
 #include "tablet/android/Fonts.h"
 

@@ -1,8 +1,9 @@
 #include "ane/DesktopBackend.h"
 #include "ane/DeviceLog.h"
 #include "ane/NativeExtension.h"
+#include "app/Application.h"
 #include "managers/TrackingManager.h"
-#include "platform/Application.h"
+#include "platform/Pointer.h"
 #include "platform/Settings.h"
 #include "platform/Stage.h"
 #include "platform/Storage.h"
@@ -149,7 +150,7 @@ private slots:
         QVERIFY(root->background());
         QCOMPARE(root->background()->getBounds(), QRectF(0, 0, 1280, 800));
         QCOMPARE(readRecord(*env).value(QStringLiteral("apkVersion")).toString(), v);
-        QVERIFY(!Application::isPointerHidden());
+        QVERIFY(!Pointer::isHidden());
     }
 
     void anErrorAnswerShowsTheBridgeMessageAndStops()
@@ -435,7 +436,7 @@ private slots:
         ConfigFixture::install(*env, ConfigFixture::edited(ConfigFixture::document(),
                                                            QStringLiteral("global.hide_mouse"), hideMouse));
         startUp();
-        QCOMPARE(Application::isPointerHidden(), hidden);
+        QCOMPARE(Pointer::isHidden(), hidden);
     }
 };
 

@@ -9,7 +9,7 @@
 #include "support/ZipBuilder.h"
 #include "tablet/android/components/labels/StyledLabel.h"
 #include "utils/ZipUtil.h"
-#include "views/ZippedAssetDownloadView.h"
+#include "tablet/android/views/ZippedAssetDownloadView.h"
 
 #include <QDir>
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "platform/media/BuiltinPictures.h"
 
-#include "ane/NativeExtension.h"
+#include "platform/Log.h"
 #include "platform/media/PictureLoader.h"
 
 #include <QFile>
@@ -22,7 +22,7 @@ QImage BuiltinPictures::get(const QString& name)
     QString error;
     const QImage picture = PictureLoader::read(path(name), &error);
     if (picture.isNull()) {
-        NativeExtension::getInstance()->log(QStringLiteral("BuiltinPictures"), error);
+        Log::write(QStringLiteral("BuiltinPictures"), error);
         return {};
     }
     ::cache().insert(name, picture);

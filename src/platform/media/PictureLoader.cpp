@@ -1,6 +1,6 @@
 #include "platform/media/PictureLoader.h"
 
-#include "ane/NativeExtension.h"
+#include "platform/Log.h"
 #include "platform/media/MediaSource.h"
 
 #include <QFileInfo>
@@ -33,7 +33,7 @@ void PictureLoader::finish(quint64 ticket)
     QString error;
     const QImage picture = read(_source, &error);
     if (picture.isNull()) {
-        NativeExtension::getInstance()->log(QStringLiteral("PictureLoader"), error);
+        Log::write(QStringLiteral("PictureLoader"), error);
         dispose();
         failed.dispatch(error);
         return;

@@ -1,7 +1,7 @@
 #include "platform/media/VideoPlayer.h"
 
-#include "ane/NativeExtension.h"
 #include "platform/DisplayObject.h"
+#include "platform/Log.h"
 #include "platform/media/VideoDisplay.h"
 #include "platform/media/VideoStatus.h"
 
@@ -87,8 +87,7 @@ void VideoPlayer::play()
     if (_disposed)
         return;
     if (_source.isEmpty()) {
-        NativeExtension::getInstance()->log(QStringLiteral("VideoPlayer"),
-                                            QStringLiteral("play() without a source."));
+        Log::write(QStringLiteral("VideoPlayer"), QStringLiteral("play() without a source."));
         return;
     }
     if (_stream.isOpen() && _stream.source() == _source && !_stream.atEnd())

@@ -1,7 +1,7 @@
 #include "platform/media/VideoStream.h"
 
-#include "ane/NativeExtension.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/media/MediaSource.h"
 #include "platform/media/VideoStatus.h"
 
@@ -23,7 +23,7 @@ constexpr double MAX_EXTRAPOLATION = 1.0;
 
 void log(const QString& message)
 {
-    NativeExtension::getInstance()->log(QStringLiteral("VideoStream"), message);
+    Log::write(QStringLiteral("VideoStream"), message);
 }
 } // namespace
 

@@ -2,30 +2,29 @@
 
 #include "ane/NativeExtension.h"
 #include "fps/fpsBox.h"
-#include "managers/TrackingManager.h"
-#include "models/TrackModel.h"
-#include "platform/FrameStats.h"
-#include "platform/Tween.h"
-#include "tablet/android/components/BundlesAvailabilityBtn.h"
-#include "tablet/android/components/labels/LegalLabel.h"
-#include "tablet/android/controllers/NavigationController.h"
-#include "tablet/android/models/ViewIDs.h"
 #include "managers/AssetPathManager.h"
 #include "managers/TrackingManager.h"
 #include "models/TrackModel.h"
-#include "platform/Application.h"
+#include "platform/FrameStats.h"
+#include "platform/Pointer.h"
+#include "platform/Tween.h"
 #include "platform/media/Bitmap.h"
 #include "platform/media/BuiltinPictures.h"
 #include "tablet/android/Fonts.h"
+#include "tablet/android/components/BundlesAvailabilityBtn.h"
+#include "tablet/android/components/labels/LegalLabel.h"
+#include "tablet/android/controllers/NavigationController.h"
 #include "tablet/android/models/ConfigModel.h"
 #include "tablet/android/models/ConfigNode.h"
 #include "tablet/android/models/DownloadPayload.h"
 #include "tablet/android/models/LoadWithoutDownloadPayload.h"
 #include "tablet/android/models/VersionRecord.h"
+#include "tablet/android/models/ViewIDs.h"
 #include "tablet/android/views/ErrorView.h"
 #include "tablet/android/views/HomePageView.h"
+#include "tablet/android/views/ZippedAssetDownloadView.h"
 #include "utils/JsonFileUtil.h"
-#include "views/ZippedAssetDownloadView.h"
+#include "version/AppVersion.h"
 
 namespace {
 QString boolText(bool value)
@@ -54,7 +53,7 @@ void Cirra_Vedezoror_Rarizedeza::onAddedToStage()
         _config->setDeviceId(deviceId);
     // The stage and its view hold the screen's fixed settings: 1280x800 at 24 frames a
     // second on black, anchored top left, never scaled, full screen.
-    _config->getGlobalModel()->apkVersion = Application::version();
+    _config->getGlobalModel()->apkVersion = appVersion();
     log(QStringLiteral("apkVersion: ") + _config->getGlobalModel()->apkVersion);
     startFonts();
 }
@@ -128,7 +127,8 @@ void Cirra_Vedezoror_Rarizedeza::updateAssets(const QString& location)
     log(QStringLiteral("assetsLoc: ") + location);
     if (!_assetsDownloadView) {
         _assetsDownloadView = new ZippedAssetDownloadView;
-        _completeSubscription = _assetsDownloadView->completeSig.add([this] { onAssetsDownloadComplete(); }, this);
+        _completeSubscription =
+            _assetsDownloadView->completeSig.add([this] { onAssetsDownloadComplete(); }, this);
         _assetsDownloadView->failedSig.add([this](const QString& why) { stoppedSig.dispatch(why); }, this);
         addChild(_assetsDownloadView);
     }
@@ -140,7 +140,8 @@ void Cirra_Vedezoror_Rarizedeza::onAssetsDownloadComplete()
 {
     log(QStringLiteral("onAssetsDownloadComplete"));
     _ane->versionSaveSuccessSig.addOnce([this](const NativeExtensionEvent& e) { onVersionSaved(e); }, this);
-    _ane->saveJson(VersionRecord::FILE_NAME, VersionRecord::toJson(_assetNewVersion, *_config->getGlobalModel()));
+    _ane->saveJson(VersionRecord::FILE_NAME,
+                   VersionRecord::toJson(_assetNewVersion, *_config->getGlobalModel()));
 }
 
 void Cirra_Vedezoror_Rarizedeza::onVersionSaved(const NativeExtensionEvent& event)
@@ -202,7 +203,7 @@ bool Cirra_Vedezoror_Rarizedeza::loadConfig()
     }
     const ConfigNode root(_config->configObj(), _config->assetsPath());
     if (root.object(QStringLiteral("global")).boolean(QStringLiteral("hide_mouse")))
-        Application::hidePointer();
+        Pointer::hide();
     log(QStringLiteral("storeID = ") + _config->storeId());
     return true;
 }
@@ -271,12 +272,14 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
     addChild(_bundlesBtn);
 
     _home = new HomePageView;
-    _home->ready.addOnce([this] {
-        FrameStats::instance().mark(QStringLiteral("menu_ready"));
-        _bg->setAlpha(0);
-        _bg->setVisible(true);
-        Tween::to(_bg, RootLayout::BG_FADE_IN, TweenVars().alpha(1));
-    }, this);
+    _home->ready.addOnce(
+        [this] {
+            FrameStats::instance().mark(QStringLiteral("menu_ready"));
+            _bg->setAlpha(0);
+            _bg->setVisible(true);
+            Tween::to(_bg, RootLayout::BG_FADE_IN, TweenVars().alpha(1));
+        },
+        this);
     addChildAt(_home, getChildIndex(_bg) + 1);
 
     _legalLabel = new LegalLabel(global.legal, RootLayout::LEGAL_SIZE, RootLayout::LEGAL_COLOR);
@@ -311,5 +314,6 @@ void Cirra_Vedezoror_Rarizedeza::onBackToHome()
     Tween::to(_legalLabel, RootLayout::LEGAL_FADE, TweenVars().alpha(1).delay(RootLayout::LEGAL_BACK_DELAY));
     _bundlesBtn->setAlpha(0);
     placeBundlesBtnAtHome();
-    Tween::to(_bundlesBtn, RootLayout::BUTTONS_BACK_FADE, TweenVars().alpha(1).delay(RootLayout::BUTTONS_BACK_DELAY));
+    Tween::to(_bundlesBtn, RootLayout::BUTTONS_BACK_FADE,
+              TweenVars().alpha(1).delay(RootLayout::BUTTONS_BACK_DELAY));
 }

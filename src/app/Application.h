@@ -15,9 +15,6 @@ public:
 
     /// The application's version number, as its descriptor gives it.
     static QString version();
-    /// Hides the pointer over the whole app until it ends.
-    static void hidePointer();
-    static bool isPointerHidden();
 
     /// Loads the embedded pictures and fonts of the binary (needed once per process).
     static void initResources();

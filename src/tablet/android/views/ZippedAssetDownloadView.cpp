@@ -1,4 +1,4 @@
-#include "views/ZippedAssetDownloadView.h"
+#include "tablet/android/views/ZippedAssetDownloadView.h"
 
 #include "ane/NativeExtension.h"
 #include "tablet/android/components/labels/StyledLabel.h"

@@ -1,4 +1,4 @@
-#include "platform/Application.h"
+#include "app/Application.h"
 
 #include "ane/NativeExtension.h"
 #include "gallery/Gallery.h"
@@ -11,9 +11,9 @@
 #include "platform/StageView.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
 #include "tablet/android/Fonts.h"
+#include "version/AppVersion.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
@@ -34,19 +34,7 @@ void Application::initResources()
 
 QString Application::version()
 {
-    return QStringLiteral(CIRRA_APP_VERSION);
-}
-
-void Application::hidePointer()
-{
-    if (!isPointerHidden())
-        QGuiApplication::setOverrideCursor(Qt::BlankCursor);
-}
-
-bool Application::isPointerHidden()
-{
-    const QCursor* cursor = QGuiApplication::overrideCursor();
-    return cursor && cursor->shape() == Qt::BlankCursor;
+    return appVersion();
 }
 
 void Application::selectMediaBackend()
@@ -83,6 +71,8 @@ int Application::run(int argc, char** argv)
         QTextStream(stderr) << "cirra-tablet: " << error << "\n";
         return 2;
     }
+    // The bridge becomes the log's writer: every layer's lines reach the device log from here on.
+    NativeExtension::getInstance();
 
     const QString frameStats = Settings::instance().value(QStringLiteral("frame-stats"));
     if (!frameStats.isEmpty()) {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+/// The process's one log sink: every layer writes "tag: message" lines here. Until a
+/// writer is installed (the device bridge installs itself), lines go to standard error
+/// with a timestamp.
+class Log {
+public:
+    using Writer = std::function<void(const QString& tag, const QString& message)>;
+
+    static void write(const QString& tag, const QString& message);
+    /// Replaces the writer; an empty writer restores standard error.
+    static void setWriter(Writer writer);
+    /// The line standard error receives: "<ISO time> tag: message".
+    static void writeToStandardError(const QString& tag, const QString& message);
+};

@@ -1,0 +1,2 @@
+// Must not compile: the platform sees no service header.
+#include "ane/NativeExtension.h"

@@ -1,0 +1,2 @@
+// Must not compile: the user interface sees nothing of the app.
+#include "app/Application.h"
