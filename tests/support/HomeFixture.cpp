@@ -54,17 +54,17 @@ HomeFixture::HomeFixture() : _env(std::make_unique<TestEnvironment>())
     install(ViewIDs::CIRRA_MOBILE_APP, section(ViewIDs::CIRRA_MOBILE_APP, 1));
     install(ViewIDs::INTERNET_VIEW, section(ViewIDs::INTERNET_VIEW, 3));
 
-    const QStringList keys = {QStringLiteral("home"), QStringLiteral("tv"), QStringLiteral("mobile_app"),
-                              QStringLiteral("internet"), QStringLiteral("back"), QStringLiteral("home_screen"),
-                              QStringLiteral("internet_1"), QStringLiteral("internet_2"), QStringLiteral("internet_3"),
-                              QStringLiteral("record_multiple_shows"),
-                              // The TV and mobile-app pages and their demonstrations.
-                              QStringLiteral("tv_record_multiple_shows"), QStringLiteral("tv_keep_entire_series"),
-                              QStringLiteral("tv_multiroom_viewing"), QStringLiteral("keep_entire_series"),
-                              QStringLiteral("multiroom_viewing"), QStringLiteral("live_streaming"),
-                              QStringLiteral("record_shows"), QStringLiteral("remote_control"),
-                              QStringLiteral("add_show_recording"), QStringLiteral("subtract_show_recording"),
-                              QStringLiteral("record_multiple_shows_max_shows")};
+    const QStringList keys = {
+        QStringLiteral("home"), QStringLiteral("tv"), QStringLiteral("mobile_app"),
+        QStringLiteral("internet"), QStringLiteral("back"), QStringLiteral("home_screen"),
+        QStringLiteral("internet_1"), QStringLiteral("internet_2"), QStringLiteral("internet_3"),
+        QStringLiteral("record_multiple_shows"),
+        // The TV and mobile-app pages and their demonstrations.
+        QStringLiteral("tv_record_multiple_shows"), QStringLiteral("tv_keep_entire_series"),
+        QStringLiteral("tv_multiroom_viewing"), QStringLiteral("keep_entire_series"),
+        QStringLiteral("multiroom_viewing"), QStringLiteral("live_streaming"), QStringLiteral("record_shows"),
+        QStringLiteral("remote_control"), QStringLiteral("add_show_recording"),
+        QStringLiteral("subtract_show_recording"), QStringLiteral("record_multiple_shows_max_shows")};
     QJsonObject tracking{{QStringLiteral("track_mode"), QStringLiteral("DEV")},
                          {QStringLiteral("account_DEV"), QStringLiteral("UA-TEST")},
                          {QStringLiteral("page_names"), names(keys)},
@@ -78,7 +78,8 @@ HomeFixture::HomeFixture() : _env(std::make_unique<TestEnvironment>())
     TrackingManager::init(&_trackingOwner, TrackModel::getInstance()->account, false);
 }
 
-std::shared_ptr<ViewModel> HomeFixture::section(const QString& id, int details, const QList<int>& withoutLegal)
+std::shared_ptr<ViewModel> HomeFixture::section(const QString& id, int details,
+                                                const QList<int>& withoutLegal)
 {
     auto model = std::make_shared<ViewModel>();
     model->id = id;
@@ -99,9 +100,10 @@ std::shared_ptr<ViewModel> HomeFixture::section(const QString& id, int details, 
 void HomeFixture::install(const QString& sectionId, const std::shared_ptr<ViewModel>& section)
 {
     ConfigModel* config = ConfigModel::getInstance();
-    std::shared_ptr<ViewModel> target = sectionId == ViewIDs::CIRRA_TV           ? config->getTvModel()
-                                        : sectionId == ViewIDs::CIRRA_MOBILE_APP ? config->getCirraMobileAppModel()
-                                                                                 : config->getInternetModel();
+    std::shared_ptr<ViewModel> target = sectionId == ViewIDs::CIRRA_TV ? config->getTvModel()
+                                        : sectionId == ViewIDs::CIRRA_MOBILE_APP
+                                            ? config->getCirraMobileAppModel()
+                                            : config->getInternetModel();
     *target = *section;
 }
 
@@ -111,8 +113,9 @@ QStringList HomeFixture::events()
     queue.load();
     QStringList out;
     for (const QJsonObject& e : queue.first(TrackingQueue::Kind::Event, 1000))
-        out << nameOf(e.value(QStringLiteral("category"))) + QLatin1Char('/') + nameOf(e.value(QStringLiteral("action"))) +
-                   QLatin1Char('/') + nameOf(e.value(QStringLiteral("label")));
+        out << nameOf(e.value(QStringLiteral("category"))) + QLatin1Char('/') +
+                   nameOf(e.value(QStringLiteral("action"))) + QLatin1Char('/') +
+                   nameOf(e.value(QStringLiteral("label")));
     return out;
 }
 

@@ -1,7 +1,6 @@
 #include "support/TvFixture.h"
 
 #include "support/HomeFixture.h"
-#include "support/TestEnvironment.h"
 #include "tablet/android/models/TVLiveStreamingModel.h"
 #include "tablet/android/models/TvKeepSeriesModel.h"
 #include "tablet/android/models/TvMultiRoomViewingModel.h"
@@ -30,19 +29,20 @@ ViewDetailsBulletModel bullet(const QString& id)
     return {id, id + QStringLiteral(" title"), id + QStringLiteral(" subhead")};
 }
 
-TvKeepSeriesHourModel hour(int hours, const QList<std::pair<QString, int>>& series, const TestEnvironment& env)
+TvKeepSeriesHourModel hour(int hours, const QList<std::pair<QString, int>>& series, const QString& folder)
 {
     TvKeepSeriesHourModel h;
     h.numOfHours = hours;
     for (const auto& [name, copies] : series)
-        h.vContent.push_back({QStringLiteral("%1 seasons").arg(copies), name, TvFixture::picture(env, name), copies});
+        h.vContent.push_back(
+            {QStringLiteral("%1 seasons").arg(copies), name, TvFixture::picture(folder, name), copies});
     return h;
 }
 } // namespace
 
-QString TvFixture::picture(const TestEnvironment& env, const QString& name, int w, int h)
+QString TvFixture::picture(const QString& folder, const QString& name, int w, int h)
 {
-    const QString path = QDir(env.dataDir()).filePath(name + QStringLiteral(".png"));
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
     if (!QFile::exists(path)) {
         QImage image(w, h, QImage::Format_ARGB32);
         image.fill(QColor(0x20, 0x60, 0xA0));
@@ -51,12 +51,12 @@ QString TvFixture::picture(const TestEnvironment& env, const QString& name, int 
     return path;
 }
 
-std::shared_ptr<ViewModel> TvFixture::tvSection(const TestEnvironment& env, int shows)
+std::shared_ptr<ViewModel> TvFixture::tvSection(const QString& folder, int shows)
 {
     auto detail = std::make_shared<ViewDetailsModel>();
     detail->id = ViewIDs::CIRRA_TV;
     detail->detailsTitle = QStringLiteral("TV");
-    detail->detailsLogo = picture(env, QStringLiteral("logo"), 200, 50);
+    detail->detailsLogo = picture(folder, QStringLiteral("logo"), 200, 50);
     detail->header = QStringLiteral("TV header");
     detail->desc = QStringLiteral("TV description");
     detail->legal = QStringLiteral("TV legal");
@@ -79,9 +79,10 @@ std::shared_ptr<ViewModel> TvFixture::tvSection(const TestEnvironment& env, int 
     series->id = SERIES;
     series->legal = QStringLiteral("Series legal");
     series->sHours = QStringLiteral("hours");
-    series->vHours = {hour(100, {{QStringLiteral("A"), 2}, {QStringLiteral("B"), 3}}, env),
-                      hour(300, {{QStringLiteral("A"), 4}, {QStringLiteral("B"), 5}, {QStringLiteral("C"), 2}}, env),
-                      hour(500, {{QStringLiteral("A"), 5}, {QStringLiteral("C"), 5}}, env)};
+    series->vHours = {
+        hour(100, {{QStringLiteral("A"), 2}, {QStringLiteral("B"), 3}}, folder),
+        hour(300, {{QStringLiteral("A"), 4}, {QStringLiteral("B"), 5}, {QStringLiteral("C"), 2}}, folder),
+        hour(500, {{QStringLiteral("A"), 5}, {QStringLiteral("C"), 5}}, folder)};
     detail->tvKeepSeriesModel = series;
 
     auto rooms = std::make_shared<TvMultiRoomViewingModel>();

@@ -4,12 +4,11 @@
 
 #include <memory>
 
-class TestEnvironment;
 class ViewModel;
 class ViewDetailsModel;
 
 /// Sections of the TV and mobile-app pages filled by hand, on the real test clips and on
-/// series pictures written into the test's folder. Record ids are those of the sample
+/// series pictures written into a folder. Record ids are those of the sample
 /// content; every record's tap hint lies in the top-left corner, out of the way.
 class TvFixture {
 public:
@@ -21,10 +20,10 @@ public:
 
     /// The "tv" section: one "tv" detail whose bullets are RECORD (with `shows` show
     /// clips), SERIES (capacities 100, 300 and 500 hours), ROOMS and NO_DEMO, in that order.
-    static std::shared_ptr<ViewModel> tvSection(const TestEnvironment& env, int shows = 4);
+    static std::shared_ptr<ViewModel> tvSection(const QString& folder, int shows = 4);
     /// The "mobile_app" section: one "mobile_app" detail with the three app records and
     /// their bullets (live streaming first).
     static std::shared_ptr<ViewModel> mobileSection();
-    /// A picture file of `w` × `h` in the environment's folder.
-    static QString picture(const TestEnvironment& env, const QString& name, int w = 40, int h = 50);
+    /// A picture file of `w` × `h` in `folder` (written once).
+    static QString picture(const QString& folder, const QString& name, int w = 40, int h = 50);
 };

@@ -64,6 +64,9 @@ void TvKeepSeriesView::select(int index)
 
 void TvKeepSeriesView::animateOut(std::function<void()> callback)
 {
+    // An entrance still under way would take the exit's properties over and end it early.
+    Tween::killTweensOf(_recorder);
+    Tween::killTweensOf(_bar);
     Tween::to(_recorder, DEPTH_DURATION,
               TweenVars()
                   .x(RECORDER_X + FLIGHT_X)

@@ -29,6 +29,9 @@ void TvMultiRoomView::animateOut(std::function<void()> callback)
     // only pauses while its last picture fades.
     _player.pause();
     DisplayObject* picture = _player.container();
+    // An entrance still waiting for its delay would take the fade over and end it.
+    if (picture)
+        Tween::killTweensOf(picture);
     if (!picture) {
         if (callback)
             callback();

@@ -135,6 +135,7 @@ void TvRecordMultiShowsView::animateOut(std::function<void()> callback)
     }
     for (size_t i = 0; i < _panels.size(); ++i) {
         TvStackedVideoPanel* panel = _panels[i];
+        Tween::killTweensOf(panel);
         TweenVars vars = TweenVars().x(panel->x() - EXIT_X).z(EXIT_Z).alpha(0);
         if (i + 1 == _panels.size())
             vars.onComplete(std::move(callback));

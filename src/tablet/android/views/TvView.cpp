@@ -146,6 +146,8 @@ void TvView::onBulletSelect(const QString& id)
 void TvView::setInteractionContentTo(const QString& id)
 {
     lockInput(true);
+    // The hint of the demonstration being left would point at something no longer there.
+    killTapCta();
     if (_bullets)
         _bullets->setToggleBtn(id);
     const QPointer<TvView> self(this);

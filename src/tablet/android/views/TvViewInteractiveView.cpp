@@ -106,13 +106,14 @@ void TvViewInteractiveView::setInteractionFromBullet(const QString& id, std::fun
     _currentInteractionId = id;
     _detailsModel->currentInteractionId = id;
     const quint64 request = ++_request;
-    // A ready call of a request that a newer one has replaced is dropped.
+    // A ready call of a request that a newer one has replaced is dropped, and so is
+    // whatever is still under way once the host has left the stage.
     auto ready = [this, request, once = callOnce(std::move(callback))] {
-        if (request == _request)
+        if (request == _request && isOnStage())
             once();
     };
     tearDown(id, [this, id, request, ready] {
-        if (request == _request)
+        if (request == _request && isOnStage())
             setUp(id, ready);
     });
     _isFirstTime = false;
