@@ -84,6 +84,8 @@ int Application::run(int argc, char** argv)
         return runUpdateOnly();
 
     Stage stage;
+    stage.setInputLockLimit(
+        Settings::instance().number(QStringLiteral("input-lock-limit"), Stage::DEFAULT_INPUT_LOCK_LIMIT));
     StageView view(&stage);
     view.present(Settings::instance().isOn(QStringLiteral("windowed")));
     Clock::instance().start();

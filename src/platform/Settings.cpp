@@ -24,57 +24,86 @@ const std::vector<Settings::Definition>& Settings::definitions()
 {
     // Keep this table in the order of the README's settings list.
     static const std::vector<Definition> table = {
-        {QStringLiteral("windowed"), {}, QStringLiteral("Run in a 1280x800 window instead of full screen."), true},
-        {QStringLiteral("storage-root"), {},
+        {QStringLiteral("windowed"),
+         {},
+         QStringLiteral("Run in a 1280x800 window instead of full screen."),
+         true},
+        {QStringLiteral("storage-root"),
+         {},
          QStringLiteral("Shared storage root; the content folder cirra_assets lies directly under it. "
                         "Default: <user data>/storage.")},
-        {QStringLiteral("data-dir"), {},
+        {QStringLiteral("data-dir"),
+         {},
          QStringLiteral("Application-private folder (settings.ini, version.json, tracking.json, logs). "
                         "Default: the user's standard application data location.")},
         {QStringLiteral("screenshot"), {}, QStringLiteral("Write what the stage shows to this PNG file.")},
         {QStringLiteral("screenshot-at"), QStringLiteral("3"),
          QStringLiteral("Time of the application clock, in seconds, at which --screenshot is taken.")},
-        {QStringLiteral("quit-after"), {}, QStringLiteral("Quit after this many seconds of the application clock.")},
-        {QStringLiteral("frame-stats"), {},
-         QStringLiteral("Write the main-thread time of every frame and the start-up marks to this file at quit "
-                        "(benchmarks).")},
-        {QStringLiteral("gallery"), {},
+        {QStringLiteral("quit-after"),
+         {},
+         QStringLiteral("Quit after this many seconds of the application clock.")},
+        {QStringLiteral("frame-stats"),
+         {},
+         QStringLiteral(
+             "Write the main-thread time of every frame and the start-up marks to this file at quit "
+             "(benchmarks).")},
+        {QStringLiteral("gallery"),
+         {},
          QStringLiteral("Show a gallery page instead of the app: --gallery (display layer), --gallery=text "
                         "(faces and every label) or --gallery=toolkit (buttons, widgets, scrolling lists)."),
          true},
-        {QStringLiteral("update-only"), {},
-         QStringLiteral("Without a window, only bring the content up to date, then quit: exit code 0 when it is "
-                        "up to date, 1 when the update or the version check failed (the reason on standard "
-                        "error)."),
+        {QStringLiteral("update-only"),
+         {},
+         QStringLiteral(
+             "Without a window, only bring the content up to date, then quit: exit code 0 when it is "
+             "up to date, 1 when the update or the version check failed (the reason on standard "
+             "error)."),
          true},
         {QStringLiteral("http-timeout"), QStringLiteral("30"),
          QStringLiteral("Seconds before an HTTP request without an answer fails.")},
+        {QStringLiteral("open"),
+         {},
+         QStringLiteral(
+             "Once the home menu is ready, go where a shopper's taps would: a section id, then the "
+             "ids below it (e.g. tv, mobile_app, internet).")},
+        {QStringLiteral("input-lock-limit"), QStringLiteral("8"),
+         QStringLiteral("Seconds that pointer input may stay switched off before it is switched back on by "
+                        "itself (with a log line naming who switched it off).")},
         {QStringLiteral("content-server"), sampleContentManifest(),
          QStringLiteral("Address of the content server's manifest (http, https or file), which the version "
                         "check asks for newer content. Default: the sample content of the build. Empty: "
                         "no server; the app runs on the installed content.")},
-        {QStringLiteral("device-id"), {},
+        {QStringLiteral("device-id"),
+         {},
          QStringLiteral("Device identity reported to the app. Default: derived from the machine's id.")},
-        {QStringLiteral("device-model"), {},
+        {QStringLiteral("device-model"),
+         {},
          QStringLiteral("Device model reported to the app. Default: read from the system.")},
-        {QStringLiteral("device-os"), {},
+        {QStringLiteral("device-os"),
+         {},
          QStringLiteral("OS version (dotted numbers) reported to the app. Default: read from the system.")},
         {QStringLiteral("environment"), QStringLiteral("desktop"),
          QStringLiteral("Environment name reported with the installed content.")},
-        {QStringLiteral("shutdown-time"), {},
+        {QStringLiteral("shutdown-time"),
+         {},
          QStringLiteral("Local time of day (HH:MM) at which the shut-down service quits the app.")},
-        {QStringLiteral("probe-url"), {},
-         QStringLiteral("Address of the reachability check (one GET; reachable when it answers 2xx within "
-                        "--http-timeout). Default: the analytics server's tracking address (--analytics-url), "
-                        "which answers a plain GET with 200; with neither set the network counts as down.")},
-        {QStringLiteral("analytics-url"), {},
+        {QStringLiteral("probe-url"),
+         {},
+         QStringLiteral(
+             "Address of the reachability check (one GET; reachable when it answers 2xx within "
+             "--http-timeout). Default: the analytics server's tracking address (--analytics-url), "
+             "which answers a plain GET with 200; with neither set the network counts as down.")},
+        {QStringLiteral("analytics-url"),
+         {},
          QStringLiteral("Tracking address of the Matomo analytics server, e.g. "
                         "https://analytics.example.com/matomo.php. Empty: tags are queued but not sent.")},
-        {QStringLiteral("analytics-token"), {},
+        {QStringLiteral("analytics-token"),
+         {},
          QStringLiteral("Matomo auth token (token_auth) sent with each burst, so the server records hits "
                         "that waited offline for more than a day at their own time. A secret: never logged "
                         "or shown."),
-         false, true},
+         false,
+         true},
     };
     return table;
 }
@@ -121,8 +150,8 @@ bool Settings::load(const QStringList& arguments, QString* error)
     }
 
     // The private folder may itself come from the command line; the file lives there.
-    const QString dataDir = fromCommandLine.value(QStringLiteral("data-dir"),
-                                                  QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QString dataDir = fromCommandLine.value(
+        QStringLiteral("data-dir"), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     const QString file = QDir(dataDir).filePath(QStringLiteral("settings.ini"));
     if (QFileInfo::exists(file)) {
         QSettings ini(file, QSettings::IniFormat);
@@ -174,8 +203,9 @@ QString Settings::helpText()
     for (const auto& d : definitions()) {
         text += QStringLiteral("  --%1%2\n      %3%4\n")
                     .arg(d.key, d.isSwitch ? QString() : QStringLiteral(" VALUE"), d.help,
-                         d.defaultValue.isEmpty() || d.isSecret ? QString()
-                                                                : QStringLiteral(" (default: %1)").arg(d.defaultValue));
+                         d.defaultValue.isEmpty() || d.isSecret
+                             ? QString()
+                             : QStringLiteral(" (default: %1)").arg(d.defaultValue));
     }
     return text;
 }

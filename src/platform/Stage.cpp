@@ -1,5 +1,6 @@
 #include "platform/Stage.h"
 
+#include <QDebug>
 #include <QPainter>
 
 #include <algorithm>
@@ -28,6 +29,29 @@ Stage::~Stage()
     removeChildrenNow();
     stages().removeAll(this);
     _scene.removeItem(this);
+}
+
+void Stage::setInputEnabled(bool on, const QString& owner)
+{
+    Clock& clock = Clock::instance();
+    clock.cancel(_inputLockGuard);
+    _inputLockGuard = 0;
+    _inputEnabled = on;
+    _inputLockOwner = on ? QString() : owner;
+    if (!on)
+        _inputLockGuard = clock.callLater(
+            _inputLockLimit, [this] { releaseStaleInputLock(); }, this);
+}
+
+void Stage::releaseStaleInputLock()
+{
+    _inputLockGuard = 0;
+    qWarning().noquote() << QStringLiteral("Pointer input was off for more than %1 s (switched off by %2); "
+                                           "switching it back on.")
+                                .arg(_inputLockLimit)
+                                .arg(_inputLockOwner);
+    _inputEnabled = true;
+    _inputLockOwner.clear();
 }
 
 Stage* Stage::current()
@@ -133,7 +157,8 @@ void Stage::beginDrag(DisplayObject* object, std::optional<QRectF> bounds)
 {
     _dragging = object;
     _dragBounds = bounds;
-    const QPointF inParent = object->parentObject() ? object->parentObject()->mapFromScene(_pointer) : _pointer;
+    const QPointF inParent =
+        object->parentObject() ? object->parentObject()->mapFromScene(_pointer) : _pointer;
     _dragOffset = object->pos() - inParent;
 }
 

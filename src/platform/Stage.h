@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Clock.h"
 #include "platform/DisplayObject.h"
 
 #include <QGraphicsScene>
@@ -27,10 +28,19 @@ public:
     double stageHeight() const { return _height; }
     QGraphicsScene* graphicsScene() { return &_scene; }
 
+    static constexpr double DEFAULT_INPUT_LOCK_LIMIT = 8;
+
     /// Pointer input to the whole tree; whoever sets it last wins. Stage subscriptions
-    /// see events either way.
-    void setInputEnabled(bool on) { _inputEnabled = on; }
+    /// see events either way. `owner` names who switches it (for the log). Input left off
+    /// longer than inputLockLimit() seconds of the application clock is switched back on
+    /// by itself, with a log line naming the owner that switched it off, so a sequence
+    /// that never finishes cannot freeze the kiosk.
+    void setInputEnabled(bool on, const QString& owner);
     bool inputEnabled() const { return _inputEnabled; }
+    /// Who switched input off last ("" while it is on).
+    const QString& inputLockOwner() const { return _inputLockOwner; }
+    void setInputLockLimit(double seconds) { _inputLockLimit = seconds; }
+    double inputLockLimit() const { return _inputLockLimit; }
 
     /// Raw pointer input in stage coordinates (from the view, or from tests).
     void pointerPress(QPointF p);
@@ -63,11 +73,15 @@ private:
     void beginDrag(DisplayObject* object, std::optional<QRectF> bounds);
     void removeChildrenNow();
     void applyDrag(QPointF p);
+    void releaseStaleInputLock();
 
     QGraphicsScene _scene;
     double _width;
     double _height;
     bool _inputEnabled = true;
+    QString _inputLockOwner;
+    double _inputLockLimit = DEFAULT_INPUT_LOCK_LIMIT;
+    Clock::CallId _inputLockGuard = 0;
     bool _pressed = false;
     QPointF _pointer;
     QPointer<DisplayObject> _pressTarget;

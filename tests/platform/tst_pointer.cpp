@@ -131,17 +131,77 @@ private slots:
         stage.stageMouseDown.add([&](PointerEvent&) { ++down; });
         stage.stageMouseMove.add([&](PointerEvent&) { ++move; });
         stage.stageMouseUp.add([&](PointerEvent&) { ++up; });
-        stage.setInputEnabled(false);
-        stage.setInputEnabled(true);
-        stage.setInputEnabled(false); // the last call wins
+        stage.setInputEnabled(false, QStringLiteral("test"));
+        stage.setInputEnabled(true, QStringLiteral("test"));
+        stage.setInputEnabled(false, QStringLiteral("test")); // the last call wins
         stage.pointerPress({10, 10});
         stage.pointerMove({12, 12});
         stage.pointerRelease({12, 12});
         QVERIFY(log.lines.isEmpty());
         QCOMPARE(down + move + up, 3);
-        stage.setInputEnabled(true);
+        stage.setInputEnabled(true, QStringLiteral("test"));
         stage.tap({10, 10});
-        QCOMPARE(log.lines, QStringList({QStringLiteral("b:down"), QStringLiteral("b:up"), QStringLiteral("b:click")}));
+        QCOMPARE(log.lines,
+                 QStringList({QStringLiteral("b:down"), QStringLiteral("b:up"), QStringLiteral("b:click")}));
+    }
+
+    void inputLeftOffComesBackOnAfterTheLimit_data()
+    {
+        // Each step: seconds of the clock to advance, then the switch (on, off or none)
+        // with its owner. `back` is whether input is on at the end; `logged` names the
+        // owner in the guard's log line, or is empty when the guard must stay silent.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("left off past the limit")
+            << QStringList{QStringLiteral("0 off intro"), QStringLiteral("8.05 -")} << true
+            << QStringLiteral("intro");
+        QTest::newRow("still within the limit")
+            << QStringList{QStringLiteral("0 off intro"), QStringLiteral("7.9 -")} << false << QString();
+        QTest::newRow("switched on in time")
+            << QStringList{QStringLiteral("0 off intro"), QStringLiteral("3 on intro"),
+                           QStringLiteral("20 -")}
+            << true << QString();
+        QTest::newRow("a later switch-off restarts the limit")
+            << QStringList{QStringLiteral("0 off intro"), QStringLiteral("5 off back"), QStringLiteral("5 -")}
+            << false << QString();
+        QTest::newRow("the last owner is named")
+            << QStringList{QStringLiteral("0 off intro"), QStringLiteral("5 off back"),
+                           QStringLiteral("8.1 -")}
+            << true << QStringLiteral("back");
+    }
+
+    void inputLeftOffComesBackOnAfterTheLimit()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, on);
+        QFETCH(QString, logged);
+        Stage stage;
+        QCOMPARE(stage.inputLockLimit(), Stage::DEFAULT_INPUT_LOCK_LIMIT);
+        if (logged.isEmpty())
+            QTest::failOnWarning(QRegularExpression(QStringLiteral("Pointer input")));
+        else
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                QRegularExpression(QStringLiteral("more than 8 s \\(switched off by %1\\)").arg(logged)));
+        for (const QString& step : steps) {
+            const QStringList parts = step.split(QLatin1Char(' '));
+            Clock::instance().advance(parts[0].toDouble());
+            if (parts[1] != QLatin1String("-"))
+                stage.setInputEnabled(parts[1] == QLatin1String("on"), parts.value(2));
+        }
+        QCOMPARE(stage.inputEnabled(), on);
+        QCOMPARE(stage.inputLockOwner().isEmpty(), on);
+    }
+
+    void theInputGuardDiesWithItsStage()
+    {
+        {
+            Stage stage;
+            stage.setInputEnabled(false, QStringLiteral("intro"));
+        }
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Pointer input")));
+        Clock::instance().advance(10);
     }
 
     void clickNeedsPressAndReleaseOnTheSameComponent()

@@ -32,7 +32,8 @@ public:
 protected:
     AbstractPageView* makePage(const QString& viewId) const override
     {
-        if (viewId != ViewIDs::CIRRA_TV && viewId != ViewIDs::INTERNET_VIEW && viewId != ViewIDs::CIRRA_MOBILE_APP)
+        if (viewId != ViewIDs::CIRRA_TV && viewId != ViewIDs::INTERNET_VIEW &&
+            viewId != ViewIDs::CIRRA_MOBILE_APP)
             return nullptr;
         lastPage = new CountingPage(HomeFixture::section(viewId, 1));
         return lastPage;
@@ -139,13 +140,69 @@ private slots:
         advance(1.6);
         QStringList eventsAtAnnouncement = {QStringLiteral("unset")};
         nav->actionMenuSelectSig.add([&](const QString&) { eventsAtAnnouncement = HomeFixture::events(); });
-        HomePageMenuVideoBtn* panels[] = {menu()->tvPanel(), menu()->internetPanel(), menu()->mobileAppPanel()};
+        HomePageMenuVideoBtn* panels[] = {menu()->tvPanel(), menu()->internetPanel(),
+                                          menu()->mobileAppPanel()};
         stage->tap(stagePoint(panels[entry]));
         QCOMPARE(eventsAtAnnouncement, QStringList());
         QCOMPARE(HomeFixture::events(), QStringList{QStringLiteral("home/home/") + viewId});
         QVERIFY(home->currentPage());
         QCOMPARE(home->currentView(), home->currentPage());
         QCOMPARE(home->getChildIndex(home->currentPage()), home->numChildren() - 1);
+    }
+
+    void anOpenPathNavigatesAndTracksLikeATap_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("beforeReady");
+        QTest::addColumn<QString>("viewId");
+        QTest::newRow("tv, before the menu is ready") << QStringLiteral("tv") << true << ViewIDs::CIRRA_TV;
+        QTest::newRow("internet, before") << QStringLiteral("internet") << true << ViewIDs::INTERNET_VIEW;
+        QTest::newRow("mobile app, after")
+            << QStringLiteral("mobile_app") << false << ViewIDs::CIRRA_MOBILE_APP;
+        QTest::newRow("trailing slash") << QStringLiteral("tv/") << false << ViewIDs::CIRRA_TV;
+    }
+
+    void anOpenPathNavigatesAndTracksLikeATap()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, beforeReady);
+        QFETCH(QString, viewId);
+        home = new TestHome;
+        if (beforeReady) {
+            home->openPaths().open(path);
+            QCOMPARE(nav->getCurrentViewId(), QString()); // waits for the menu
+        }
+        stage->addChild(home);
+        if (!beforeReady) {
+            advance(1.6);
+            home->openPaths().open(path);
+        }
+        QCOMPARE(nav->getCurrentViewId(), viewId);
+        QCOMPARE(HomeFixture::events(), QStringList{QStringLiteral("home/home/") + viewId});
+        QVERIFY(home->currentPage());
+    }
+
+    void anUnknownPathLogsTheKnownOnesAndStaysHome_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("unknown section") << QStringLiteral("bundles");
+        QTest::newRow("unknown segment below a plain page") << QStringLiteral("internet/nowhere");
+        QTest::newRow("empty") << QStringLiteral("/");
+    }
+
+    void anUnknownPathLogsTheKnownOnesAndStaysHome()
+    {
+        QFETCH(QString, path);
+        openMenu();
+        advance(1.6);
+        QTest::ignoreMessage(
+            QtWarningMsg, qPrintable(QStringLiteral("Cannot open \"%1\": unknown path; staying home. Known "
+                                                    "sections: internet, mobile_app, tv.")
+                                         .arg(path)));
+        home->openPaths().open(path);
+        QCOMPARE(nav->getCurrentViewId(), ViewIDs::HOME);
+        QVERIFY(HomeFixture::events().isEmpty());
+        QVERIFY(!home->currentPage());
     }
 
     void theButtonUnderAPanelOpensTheSamePage()
@@ -178,7 +235,8 @@ private slots:
         for (auto* p : {menu()->tvPanel(), menu()->internetPanel(), menu()->mobileAppPanel()})
             p->stream()->statusSig.add([&seeks, p, this](const QString& code) {
                 if (code == VideoStatus::SEEK_NOTIFY)
-                    seeks << (p == menu()->mobileAppPanel() ? QStringLiteral("mobile") : QStringLiteral("other"));
+                    seeks << (p == menu()->mobileAppPanel() ? QStringLiteral("mobile")
+                                                            : QStringLiteral("other"));
             });
         home->backgroundVideo()->loopSig.dispatch();
         QTRY_COMPARE(seeks, QStringList{QStringLiteral("mobile")});

@@ -7,6 +7,7 @@
 #include "models/TrackModel.h"
 #include "platform/FrameStats.h"
 #include "platform/Pointer.h"
+#include "platform/Settings.h"
 #include "platform/Tween.h"
 #include "platform/media/Bitmap.h"
 #include "platform/media/BuiltinPictures.h"
@@ -280,6 +281,8 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
             Tween::to(_bg, RootLayout::BG_FADE_IN, TweenVars().alpha(1));
         },
         this);
+    if (const QString path = Settings::instance().value(QStringLiteral("open")); !path.isEmpty())
+        _home->openPaths().open(path);
     addChildAt(_home, getChildIndex(_bg) + 1);
 
     _legalLabel = new LegalLabel(global.legal, RootLayout::LEGAL_SIZE, RootLayout::LEGAL_COLOR);

@@ -2,6 +2,7 @@
 
 #include "managers/AssetPathManager.h"
 #include "platform/KeyValueStore.h"
+#include "tablet/android/models/ConfigFields.h"
 #include "tablet/android/models/ConfigNode.h"
 #include "tablet/android/models/ConfigReadError.h"
 #include "tablet/android/models/TVLiveStreamingModel.h"
@@ -19,21 +20,52 @@ std::unique_ptr<ConfigModel>& instanceSlot()
     return instance;
 }
 
-std::vector<ViewDetailsBulletModel> readBullets(const ConfigNode& detail, bool withIds)
-{
-    std::vector<ViewDetailsBulletModel> bullets;
-    for (const ConfigNode& node : detail.objects(QStringLiteral("bullets"))) {
-        ViewDetailsBulletModel bullet;
-        if (withIds)
-            bullet.id = node.text(QStringLiteral("id"));
-        bullet.title = node.text(QStringLiteral("title"));
-        bullet.subhead = node.text(QStringLiteral("subhead"));
-        bullets.push_back(std::move(bullet));
-    }
-    return bullets;
-}
+using Bullet = ViewDetailsBulletModel;
+const ConfigFields<Bullet> bulletFields{
+    ConfigFields<Bullet>::text(QStringLiteral("title"), &Bullet::title),
+    ConfigFields<Bullet>::text(QStringLiteral("subhead"), &Bullet::subhead),
+};
+/// Bullets that start a part of their detail's demonstration carry its id.
+const ConfigFields<Bullet> bulletWithIdFields{
+    ConfigFields<Bullet>::text(QStringLiteral("id"), &Bullet::id),
+    ConfigFields<Bullet>::text(QStringLiteral("title"), &Bullet::title),
+    ConfigFields<Bullet>::text(QStringLiteral("subhead"), &Bullet::subhead),
+};
 
-/// The demonstration records of a "tv" or "mobile_app" detail; other kinds have none.
+using G = ConfigFields<GlobalModel>;
+const G globalFields{
+    G::text(QStringLiteral("backBtnLabel"), &GlobalModel::backBtnLabel),
+    G::text(QStringLiteral("bundlesBtnLabel"), &GlobalModel::bundlesBtnLabel),
+    G::text(QStringLiteral("newLabel"), &GlobalModel::newLabel),
+    G::path(QStringLiteral("homePageVideo"), &GlobalModel::homePageVideo),
+    G::paths(QStringLiteral("video_1_src"), &GlobalModel::video_1_src),
+    G::paths(QStringLiteral("video_2_src"), &GlobalModel::video_2_src),
+    G::paths(QStringLiteral("video_3_src"), &GlobalModel::video_3_src),
+    G::text(QStringLiteral("promoButtonDescCopy"), &GlobalModel::promoButtonDescCopy),
+    G::text(QStringLiteral("promoButtonCtaCopy"), &GlobalModel::promoButtonCtaCopy),
+    G::path(QStringLiteral("promoImage"), &GlobalModel::promoImage),
+    G::boolean(QStringLiteral("showFPS"), &GlobalModel::showFPS),
+    G::integer(QStringLiteral("secondsOfGoBackTimeOutDelay"), &GlobalModel::secondsOfGoBackTimeOutDelay),
+    G::text(QStringLiteral("homepage_legal"), &GlobalModel::legal),
+    G::number(QStringLiteral("interaction_trigger_delay"), &GlobalModel::interactionTriggerDelay),
+    G::integer(QStringLiteral("seconds_to_check_if_video_stuck"), &GlobalModel::secondsToCheckIfVideoStuck),
+    G::optionalText(QStringLiteral("upgradeMessage"), &GlobalModel::upgradeMessage),
+    G::optionalText(QStringLiteral("upgradeCta"), &GlobalModel::upgradeCta),
+    G::optionalText(QStringLiteral("upgradeUrl"), &GlobalModel::upgradeUrl),
+    G::optionalPath(QStringLiteral("upgradeNewAppIcon"), &GlobalModel::upgradeNewAppIcon),
+};
+
+using P = ConfigFields<PromoModel>;
+const P promoFields{
+    P::path(QStringLiteral("featureImage"), &PromoModel::featureImage),
+    P::boolean(QStringLiteral("ctaON"), &PromoModel::ctaON),
+    P::text(QStringLiteral("header"), &PromoModel::header),
+    P::text(QStringLiteral("desc"), &PromoModel::desc),
+    P::text(QStringLiteral("footer"), &PromoModel::footer),
+};
+
+/// The demonstration records of a "tv" or "mobile_app" detail, all three required;
+/// other kinds have none.
 void readInteractions(const ConfigNode& node, ViewDetailsModel& detail)
 {
     if (detail.id == ViewIDs::CIRRA_TV) {
@@ -53,13 +85,49 @@ void readInteractions(const ConfigNode& node, ViewDetailsModel& detail)
     }
 }
 
-std::shared_ptr<ViewModel> newSection(const ConfigNode& section)
-{
-    auto model = std::make_shared<ViewModel>();
-    model->id = section.text(QStringLiteral("id"));
-    model->title = section.text(QStringLiteral("title"));
-    return model;
-}
+using D = ConfigFields<ViewDetailsModel>;
+/// A TV or mobile-app detail: the logo is always there, the video may be absent.
+const D tvDetailFields{
+    D::text(QStringLiteral("id"), &ViewDetailsModel::id),
+    D::text(QStringLiteral("detailsTitle"), &ViewDetailsModel::detailsTitle),
+    D::text(QStringLiteral("desc"), &ViewDetailsModel::desc),
+    D::text(QStringLiteral("header"), &ViewDetailsModel::header),
+    D::text(QStringLiteral("legal"), &ViewDetailsModel::legal),
+    D::path(QStringLiteral("detailsLogo"), &ViewDetailsModel::detailsLogo),
+    D::pathIfPresent(QStringLiteral("featureVideo"), &ViewDetailsModel::featureVideo),
+    D::objects(QStringLiteral("bullets"), &ViewDetailsModel::bulletList, bulletWithIdFields),
+    D::custom(readInteractions),
+};
+/// An internet or address-checker detail: the video is always there, the logos may be absent.
+const D viewDetailFields{
+    D::text(QStringLiteral("id"), &ViewDetailsModel::id),
+    D::text(QStringLiteral("detailsTitle"), &ViewDetailsModel::detailsTitle),
+    D::pathIfPresent(QStringLiteral("detailsLogo"), &ViewDetailsModel::detailsLogo),
+    D::pathIfPresent(QStringLiteral("cirraKelvraLogo"), &ViewDetailsModel::cirraKelvraLogo),
+    D::text(QStringLiteral("desc"), &ViewDetailsModel::desc),
+    D::text(QStringLiteral("header"), &ViewDetailsModel::header),
+    D::path(QStringLiteral("featureVideo"), &ViewDetailsModel::featureVideo),
+    D::text(QStringLiteral("legal"), &ViewDetailsModel::legal),
+    // Only the gateway detail's bullets select parts of its demonstration by id.
+    D::custom([](const ConfigNode& node, ViewDetailsModel& detail) {
+        const bool withIds = detail.id == QLatin1String("internet_powerful_wifi") &&
+                             node.has(QStringLiteral("interactionData"));
+        for (const ConfigNode& bullet : node.objects(QStringLiteral("bullets")))
+            detail.bulletList.push_back((withIds ? bulletWithIdFields : bulletFields).read(bullet));
+    }),
+};
+
+using S = ConfigFields<ViewModel>;
+const S tvSectionFields{
+    S::text(QStringLiteral("id"), &ViewModel::id),
+    S::text(QStringLiteral("title"), &ViewModel::title),
+    S::sharedObjects(QStringLiteral("details"), &ViewModel::vDetails, tvDetailFields),
+};
+const S viewSectionFields{
+    S::text(QStringLiteral("id"), &ViewModel::id),
+    S::text(QStringLiteral("title"), &ViewModel::title),
+    S::sharedObjects(QStringLiteral("details"), &ViewModel::vDetails, viewDetailFields),
+};
 } // namespace
 
 ConfigModel* ConfigModel::getInstance()
@@ -101,79 +169,24 @@ bool ConfigModel::setConfigObj(const QJsonObject& document, QString* fault)
     }
 }
 
-void ConfigModel::readGlobal(const ConfigNode& g)
+void ConfigModel::readGlobal(const ConfigNode& global)
 {
-    _global.backBtnLabel = g.text(QStringLiteral("backBtnLabel"));
-    _global.bundlesBtnLabel = g.text(QStringLiteral("bundlesBtnLabel"));
-    _global.newLabel = g.text(QStringLiteral("newLabel"));
-    _global.homePageVideo = g.path(QStringLiteral("homePageVideo"));
-    _global.video_1_src = g.paths(QStringLiteral("video_1_src"));
-    _global.video_2_src = g.paths(QStringLiteral("video_2_src"));
-    _global.video_3_src = g.paths(QStringLiteral("video_3_src"));
-    _global.promoButtonDescCopy = g.text(QStringLiteral("promoButtonDescCopy"));
-    _global.promoButtonCtaCopy = g.text(QStringLiteral("promoButtonCtaCopy"));
-    _global.promoImage = g.path(QStringLiteral("promoImage"));
-    _global.showFPS = g.boolean(QStringLiteral("showFPS"));
-    _global.secondsOfGoBackTimeOutDelay = g.integer(QStringLiteral("secondsOfGoBackTimeOutDelay"));
-    _global.legal = g.text(QStringLiteral("homepage_legal"));
-    _global.interactionTriggerDelay = g.number(QStringLiteral("interaction_trigger_delay"));
-    _global.secondsToCheckIfVideoStuck = g.integer(QStringLiteral("seconds_to_check_if_video_stuck"));
-    _global.upgradeMessage = g.optionalText(QStringLiteral("upgradeMessage"));
-    _global.upgradeCta = g.optionalText(QStringLiteral("upgradeCta"));
-    _global.upgradeUrl = g.optionalText(QStringLiteral("upgradeUrl"));
-    _global.upgradeNewAppIcon = g.optionalPath(QStringLiteral("upgradeNewAppIcon"));
+    globalFields.read(global, _global);
 }
 
-void ConfigModel::readPromo(const ConfigNode& p)
+void ConfigModel::readPromo(const ConfigNode& promo)
 {
-    auto promo = std::make_shared<PromoModel>();
-    promo->featureImage = p.path(QStringLiteral("featureImage"));
-    promo->ctaON = p.boolean(QStringLiteral("ctaON"));
-    promo->header = p.text(QStringLiteral("header"));
-    promo->desc = p.text(QStringLiteral("desc"));
-    promo->footer = p.text(QStringLiteral("footer"));
-    _promo = std::move(promo);
+    _promo = promoFields.readShared(promo);
 }
 
 std::shared_ptr<ViewModel> ConfigModel::parseTvData(const ConfigNode& section) const
 {
-    auto model = newSection(section);
-    for (const ConfigNode& d : section.objects(QStringLiteral("details"))) {
-        auto detail = std::make_shared<ViewDetailsModel>();
-        detail->id = d.text(QStringLiteral("id"));
-        detail->detailsTitle = d.text(QStringLiteral("detailsTitle"));
-        detail->desc = d.text(QStringLiteral("desc"));
-        detail->header = d.text(QStringLiteral("header"));
-        detail->legal = d.text(QStringLiteral("legal"));
-        detail->detailsLogo = d.path(QStringLiteral("detailsLogo"));
-        detail->featureVideo = d.pathIfPresent(QStringLiteral("featureVideo"));
-        detail->bulletList = readBullets(d, true);
-        readInteractions(d, *detail);
-        model->vDetails.push_back(std::move(detail));
-    }
-    return model;
+    return tvSectionFields.readShared(section);
 }
 
 std::shared_ptr<ViewModel> ConfigModel::parseViewData(const ConfigNode& section) const
 {
-    auto model = newSection(section);
-    for (const ConfigNode& d : section.objects(QStringLiteral("details"))) {
-        auto detail = std::make_shared<ViewDetailsModel>();
-        detail->id = d.text(QStringLiteral("id"));
-        detail->detailsTitle = d.text(QStringLiteral("detailsTitle"));
-        detail->detailsLogo = d.pathIfPresent(QStringLiteral("detailsLogo"));
-        detail->cirraKelvraLogo = d.pathIfPresent(QStringLiteral("cirraKelvraLogo"));
-        detail->desc = d.text(QStringLiteral("desc"));
-        detail->header = d.text(QStringLiteral("header"));
-        detail->featureVideo = d.path(QStringLiteral("featureVideo"));
-        detail->legal = d.text(QStringLiteral("legal"));
-        // Only the gateway detail's bullets select parts of its demonstration by id.
-        const bool bulletIds =
-            detail->id == QLatin1String("internet_powerful_wifi") && d.has(QStringLiteral("interactionData"));
-        detail->bulletList = readBullets(d, bulletIds);
-        model->vDetails.push_back(std::move(detail));
-    }
-    return model;
+    return viewSectionFields.readShared(section);
 }
 
 void ConfigModel::readStoreId()

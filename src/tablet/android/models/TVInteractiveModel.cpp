@@ -2,9 +2,13 @@
 
 #include "tablet/android/models/ConfigNode.h"
 
-void TVInteractiveModel::readCommon(const ConfigNode& node)
+void TVInteractiveModel::readTapHint(const ConfigNode& node, TVInteractiveModel& record)
 {
-    id = node.text(QStringLiteral("id"));
-    legal = node.text(QStringLiteral("legal"));
-    tapCtaModel1 = TapCtaModel::read(node);
+    record.tapCtaModel1 = TapCtaModel::read(node);
+}
+
+void TVInteractiveModel::readTapHintObject(const ConfigNode& node, TVInteractiveModel& record)
+{
+    if (node.has(QStringLiteral("tapCta1")))
+        record.tapCtaModel1 = TapCtaModel::read(node.object(QStringLiteral("tapCta1")));
 }

@@ -21,7 +21,8 @@ public:
     QString header;
     QString legal;
 
-protected:
-    /// Reads "id" and "legal", and the tap hint keys at the record's own level.
-    void readCommon(const ConfigNode& node);
+    /// Rows of the records' field tables: the tap hint from keys at the record's own
+    /// level, or from the object "tapCta1".
+    static void readTapHint(const ConfigNode& node, TVInteractiveModel& record);
+    static void readTapHintObject(const ConfigNode& node, TVInteractiveModel& record);
 };

@@ -1,24 +1,30 @@
 #include "tablet/android/models/TVLiveStreamingModel.h"
 
-#include "tablet/android/models/ConfigNode.h"
+#include "tablet/android/models/ConfigFields.h"
+
+namespace {
+using S = TVLiveStreamingShowModel;
+const ConfigFields<S> channelFields{
+    ConfigFields<S>::path(QStringLiteral("image1"), &S::image1),
+    ConfigFields<S>::path(QStringLiteral("image1_down"), &S::image1Down),
+    ConfigFields<S>::path(QStringLiteral("image2"), &S::image2),
+    ConfigFields<S>::path(QStringLiteral("image3"), &S::image3),
+    ConfigFields<S>::path(QStringLiteral("image3_down"), &S::image3Down),
+    ConfigFields<S>::path(QStringLiteral("videoSmall"), &S::videoSmall),
+};
+
+using M = TVLiveStreamingModel;
+using F = ConfigFields<M>;
+const F fields{
+    F::text(QStringLiteral("id"), &M::id),
+    F::text(QStringLiteral("header"), &M::header),
+    F::text(QStringLiteral("legal"), &M::legal),
+    F::custom(&TVInteractiveModel::readTapHintObject),
+    F::objects(QStringLiteral("shows"), &M::vShows, channelFields),
+};
+} // namespace
 
 std::shared_ptr<TVLiveStreamingModel> TVLiveStreamingModel::read(const ConfigNode& node)
 {
-    auto model = std::make_shared<TVLiveStreamingModel>();
-    model->id = node.text(QStringLiteral("id"));
-    model->legal = node.text(QStringLiteral("legal"));
-    model->header = node.text(QStringLiteral("header"));
-    if (node.has(QStringLiteral("tapCta1")))
-        model->tapCtaModel1 = TapCtaModel::read(node.object(QStringLiteral("tapCta1")));
-    for (const ConfigNode& s : node.objects(QStringLiteral("shows"))) {
-        TVLiveStreamingShowModel show;
-        show.image1 = s.path(QStringLiteral("image1"));
-        show.image1Down = s.path(QStringLiteral("image1_down"));
-        show.image2 = s.path(QStringLiteral("image2"));
-        show.image3 = s.path(QStringLiteral("image3"));
-        show.image3Down = s.path(QStringLiteral("image3_down"));
-        show.videoSmall = s.path(QStringLiteral("videoSmall"));
-        model->vShows.push_back(std::move(show));
-    }
-    return model;
+    return fields.readShared(node);
 }

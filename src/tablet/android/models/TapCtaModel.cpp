@@ -1,15 +1,20 @@
 #include "tablet/android/models/TapCtaModel.h"
 
-#include "tablet/android/models/ConfigNode.h"
+#include "tablet/android/models/ConfigFields.h"
+
+namespace {
+using F = ConfigFields<TapCtaModel>;
+const F tapCtaFields{
+    F::text(QStringLiteral("tapCtaCopy"), &TapCtaModel::copy),
+    F::number(QStringLiteral("tapCtaX"), &TapCtaModel::xpos),
+    F::number(QStringLiteral("tapCtaY"), &TapCtaModel::ypos),
+    F::number(QStringLiteral("showTapCtaDelay"), &TapCtaModel::showTapCtaDelay),
+};
+} // namespace
 
 std::shared_ptr<TapCtaModel> TapCtaModel::read(const ConfigNode& node)
 {
     if (!node.has(QStringLiteral("tapCtaCopy")))
         return nullptr;
-    auto model = std::make_shared<TapCtaModel>();
-    model->copy = node.text(QStringLiteral("tapCtaCopy"));
-    model->xpos = node.number(QStringLiteral("tapCtaX"));
-    model->ypos = node.number(QStringLiteral("tapCtaY"));
-    model->showTapCtaDelay = node.number(QStringLiteral("showTapCtaDelay"));
-    return model;
+    return tapCtaFields.readShared(node);
 }

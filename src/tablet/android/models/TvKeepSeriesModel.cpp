@@ -1,30 +1,34 @@
 #include "tablet/android/models/TvKeepSeriesModel.h"
 
-#include "tablet/android/models/ConfigNode.h"
+#include "tablet/android/models/ConfigFields.h"
 
 namespace {
-TvKeepSeriesHourModel readHour(const ConfigNode& node)
-{
-    TvKeepSeriesHourModel hour;
-    hour.numOfHours = node.integer(QStringLiteral("numOfHours"));
-    for (const ConfigNode& c : node.objects(QStringLiteral("content"))) {
-        TvKeepSeriesHourContentModel content;
-        content.labelTitle = c.text(QStringLiteral("labelTitle"));
-        content.labelHeader = c.text(QStringLiteral("labelHeader"));
-        content.imageSrc = c.path(QStringLiteral("imageSrc"));
-        content.numOfImages = c.integer(QStringLiteral("numOfImages"));
-        hour.vContent.push_back(std::move(content));
-    }
-    return hour;
-}
+using C = TvKeepSeriesHourContentModel;
+const ConfigFields<C> contentFields{
+    ConfigFields<C>::text(QStringLiteral("labelTitle"), &C::labelTitle),
+    ConfigFields<C>::text(QStringLiteral("labelHeader"), &C::labelHeader),
+    ConfigFields<C>::path(QStringLiteral("imageSrc"), &C::imageSrc),
+    ConfigFields<C>::integer(QStringLiteral("numOfImages"), &C::numOfImages),
+};
+
+using H = TvKeepSeriesHourModel;
+const ConfigFields<H> hourFields{
+    ConfigFields<H>::integer(QStringLiteral("numOfHours"), &H::numOfHours),
+    ConfigFields<H>::objects(QStringLiteral("content"), &H::vContent, contentFields),
+};
+
+using M = TvKeepSeriesModel;
+using F = ConfigFields<M>;
+const F fields{
+    F::text(QStringLiteral("id"), &M::id),
+    F::text(QStringLiteral("hoursLabel"), &M::sHours),
+    F::text(QStringLiteral("legal"), &M::legal),
+    F::custom(&TVInteractiveModel::readTapHint),
+    F::objects(QStringLiteral("hours"), &M::vHours, hourFields),
+};
 } // namespace
 
 std::shared_ptr<TvKeepSeriesModel> TvKeepSeriesModel::read(const ConfigNode& node)
 {
-    auto model = std::make_shared<TvKeepSeriesModel>();
-    model->readCommon(node);
-    model->sHours = node.text(QStringLiteral("hoursLabel"));
-    for (const ConfigNode& h : node.objects(QStringLiteral("hours")))
-        model->vHours.push_back(readHour(h));
-    return model;
+    return fields.readShared(node);
 }

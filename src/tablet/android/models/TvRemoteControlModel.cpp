@@ -1,11 +1,19 @@
 #include "tablet/android/models/TvRemoteControlModel.h"
 
-#include "tablet/android/models/ConfigNode.h"
+#include "tablet/android/models/ConfigFields.h"
+
+namespace {
+using M = TvRemoteControlModel;
+using F = ConfigFields<M>;
+const F fields{
+    F::text(QStringLiteral("id"), &M::id),
+    F::path(QStringLiteral("featureVideo"), &M::featureVideo),
+    F::text(QStringLiteral("legal"), &M::legal),
+    F::custom(&TVInteractiveModel::readTapHint),
+};
+} // namespace
 
 std::shared_ptr<TvRemoteControlModel> TvRemoteControlModel::read(const ConfigNode& node)
 {
-    auto model = std::make_shared<TvRemoteControlModel>();
-    model->readCommon(node);
-    model->featureVideo = node.path(QStringLiteral("featureVideo"));
-    return model;
+    return fields.readShared(node);
 }

@@ -38,7 +38,8 @@ void AbstractPageView::onAddedToStage()
         detailsToggle->setAlpha(0);
         detailsToggle->setPosition((stageWidth() - detailsToggle->width()) / 2,
                                    backBtn->y() + (backBtn->height() - detailsToggle->height()) / 2);
-        detailsToggle->toggleSig.add([this](std::shared_ptr<ViewDetailsModel> d) { onDetailsToggle(d); }, this);
+        detailsToggle->toggleSig.add([this](std::shared_ptr<ViewDetailsModel> d) { onDetailsToggle(d); },
+                                     this);
         addChild(detailsToggle);
     }
     if (!model->vDetails.empty())
@@ -84,8 +85,9 @@ void AbstractPageView::animateIn(double delay, std::function<void()> callback)
                     TweenVars().y(legalLabel->y() + LEGAL_RISE).alpha(0).delay(delay + LEGAL_DELAY));
     if (detailsToggle) {
         Tween::to(detailsToggle, ANIM_DURATION, TweenVars().alpha(1).delay(delay));
-        Tween::from(detailsToggle, ANIM_DURATION,
-                    TweenVars().y(detailsToggle->y() + TOGGLE_RISE).delay(delay).onComplete(std::move(callback)));
+        Tween::from(
+            detailsToggle, ANIM_DURATION,
+            TweenVars().y(detailsToggle->y() + TOGGLE_RISE).delay(delay).onComplete(std::move(callback)));
     } else if (callback) {
         Tween::delayedCall(ANIM_DURATION + delay, std::move(callback), this);
     }
@@ -117,18 +119,22 @@ void AbstractPageView::returnHome()
 void AbstractPageView::backSequence(bool trackBack)
 {
     if (Stage* screen = stage())
-        screen->setInputEnabled(false);
+        screen->setInputEnabled(false, QStringLiteral("AbstractPageView back sequence"));
     const double delay = ConfigModel::getInstance()->getGlobalModel()->interactionTriggerDelay;
-    Tween::delayedCall(std::isnan(delay) ? 0 : delay, [this, trackBack] {
-        killTapCta();
-        NavigationController::getInstance()->backToHome();
-        if (!trackBack)
-            return;
-        const QString action = _currentDetailsModel ? _currentDetailsModel->currentInteractionId : QString();
-        TrackingManager::trackEvent(trackModel->eventCategories[model->id],
-                                    trackModel->eventActions[action],
-                                    trackModel->eventLabels[QStringLiteral("back")]);
-    }, this);
+    Tween::delayedCall(
+        std::isnan(delay) ? 0 : delay,
+        [this, trackBack] {
+            killTapCta();
+            NavigationController::getInstance()->backToHome();
+            if (!trackBack)
+                return;
+            const QString action =
+                _currentDetailsModel ? _currentDetailsModel->currentInteractionId : QString();
+            TrackingManager::trackEvent(trackModel->eventCategories[model->id],
+                                        trackModel->eventActions[action],
+                                        trackModel->eventLabels[QStringLiteral("back")]);
+        },
+        this);
 }
 
 void AbstractPageView::addTapCta(const std::shared_ptr<TapCtaModel>& tapCta)
@@ -138,10 +144,13 @@ void AbstractPageView::addTapCta(const std::shared_ptr<TapCtaModel>& tapCta)
     if (!tapCta)
         return;
     const double delay = std::isnan(tapCta->showTapCtaDelay) ? 0 : tapCta->showTapCtaDelay;
-    _tapCtaCall = Clock::instance().callLater(delay, [this, tapCta] {
-        _tapCtaCall = 0;
-        showTapCta(tapCta);
-    }, this);
+    _tapCtaCall = Clock::instance().callLater(
+        delay,
+        [this, tapCta] {
+            _tapCtaCall = 0;
+            showTapCta(tapCta);
+        },
+        this);
 }
 
 void AbstractPageView::showTapCta(const std::shared_ptr<TapCtaModel>& tapCta)

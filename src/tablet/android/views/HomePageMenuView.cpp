@@ -18,7 +18,7 @@ HomePageMenuView::HomePageMenuView()
 void HomePageMenuView::onAddedToStage()
 {
     AbstractSprite::onAddedToStage();
-    stage()->setInputEnabled(false);
+    stage()->setInputEnabled(false, QStringLiteral("HomePageMenuView intro"));
     makePanels();
     makeButtons();
     for (const Entry& entry : _entries)
@@ -81,8 +81,8 @@ void HomePageMenuView::makeButtons()
 void HomePageMenuView::wire(const Entry& entry)
 {
     const QString id = entry.viewId;
-    entry.panel->click.add([this, id](PointerEvent&) { onTap(id); }, this);
-    entry.button->click.add([this, id](PointerEvent&) { onTap(id); }, this);
+    entry.panel->click.add([this, id](PointerEvent&) { select(id); }, this);
+    entry.button->click.add([this, id](PointerEvent&) { select(id); }, this);
 }
 
 void HomePageMenuView::fadeIn()
@@ -94,12 +94,13 @@ void HomePageMenuView::fadeIn()
         TweenVars vars = TweenVars().alpha(1).delay(delay);
         Tween::to(order[i]->panel, Timing::FADE_IN, vars);
         if (i == 2)
-            vars.onComplete([this] { stage()->setInputEnabled(true); });
+            vars.onComplete(
+                [this] { stage()->setInputEnabled(true, QStringLiteral("HomePageMenuView intro")); });
         Tween::to(order[i]->button, Timing::FADE_IN, vars);
     }
 }
 
-void HomePageMenuView::onTap(const QString& viewId)
+void HomePageMenuView::select(const QString& viewId)
 {
     NavigationController::getInstance()->showView(viewId);
     const QString home = QStringLiteral("home");
@@ -115,7 +116,8 @@ void HomePageMenuView::disperseMenu()
     for (size_t i = 0; i < _entries.size(); ++i) {
         HomePageMenuVideoBtn* panel = _entries[i].panel;
         const bool isTv = i == 0;
-        const double x = isTv ? -Disperse::TV_WIDTHS_LEFT * panel->width() : panel->x() + Disperse::STEP_X * double(i);
+        const double x =
+            isTv ? -Disperse::TV_WIDTHS_LEFT * panel->width() : panel->x() + Disperse::STEP_X * double(i);
         const double rotationY = isTv ? Disperse::TV_ROTATION_Y : double(i + 1) * Disperse::ROTATION_Y_STEP;
         Tween::to(panel, Timing::SPEED, TweenVars().z(Disperse::Z).ease(Ease::quadOut));
         Tween::to(panel, 0.8 * Timing::SPEED,
@@ -140,11 +142,12 @@ void HomePageMenuView::reset(bool)
         Tween::to(p, Timing::SPEED,
                   TweenVars().z(p->defaultZ).alpha(1).delay(Timing::RESET_DELAY).ease(Ease::quadInOut));
     }
-    Tween::to(_buttons, Timing::SPEED, TweenVars().autoAlpha(1).delay(Timing::BUTTONS_IN_DELAY).onComplete([this] {
-        setMouseChildren(true);
-        eventMenuResetFinishSig.dispatch();
-        resumeAllVideos();
-    }));
+    Tween::to(_buttons, Timing::SPEED,
+              TweenVars().autoAlpha(1).delay(Timing::BUTTONS_IN_DELAY).onComplete([this] {
+                  setMouseChildren(true);
+                  eventMenuResetFinishSig.dispatch();
+                  resumeAllVideos();
+              }));
 }
 
 void HomePageMenuView::stopAllVideos()

@@ -54,6 +54,9 @@ public:
     HomePageMenuVideoBtn* mobileAppPanel() const { return _mobileApp; }
     DisplayObject* buttonRow() const { return _buttons; }
 
+    /// What a tap on an entry does: navigates to `viewId` and tracks the choice.
+    void select(const QString& viewId);
+
     Signal<> ready;
     Signal<> eventMenuResetFinishSig;
 
@@ -70,7 +73,6 @@ private:
     void makeButtons();
     void wire(const Entry& entry);
     void fadeIn();
-    void onTap(const QString& viewId);
 
     HomePageMenuVideoBtn* _tv = nullptr;
     HomePageMenuVideoBtn* _internet = nullptr;

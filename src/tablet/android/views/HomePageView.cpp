@@ -19,6 +19,38 @@ HomePageView::HomePageView()
     NavigationController* nav = NavigationController::getInstance();
     nav->actionMenuSelectSig.add([this](const QString& id) { onMenuSelect(id); }, this);
     nav->actionBackToHomeSig.add([this] { onBackToHome(); }, this);
+    addOpenPaths();
+}
+
+void HomePageView::addOpenPaths()
+{
+    // One line per section: its id and where its remaining segments lead. A section
+    // that opens straight onto its page knows no further segments.
+    const auto page = [this](const QString& viewId) {
+        return [this, viewId](const QStringList& rest) {
+            if (!rest.isEmpty())
+                return false;
+            _menu->select(viewId);
+            return true;
+        };
+    };
+    // The TV and mobile-app pages also take a bullet's record id: tv/keep_entire_series.
+    const auto tvPage = [this](const QString& viewId) {
+        return [this, viewId](const QStringList& rest) {
+            const ConfigModel* config = ConfigModel::getInstance();
+            const auto section =
+                viewId == ViewIDs::CIRRA_TV ? config->getTvModel() : config->getCirraMobileAppModel();
+            if (rest.size() > 1 || (rest.size() == 1 && !TvView::hasBullet(*section, rest.front())))
+                return false;
+            _menu->select(viewId);
+            if (auto* tv = qobject_cast<TvView*>(_currentPageView); tv && !rest.isEmpty())
+                tv->selectBulletWhenReady(rest.front());
+            return true;
+        };
+    };
+    _openPaths.add(ViewIDs::CIRRA_TV, tvPage(ViewIDs::CIRRA_TV));
+    _openPaths.add(ViewIDs::CIRRA_MOBILE_APP, tvPage(ViewIDs::CIRRA_MOBILE_APP));
+    _openPaths.add(ViewIDs::INTERNET_VIEW, page(ViewIDs::INTERNET_VIEW));
 }
 
 void HomePageView::onAddedToStage()
@@ -32,6 +64,9 @@ void HomePageView::onAddedToStage()
     addChild(_menu);
     _currentPageView.clear();
     NavigationController::getInstance()->setViewId(ViewIDs::HOME);
+    // The menu is built by now; a waiting path opens only after the home state above is
+    // set, or that state would undo the navigation.
+    _openPaths.setReady();
 }
 
 AbstractSprite* HomePageView::currentView() const
@@ -94,7 +129,7 @@ void HomePageView::startTimeOut()
 
 void HomePageView::onBackToHome()
 {
-    stage()->setInputEnabled(false);
+    stage()->setInputEnabled(false, QStringLiteral("HomePageView"));
     if (_currentPageView)
         _currentPageView->animateOut();
     _menu->reset(false);
@@ -108,7 +143,7 @@ void HomePageView::onBackToHome()
 
 void HomePageView::onMenuResetFinish()
 {
-    stage()->setInputEnabled(true);
+    stage()->setInputEnabled(true, QStringLiteral("HomePageView"));
     if (_currentPageView)
         removeChild(_currentPageView);
     _currentPageView.clear();

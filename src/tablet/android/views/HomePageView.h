@@ -1,6 +1,7 @@
 #pragma once
 
 #include "abstracts/AbstractSprite.h"
+#include "tablet/android/controllers/OpenPaths.h"
 #include "tablet/android/views/AbstractPageView.h"
 
 #include <QPointer>
@@ -31,6 +32,9 @@ public:
     HomePageMenuView* menu() const { return _menu; }
     HomePageFeatureVideoPlayer* backgroundVideo() const { return _video; }
 
+    /// Where `--open` may lead from this screen; opens once the menu is ready.
+    OpenPaths& openPaths() { return _openPaths; }
+
     /// The menu is built.
     Signal<> ready;
 
@@ -45,8 +49,10 @@ private:
     void onBackToHome();
     void onMenuResetFinish();
     void startTimeOut();
+    void addOpenPaths();
 
     HomePageMenuView* _menu = nullptr;
     HomePageFeatureVideoPlayer* _video = nullptr;
     QPointer<AbstractPageView> _currentPageView;
+    OpenPaths _openPaths;
 };

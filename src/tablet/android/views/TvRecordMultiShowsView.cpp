@@ -56,7 +56,7 @@ void TvRecordMultiShowsView::trackSign(const char* labelKey)
 void TvRecordMultiShowsView::lockInput(bool locked)
 {
     if (Stage* screen = stage())
-        screen->setInputEnabled(!locked);
+        screen->setInputEnabled(!locked, QStringLiteral("TvRecordMultiShowsView"));
 }
 
 void TvRecordMultiShowsView::dispatchCount()

@@ -56,7 +56,7 @@ TvViewInteractiveView* TvView::host() const
 void TvView::lockInput(bool locked)
 {
     if (Stage* screen = stage())
-        screen->setInputEnabled(!locked);
+        screen->setInputEnabled(!locked, QStringLiteral("TvView"));
 }
 
 void TvView::placeLegalLabel()
@@ -143,8 +143,25 @@ void TvView::onBulletSelect(const QString& id)
     setInteractionContentTo(id);
 }
 
+bool TvView::hasBullet(const ViewModel& section, const QString& id)
+{
+    if (section.vDetails.empty())
+        return false;
+    const auto& bullets = section.vDetails.front()->bulletList;
+    return std::any_of(bullets.begin(), bullets.end(),
+                       [&](const ViewDetailsBulletModel& b) { return b.id == id; });
+}
+
+void TvView::selectBulletWhenReady(const QString& id)
+{
+    _pendingBullet = id;
+    if (_interactionReady)
+        onInteractionReady(_currentDetailsModel->currentInteractionId);
+}
+
 void TvView::setInteractionContentTo(const QString& id)
 {
+    _interactionReady = false;
     lockInput(true);
     // The hint of the demonstration being left would point at something no longer there.
     killTapCta();
@@ -169,6 +186,14 @@ void TvView::onInteractionReady(const QString& id)
         placeLegalLabel();
     }
     lockInput(false);
+    _interactionReady = true;
+    const QString pending = std::exchange(_pendingBullet, QString());
+    if (_bullets && !pending.isEmpty() && pending != detail.currentInteractionId) {
+        const auto& list = detail.bulletList;
+        if (std::any_of(list.begin(), list.end(),
+                        [&](const ViewDetailsBulletModel& b) { return b.id == pending; }))
+            onBulletSelect(pending);
+    }
 }
 
 void TvView::animateIn(double delay, std::function<void()> callback)

@@ -43,6 +43,11 @@ public:
     /// all have finished.
     void animateOut(std::function<void()> callback = {}) override;
     void stopAllVideos() override;
+    /// Whether the first detail of `section` has a bullet `id` (what `--open` may ask for).
+    static bool hasBullet(const ViewModel& section, const QString& id);
+    /// Taps the bullet `id` as a shopper would once the demonstration being set up is ready
+    /// (at once when it is); a bullet that is not on the page is ignored.
+    void selectBulletWhenReady(const QString& id);
 
     TvViewInteractiveView* host() const;
     DetailsContentContainer* panel() const { return contentContainer; }
@@ -65,6 +70,8 @@ private:
     void lockInput(bool locked);
 
     std::shared_ptr<ViewDetailsModel> _previousDetailsModel;
+    QString _pendingBullet;
+    bool _interactionReady = false;
     AbstractBulletsContainerView* _bullets = nullptr;
     DisplayObject* _separator = nullptr;
 };
