@@ -343,6 +343,62 @@ private slots:
         QVERIFY(app->host()->phone());
     }
 
+    void anOpenPathReachesABulletAsTapsWould_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("interaction");
+        QTest::addColumn<QStringList>("events");
+        QTest::newRow("keep series") << QStringLiteral("tv/keep_entire_series") << TvFixture::SERIES
+                                     << QStringList{
+                                            QStringLiteral("home/home/tv"),
+                                            QStringLiteral("tv/record_multiple_shows/keep_entire_series")};
+        QTest::newRow("the first bullet: no tap needed")
+            << QStringLiteral("tv/record_multiple_shows") << TvFixture::RECORD
+            << QStringList{QStringLiteral("home/home/tv")};
+        QTest::newRow("the remote control on the phone")
+            << QStringLiteral("mobile_app/remote_control") << QStringLiteral("remote_control")
+            << QStringList{QStringLiteral("home/home/mobile_app"),
+                           QStringLiteral("mobile_app/live_streaming/remote_control")};
+    }
+
+    void anOpenPathReachesABulletAsTapsWould()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, interaction);
+        QFETCH(QStringList, events);
+        HomeFixture::install(ViewIDs::CIRRA_TV, TvFixture::tvSection(files.path()));
+        HomeFixture::install(ViewIDs::CIRRA_MOBILE_APP, TvFixture::mobileSection());
+        auto* home = new HomePageView;
+        home->openPaths().open(path);
+        stage->addChild(home);
+        advance(5);
+        auto* page = qobject_cast<TvView*>(home->currentPage());
+        QVERIFY(page);
+        QCOMPARE(page->host()->currentInteractionId(), interaction);
+        QCOMPARE(HomeFixture::events(), events);
+        QVERIFY(stage->inputEnabled());
+    }
+
+    void anOpenPathToAnUnknownBulletStaysHome_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("no such bullet") << QStringLiteral("tv/nowhere");
+        QTest::newRow("too deep") << QStringLiteral("tv/keep_entire_series/more");
+    }
+
+    void anOpenPathToAnUnknownBulletStaysHome()
+    {
+        QFETCH(QString, path);
+        HomeFixture::install(ViewIDs::CIRRA_TV, TvFixture::tvSection(files.path()));
+        auto* home = new HomePageView;
+        stage->addChild(home);
+        advance(2);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Cannot open .*unknown path")));
+        home->openPaths().open(path);
+        QVERIFY(!home->currentPage());
+        QVERIFY(HomeFixture::events().isEmpty());
+    }
+
     void theMobileAppPageOpensWithItsPhoneAndUnlocks()
     {
         auto* page = new Probe<CirraMobileApp>(TvFixture::mobileSection());
