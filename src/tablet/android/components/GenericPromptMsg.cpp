@@ -34,11 +34,10 @@ void GenericPromptMsg::placeSigns()
     minusSign->setPosition(c.left() - SIGN_GAP - _minus->width(), c.center().y() - _minus->height() / 2);
 }
 
-void GenericPromptMsg::dropLabel(TvRecordShowPromptCopy*& label)
+void GenericPromptMsg::dropLabel(TvRecordShowPromptCopy* label)
 {
-    if (label)
-        removeChild(label);
-    label = nullptr;
+    // A removed label reads null in its ChildPtr from now on.
+    removeChild(label);
 }
 
 void GenericPromptMsg::update(const QString& s1, const std::optional<QString>& n,
@@ -93,13 +92,4 @@ void GenericPromptMsg::hideMinus()
 void GenericPromptMsg::showMinus()
 {
     minusSign->setVisible(true);
-}
-
-void GenericPromptMsg::onRemovedFromStage()
-{
-    _plus->dispose();
-    _minus->dispose();
-    if (_bg)
-        _bg->dispose();
-    AbstractSprite::onRemovedFromStage();
 }

@@ -50,7 +50,22 @@ AbstractBulletsContainerView* TvView::makeBullets(const ViewDetailsModel& detail
 
 TvViewInteractiveView* TvView::host() const
 {
-    return static_cast<TvViewInteractiveView*>(interactiveView);
+    return static_cast<TvViewInteractiveView*>(interactiveView.get());
+}
+
+DetailsContentContainer* TvView::panel() const
+{
+    return contentContainer;
+}
+
+AbstractBulletsContainerView* TvView::bullets() const
+{
+    return _bullets;
+}
+
+LegalLabel* TvView::legal() const
+{
+    return legalLabel;
 }
 
 void TvView::lockInput(bool locked)
@@ -241,8 +256,7 @@ void TvView::animateOut(std::function<void()> callback)
         host()->animateOut(0, done);
     else
         done();
-    AbstractPageView::animateOut();
-    Tween::delayedCall(ANIM_DURATION, done, this);
+    AbstractPageView::animateOut(done);
 }
 
 void TvView::stopAllVideos()

@@ -50,10 +50,10 @@ public:
     void selectBulletWhenReady(const QString& id);
 
     TvViewInteractiveView* host() const;
-    DetailsContentContainer* panel() const { return contentContainer; }
-    AbstractBulletsContainerView* bullets() const { return _bullets; }
+    DetailsContentContainer* panel() const;
+    AbstractBulletsContainerView* bullets() const;
     DisplayObject* separator() const { return _separator; }
-    LegalLabel* legal() const { return legalLabel; }
+    LegalLabel* legal() const;
 
 protected:
     /// The detail id whose bullets this page lists and whose demonstrations it runs.
@@ -72,6 +72,6 @@ private:
     std::shared_ptr<ViewDetailsModel> _previousDetailsModel;
     QString _pendingBullet;
     bool _interactionReady = false;
-    AbstractBulletsContainerView* _bullets = nullptr;
-    DisplayObject* _separator = nullptr;
+    ChildPtr<AbstractBulletsContainerView> _bullets;
+    ChildPtr<DisplayObject> _separator;
 };

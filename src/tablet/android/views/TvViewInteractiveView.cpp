@@ -75,8 +75,7 @@ void TvViewInteractiveView::buildPhone()
     _phone = addChild(new DisplayObject);
     _phone->setPosition(PHONE_DEFAULT_XPOS, PHONE_Y);
     _phone->setAlpha(0);
-    _phoneShell = new Bitmap(BuiltinPictures::get(QStringLiteral("phoneShellVertical.png")), true);
-    _phone->addChild(_phoneShell);
+    _phone->addChild(new Bitmap(BuiltinPictures::get(QStringLiteral("phoneShellVertical.png")), true));
     _sideMenuPlace = _phone->addChild(new DisplayObject);
     _sideMenuPlace->setPosition(CONTENT_X, CONTENT_Y);
     _screenContainer = _phone->addChild(new DisplayObject);
@@ -248,12 +247,14 @@ void TvViewInteractiveView::detailsAnimateOut(std::function<void()> callback)
         done();
 }
 
-void TvViewInteractiveView::detailsAnimateIn(std::function<void()>)
+void TvViewInteractiveView::detailsAnimateIn(std::function<void()> callback)
 {
-    if (!_phone)
+    if (!_phone) {
+        finished(callback);
         return;
+    }
     Tween::from(_phone, PHONE_IN_DEPTH_DURATION,
-                TweenVars().z(PHONE_IN_DEPTH).alpha(0).ease(Ease::quadInOut));
+                TweenVars().z(PHONE_IN_DEPTH).alpha(0).ease(Ease::quadInOut).onComplete(std::move(callback)));
     Tween::from(_phone, PHONE_IN_MOVE_DURATION,
                 TweenVars().x(_phone->x() - PHONE_IN_X).y(_phone->y() + PHONE_IN_Y).ease(Ease::quadOut));
 }

@@ -4,7 +4,6 @@
 
 #include <QPointer>
 
-class Bitmap;
 class GenericPromptMsg;
 class TvKeepSeriesView;
 class TvMultiRoomView;
@@ -50,7 +49,8 @@ public:
     /// Fades the content away before the page changes detail; `callback` once, when done
     /// (at once when nothing is shown).
     void detailsAnimateOut(std::function<void()> callback) override;
-    /// The phone flies in after a change of detail. `callback` is not used.
+    /// The phone flies in after a change of detail; `callback` once it is in (at once
+    /// without a phone).
     void detailsAnimateIn(std::function<void()> callback = {}) override;
     /// Exit with the page; `callback` once, when the content has gone.
     void animateOut(double delay, std::function<void()> callback) override;
@@ -89,8 +89,7 @@ private:
     QPointer<TvKeepSeriesView> _keepSeriesView;
     QPointer<TvMultiRoomView> _multiRoomView;
     QPointer<GenericPromptMsg> _prompt;
-    DisplayObject* _phone = nullptr;
-    Bitmap* _phoneShell = nullptr;
-    DisplayObject* _sideMenuPlace = nullptr;
-    DisplayObject* _screenContainer = nullptr;
+    ChildPtr<DisplayObject> _phone;
+    ChildPtr<DisplayObject> _sideMenuPlace;
+    ChildPtr<DisplayObject> _screenContainer;
 };
