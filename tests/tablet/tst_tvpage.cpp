@@ -191,7 +191,9 @@ private slots:
         advance(2);
         tapBullet(page, TvFixture::ROOMS);
         advance(2);
-        stage->tap(centre(page->back()));
+        // The fixture's fourth bullet reaches down over the back button: press it in code.
+        PointerEvent press(PointerEvent::Type::Press, centre(page->back()), page->back());
+        page->onBackBtnClick(press);
         QCOMPARE(HomeFixture::events(),
                  (QStringList{QStringLiteral("tv/record_multiple_shows/keep_entire_series"),
                               QStringLiteral("tv/keep_entire_series/multiroom_viewing")}));
@@ -324,6 +326,22 @@ private slots:
         HomeFixture::flushDeletes();
         QVERIFY2(!alive, "the home screen removes the page once its menu is back");
         QVERIFY(stage->inputEnabled());
+    }
+
+    void aBulletChosenBeforeTheListShowsLeavesOnlyItselfOn()
+    {
+        auto* list =
+            new AbstractBulletsContainerView(TvFixture::tvSection(files.path())->vDetails[0]->bulletList);
+        stage->addChild(list);
+        list->setToggleBtn(TvFixture::RECORD);
+        list->setToggleBtn(TvFixture::SERIES);
+        list->animateIn();
+        advance(1);
+        QStringList on;
+        for (GenericBullet* b : list->bullets())
+            if (b->isOn())
+                on << b->getModel().id;
+        QCOMPARE(on, QStringList{TvFixture::SERIES});
     }
 
     void theExitCallsBackOnceEverythingHasGone()

@@ -41,5 +41,6 @@ void GenericBullet::toggle()
 
 bool GenericBullet::isOn() const
 {
-    return _radioOn->isVisible();
+    // Its own state, whether or not the list around it is shown yet.
+    return _radioOn->isVisibleTo(this);
 }
