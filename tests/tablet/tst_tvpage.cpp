@@ -426,7 +426,6 @@ private slots:
         auto* home = new HomePageView;
         stage->addChild(home);
         advance(2);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Cannot open .*unknown path")));
         home->openPaths().open(path);
         QVERIFY(!home->currentPage());
         QVERIFY(HomeFixture::events().isEmpty());

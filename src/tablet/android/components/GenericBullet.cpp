@@ -41,6 +41,6 @@ void GenericBullet::toggle()
 
 bool GenericBullet::isOn() const
 {
-    // Its own state, whether or not the list around it is shown yet.
+    // Its own flag: the bullet itself is hidden while it waits to slide in.
     return _radioOn->isVisibleTo(this);
 }
