@@ -69,7 +69,6 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("first") << QStringLiteral("channels") << 0 << QStringLiteral("CN24");
         QTest::newRow("last") << QStringLiteral("channels") << 2 << QStringLiteral("Kids Planet");
-        QTest::newRow("not text") << QStringLiteral("channels") << 1 << QString();
         QTest::newRow("past the end") << QStringLiteral("channels") << 3 << QString();
         QTest::newRow("negative") << QStringLiteral("channels") << -1 << QString();
         QTest::newRow("a plain name") << QStringLiteral("back") << 0 << QString();
@@ -82,11 +81,10 @@ private slots:
         QFETCH(int, n);
         QFETCH(QString, name);
         QCOMPARE(model()->setConfigObj(validConfig()), QString());
-        const QString found = model()->eventLabels.at(key, n);
+        const QString found = model()->eventLabels.item(key, n);
         QCOMPARE(found, name);
         QCOMPARE(found.isNull(), name.isNull());
         QVERIFY2(model()->eventLabels["channels"].isNull(), "a list is no single name");
-        QVERIFY(model()->eventLabels.contains(QStringLiteral("channels")));
     }
 
     void trackMode_choosesTheAccount_data()

@@ -2,7 +2,10 @@
 
 #include "abstracts/AbstractSprite.h"
 
+#include <QPointer>
+
 class BundlesAvailabilityBtn;
+class BundlesView;
 class ConfigModel;
 class HomePageView;
 class LegalLabel;
@@ -60,6 +63,7 @@ public:
         static constexpr double LEGAL_BACK_DELAY = 0.25;
         static constexpr double BUTTONS_BACK_FADE = 0.4;
         static constexpr double BUTTONS_BACK_DELAY = 0.5;
+        static constexpr double BUNDLES_IN_DELAY = 0.5;
     };
 
     /// The home background once start-up has finished (the root screen's first layer).
@@ -68,6 +72,17 @@ public:
     BundlesAvailabilityBtn* bundlesBtn() const { return _bundlesBtn; }
     LegalLabel* legalLabel() const { return _legalLabel; }
     fpsBox* frameRateBox() const { return fps; }
+    /// The open bundles overlay, or null.
+    BundlesView* bundlesView() const;
+
+    /// Opens the bundles overlay above whatever is shown (the bundles button, or the
+    /// promotion handing over). `trackTap` reports the bundles-button tap for the view on
+    /// screen; the promotion reports its own tap. Nothing happens while one is open.
+    void openBundlesView(bool trackTap = true);
+    /// Where "bundles/..." leads: nothing further opens the overlay on its first sub-view;
+    /// a detail id shows that sub-view; "terms" slides up the first sub-view's terms.
+    /// False for segments it does not know.
+    bool openBundlesPath(const QStringList& rest);
 
 protected:
     void onAddedToStage() override;
@@ -95,6 +110,11 @@ private:
     void placeBundlesBtnAtHome();
     void onMenuSelect(const QString& viewId);
     void onBackToHome();
+    /// Animates the overlay out and removes it; `then` runs once it is gone.
+    void closeBundlesView(std::function<void()> then = {});
+    void onBundlesTimeOut();
+    void trackBundlesTap();
+    void setInput(bool on);
     /// Ends start-up on the error screen. It drops every status subscription, so no later
     /// status adds a second one.
     void showError(const QString& message, const QString& notice);
@@ -119,4 +139,5 @@ private:
     LegalLabel* _legalLabel = nullptr;
     fpsBox* fps = nullptr;
     NavigationController* _navCon = nullptr;
+    QPointer<BundlesView> _bundlesView;
 };
