@@ -408,9 +408,12 @@ QImage ConfigModel::createPricingGridRowBitmap(const ChannelModel& channel, int 
     const std::vector<double>& widths = Grid::VECTOR_GRID_WIDTHS;
     DisplayObject container;
     auto* nameCell = new ChannelOverviewGridCell(widths.at(0), channel.name, channel.channelInfo);
+    // The name starts inside its cell, so the room it has is what is left of the cell after
+    // that inset and the right margin: a shortened name never runs into the next column.
     if (AbstractTextField* label = nameCell->titleLabel())
-        ChannelOverviewGridCell::shortenToWidth(label,
-                                                widths.at(0) - Grid::CHANNELS_OVERVIEW_NAME_MARGIN_RIGHT);
+        ChannelOverviewGridCell::shortenToWidth(label, widths.at(0) -
+                                                           Grid::CHANNELS_OVERVIEW_CELL_PADDING_LEFT_END -
+                                                           Grid::CHANNELS_OVERVIEW_NAME_MARGIN_RIGHT);
     container.addChild(nameCell);
     double x = widths.at(0);
     const int columns = std::min(columnCount, static_cast<int>(widths.size()));
