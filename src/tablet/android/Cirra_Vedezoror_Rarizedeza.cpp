@@ -8,11 +8,13 @@
 #include "platform/FrameStats.h"
 #include "platform/Pointer.h"
 #include "platform/Settings.h"
+#include "platform/Stage.h"
 #include "platform/Tween.h"
 #include "platform/media/Bitmap.h"
 #include "platform/media/BuiltinPictures.h"
 #include "tablet/android/Fonts.h"
 #include "tablet/android/components/BundlesAvailabilityBtn.h"
+#include "tablet/android/components/PromoBtn.h"
 #include "tablet/android/components/labels/LegalLabel.h"
 #include "tablet/android/controllers/NavigationController.h"
 #include "tablet/android/models/ConfigModel.h"
@@ -23,6 +25,7 @@
 #include "tablet/android/models/ViewIDs.h"
 #include "tablet/android/views/ErrorView.h"
 #include "tablet/android/views/HomePageView.h"
+#include "tablet/android/views/PromoView.h"
 #include "tablet/android/views/ZippedAssetDownloadView.h"
 #include "utils/JsonFileUtil.h"
 #include "version/AppVersion.h"
@@ -262,7 +265,7 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
     log(QStringLiteral("initviews"));
     const GlobalModel& global = *_config->getGlobalModel();
     makeBackground();
-    // The promotion button goes here.
+    makePromoBtn();
     if (global.showFPS) {
         fps = new fpsBox(stage(), global.apkVersion);
         fps->setPosition(0, RootLayout::FPS_Y);
@@ -281,8 +284,12 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
             Tween::to(_bg, RootLayout::BG_FADE_IN, TweenVars().alpha(1));
         },
         this);
-    if (const QString path = Settings::instance().value(QStringLiteral("open")); !path.isEmpty())
-        _home->openPaths().open(path);
+    _home->openPaths().add(ViewIDs::PROMO, [this](const QStringList& rest) {
+        if (!rest.isEmpty() || _promoView)
+            return false;
+        openPromo();
+        return true;
+    });
     addChildAt(_home, getChildIndex(_bg) + 1);
 
     _legalLabel = new LegalLabel(global.legal, RootLayout::LEGAL_SIZE, RootLayout::LEGAL_COLOR);
@@ -295,6 +302,10 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
     _navCon->actionBackToHomeSig.add([this] { onBackToHome(); }, this);
     // The about screen and the upgrade prompt go here.
     TrackingManager::trackPageview(trackModel->pageNames[QStringLiteral("home_screen")]);
+    // Last: the root screen hears the navigation a path makes, and what a path opens lies
+    // above the whole stack.
+    if (const QString path = Settings::instance().value(QStringLiteral("open")); !path.isEmpty())
+        _home->openPaths().open(path);
 }
 
 void Cirra_Vedezoror_Rarizedeza::placeBundlesBtnAtHome()
@@ -310,6 +321,8 @@ void Cirra_Vedezoror_Rarizedeza::onMenuSelect(const QString& viewId)
                          ? RootLayout::BUNDLES_TOP_INTERNET
                          : stageHeight() - _bundlesBtn->height() - RootLayout::BUNDLES_BOTTOM_PAGE;
     _bundlesBtn->setPosition(stageWidth() - _bundlesBtn->width() - RootLayout::BUNDLES_RIGHT, y);
+    Tween::killTweensOf(_promoBtn);
+    _promoBtn->setVisible(false);
 }
 
 void Cirra_Vedezoror_Rarizedeza::onBackToHome()
@@ -319,4 +332,101 @@ void Cirra_Vedezoror_Rarizedeza::onBackToHome()
     placeBundlesBtnAtHome();
     Tween::to(_bundlesBtn, RootLayout::BUTTONS_BACK_FADE,
               TweenVars().alpha(1).delay(RootLayout::BUTTONS_BACK_DELAY));
+    _promoBtn->setAlpha(0);
+    Tween::to(_promoBtn, RootLayout::BUTTONS_BACK_FADE,
+              TweenVars().autoAlpha(1).delay(RootLayout::BUTTONS_BACK_DELAY));
+}
+
+PromoBtn* Cirra_Vedezoror_Rarizedeza::promoBtn() const
+{
+    return _promoBtn;
+}
+
+PromoView* Cirra_Vedezoror_Rarizedeza::promoView() const
+{
+    return _promoView;
+}
+
+void Cirra_Vedezoror_Rarizedeza::makePromoBtn()
+{
+    _promoBtn = new PromoBtn;
+    _promoBtn->click.add([this](PointerEvent&) { openPromo(); }, this);
+    addChild(_promoBtn);
+}
+
+void Cirra_Vedezoror_Rarizedeza::setPromoInput(bool on)
+{
+    if (Stage* screen = stage())
+        screen->setInputEnabled(on, QStringLiteral("promotion overlay"));
+}
+
+// The dim layer over everything; its own presses close the promotion, its contents take none.
+void Cirra_Vedezoror_Rarizedeza::addHomeModal()
+{
+    _homeModal = new DisplayObject;
+    _homeModal->graphics().beginFill(PromoLayout::DIM_COLOR, PromoLayout::DIM_ALPHA);
+    _homeModal->graphics().drawRect(0, 0, stageWidth(), stageHeight());
+    _homeModal->graphics().endFill();
+    _homeModal->graphicsChanged();
+    _homeModal->setMouseChildren(false);
+    _homeModal->setAlpha(0);
+    addChild(_homeModal);
+    Tween::to(_homeModal, PromoLayout::DIM_FADE_IN, TweenVars().alpha(1));
+    _home->stopAllVideos();
+}
+
+void Cirra_Vedezoror_Rarizedeza::openPromo()
+{
+    if (_promoView || !_home)
+        return;
+    addHomeModal();
+    _homeModalPress = _homeModal->mouseDown.add([this](PointerEvent&) { closePromo(); }, this);
+    Tween::killTweensOf(_promoBtn);
+    _promoBtn->setVisible(false);
+    setPromoInput(false);
+    _promoView = new PromoView(_config->getPromoModel());
+    _promoView->animateIn(0, [this] { setPromoInput(true); });
+    _promoView->removePromoViewSig.addOnce([this] { closePromo(); }, this);
+    _promoView->launchBundles.addOnce([this] { openBundlesFromPromo(); }, this);
+    addChild(_promoView);
+    _navCon->setViewId(ViewIDs::PROMO);
+    TrackingManager::trackEvent(trackModel->eventCategories[ViewIDs::HOME],
+                                trackModel->eventActions[ViewIDs::HOME],
+                                trackModel->eventLabels[ViewIDs::PROMO]);
+}
+
+// A close press on the promotion or a press on the dim layer; either closes it once.
+void Cirra_Vedezoror_Rarizedeza::closePromo()
+{
+    _homeModal->mouseDown.remove(_homeModalPress);
+    _promoView->removePromoViewSig.removeGuarded(this);
+    _promoView->launchBundles.removeGuarded(this);
+    _promoView->animateOut();
+    _promoBtn->setAlpha(0);
+    setPromoInput(false);
+    Tween::to(_homeModal, PromoLayout::DIM_FADE_OUT,
+              TweenVars().autoAlpha(0).onComplete([this] { onPromoClosed(); }));
+    _navCon->setViewId(ViewIDs::HOME);
+}
+
+void Cirra_Vedezoror_Rarizedeza::onPromoClosed()
+{
+    removeChild(_homeModal);
+    removeChild(_promoView);
+    setPromoInput(true);
+    if (_navCon->getCurrentViewId() == ViewIDs::HOME)
+        _home->resumeAllVideos();
+    _promoBtn->setVisible(true);
+    Tween::to(_promoBtn, PromoLayout::BTN_FADE_IN, TweenVars().alpha(1));
+}
+
+// The overlay and its dim layer go at once; the view id stays "promo" while the bundles
+// overlay is open.
+void Cirra_Vedezoror_Rarizedeza::openBundlesFromPromo()
+{
+    removeChild(_homeModal);
+    removeChild(_promoView);
+    _home->stopAllVideos();
+    log(QStringLiteral("promotion hands over to the bundles overlay"));
+    bundlesRequestSig.dispatch();
 }

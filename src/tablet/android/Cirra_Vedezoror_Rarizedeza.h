@@ -2,11 +2,15 @@
 
 #include "abstracts/AbstractSprite.h"
 
+class AboutView;
 class BundlesAvailabilityBtn;
 class ConfigModel;
 class HomePageView;
 class LegalLabel;
 class NavigationController;
+class PromoBtn;
+class PromoView;
+class UpgradeAppView;
 class fpsBox;
 class NativeExtensionEvent;
 class ZippedAssetDownloadView;
@@ -62,12 +66,29 @@ public:
         static constexpr double BUTTONS_BACK_DELAY = 0.5;
     };
 
+    /// The promotion's dim layer and its timings.
+    struct PromoLayout {
+        static constexpr quint32 DIM_COLOR = 0x000000;
+        static constexpr double DIM_ALPHA = 0.65;
+        static constexpr double DIM_FADE_IN = 0.3;
+        static constexpr double DIM_FADE_OUT = 0.4;
+        static constexpr double BTN_FADE_IN = 0.2;
+    };
+
     /// The home background once start-up has finished (the root screen's first layer).
     DisplayObject* background() const { return _bg; }
     HomePageView* home() const { return _home; }
     BundlesAvailabilityBtn* bundlesBtn() const { return _bundlesBtn; }
     LegalLabel* legalLabel() const { return _legalLabel; }
     fpsBox* frameRateBox() const { return fps; }
+
+    PromoBtn* promoBtn() const;
+    /// The promotion overlay and its dim layer while they are open; null otherwise.
+    PromoView* promoView() const;
+    DisplayObject* homeModal() const { return _homeModal; }
+    /// The promotion handed over to the bundles overlay (its own tap is tracked, the
+    /// bundles tap is not): the bundles overlay answers this.
+    Signal<> bundlesRequestSig;
 
 protected:
     void onAddedToStage() override;
@@ -95,6 +116,13 @@ private:
     void placeBundlesBtnAtHome();
     void onMenuSelect(const QString& viewId);
     void onBackToHome();
+    void makePromoBtn();
+    void openPromo();
+    void addHomeModal();
+    void closePromo();
+    void onPromoClosed();
+    void openBundlesFromPromo();
+    void setPromoInput(bool on);
     /// Ends start-up on the error screen. It drops every status subscription, so no later
     /// status adds a second one.
     void showError(const QString& message);
@@ -119,4 +147,8 @@ private:
     LegalLabel* _legalLabel = nullptr;
     fpsBox* fps = nullptr;
     NavigationController* _navCon = nullptr;
+    ChildPtr<PromoBtn> _promoBtn;
+    ChildPtr<PromoView> _promoView;
+    ChildPtr<DisplayObject> _homeModal;
+    Signal<>::Id _homeModalPress = 0;
 };
