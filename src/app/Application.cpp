@@ -26,6 +26,7 @@ static void initBuiltinResources()
 {
     Q_INIT_RESOURCE(builtin);
     Q_INIT_RESOURCE(builtin_pictures);
+    Q_INIT_RESOURCE(superscript_font);
 }
 
 void Application::initResources()
@@ -47,6 +48,13 @@ void Application::selectMediaBackend()
 int Application::run(int argc, char** argv)
 {
     selectMediaBackend();
+    // Help needs no display either: it is printed before Qt looks for one.
+    if (std::any_of(argv + 1, argv + argc,
+                    [](const char* a) { return qstrcmp(a, "--help") == 0 || qstrcmp(a, "-h") == 0; })) {
+        QTextStream(stdout) << "Usage: cirra-tablet [settings]\n\nSettings:\n"
+                            << Settings::helpText() << "\nCtrl+Alt+Q quits the app (also in full screen).\n";
+        return 0;
+    }
     // The update-only mode needs no display; it must run where there is none.
     const bool updateOnly = std::any_of(argv + 1, argv + argc, [](const char* a) {
         return qstrcmp(a, "--update-only") == 0 || qstrcmp(a, "--update-only=true") == 0;
@@ -63,10 +71,6 @@ int Application::run(int argc, char** argv)
 
     QStringList args = QApplication::arguments();
     args.removeFirst();
-    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
-        QTextStream(stdout) << "Usage: cirra-tablet [settings]\n\nSettings:\n" << Settings::helpText();
-        return 0;
-    }
     QString error;
     if (!Settings::instance().load(args, &error)) {
         QTextStream(stderr) << "cirra-tablet: " << error << "\n";
@@ -90,6 +94,7 @@ int Application::run(int argc, char** argv)
     stage.setInputLockLimit(
         Settings::instance().number(QStringLiteral("input-lock-limit"), Stage::DEFAULT_INPUT_LOCK_LIMIT));
     StageView view(&stage);
+    QObject::connect(&view, &StageView::quitRequested, &app, &QCoreApplication::quit);
     view.present(Settings::instance().isOn(QStringLiteral("windowed")));
     Clock::instance().start();
     scheduleScreenshot(&stage);

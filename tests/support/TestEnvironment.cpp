@@ -6,8 +6,10 @@
 #include "tablet/android/controllers/AppContext.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEvent>
+#include <QTest>
 
 TestEnvironment::TestEnvironment() : _dir(std::make_unique<QTemporaryDir>())
 {
@@ -48,4 +50,16 @@ QString TestEnvironment::storageRoot() const
 void TestEnvironment::flushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool TestEnvironment::stepUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(1);
+        Clock::instance().advance(Clock::FRAME_DURATION / 10);
+    }
+    return true;
 }

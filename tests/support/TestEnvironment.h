@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 class AppContext;
@@ -20,6 +21,12 @@ public:
     QString storageRoot() const;
     /// Runs deferred deletes (components removed from the tree are freed this way).
     static void flushDeletes();
+    /// Handles events (loopback replies, queued calls) and steps the application clock
+    /// until `done` holds; false when it still does not after `timeoutMs` of real time (the
+    /// bound for network work, never a time the app waits for). The clock moves by a tenth
+    /// of a frame after each millisecond of handling events, so it runs at most about four
+    /// times faster than real time and loopback requests finish long before their timeout.
+    static bool stepUntil(const std::function<bool()>& done, int timeoutMs = 10000);
 
 private:
     std::unique_ptr<QTemporaryDir> _dir;

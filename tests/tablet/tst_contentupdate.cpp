@@ -95,7 +95,7 @@ class TestContentUpdate : public QObject {
             },
             &guard);
         root = startUp();
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(root->background(), 10000); }();
+        [&] { QVERIFY(TestEnvironment::stepUntil([&] { return root->background() != nullptr; })); }();
         return texts;
     }
 
@@ -216,7 +216,7 @@ private slots:
         auto* root = new Cirra_Vedezoror_Rarizedeza(Cirra_Vedezoror_Rarizedeza::StartMode::UpdateOnly);
         SignalRecorder<> ready(root->contentReadySig);
         stage->addChild(root);
-        QTRY_COMPARE(ready.count(), 1);
+        QVERIFY(TestEnvironment::stepUntil([&] { return ready.count() == 1; }));
         QCOMPARE(recordedVersion(), 1);
         QVERIFY(!root->background());
         QVERIFY(logLines().filter(QStringLiteral("loadConfig")).isEmpty());

@@ -168,6 +168,14 @@ private slots:
         const QRectF label = views[0]->label()->getBounds();
         QVERIFY(qAbs(label.center().x() - 640) < 1 && qAbs(label.center().y() - 400) < 1);
         QCOMPARE(stage->snapshot().pixelColor(5, 5), QColor(Qt::black));
+        // Above it, larger, the sentence for whoever stands in front of the display.
+        const StyledLabel* notice = views[0]->noticeLabel();
+        QCOMPARE(notice->text(), ErrorView::UPDATING_NOTICE);
+        QVERIFY(*notice->defaultTextFormat().size > *views[0]->label()->defaultTextFormat().size);
+        const QRectF noticeBounds = notice->getBounds();
+        QVERIFY(qAbs(noticeBounds.center().x() - 640) < 1);
+        QCOMPARE(noticeBounds.bottom() + ErrorView::NOTICE_GAP, label.top());
+        QVERIFY(noticeBounds.top() > 0);
     }
 
     void theErrorScreenShowsTheMessageAsItStands_data()
@@ -389,6 +397,7 @@ private slots:
         QVERIFY(!anyLineContains(log, QStringLiteral("storeID")));
         QVERIFY(!anyLineContains(log, QStringLiteral("initviews")));
         QVERIFY(!root->background());
+        QCOMPARE(views[0]->noticeLabel()->text(), ErrorView::BROKEN_CONTENT_NOTICE);
     }
 
     void aBrokenTrackingConfigurationShowsTheFault_data()
@@ -416,6 +425,7 @@ private slots:
         QVERIFY2(views[0]->message().contains(QStringLiteral("tracking configuration")) &&
                      views[0]->message().contains(fault),
                  qPrintable(views[0]->message()));
+        QCOMPARE(views[0]->noticeLabel()->text(), ErrorView::BROKEN_CONTENT_NOTICE);
         QVERIFY(!anyLineContains(desktopLog(), QStringLiteral("initviews")));
         QVERIFY(!root->background());
     }
