@@ -19,13 +19,16 @@
 #include "tablet/android/controllers/NavigationController.h"
 #include "tablet/android/models/ConfigModel.h"
 #include "tablet/android/models/ConfigNode.h"
+#include "tablet/android/models/DeviceOSVersion.h"
 #include "tablet/android/models/DownloadPayload.h"
 #include "tablet/android/models/LoadWithoutDownloadPayload.h"
 #include "tablet/android/models/VersionRecord.h"
 #include "tablet/android/models/ViewIDs.h"
+#include "tablet/android/views/AboutView.h"
 #include "tablet/android/views/ErrorView.h"
 #include "tablet/android/views/HomePageView.h"
 #include "tablet/android/views/PromoView.h"
+#include "tablet/android/views/UpgradeAppView.h"
 #include "tablet/android/views/ZippedAssetDownloadView.h"
 #include "utils/JsonFileUtil.h"
 #include "version/AppVersion.h"
@@ -291,6 +294,12 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
         openPromo();
         return true;
     });
+    _home->openPaths().add(QStringLiteral("about"), [this](const QStringList& rest) {
+        if (!rest.isEmpty())
+            return false;
+        _aboutView->show();
+        return true;
+    });
     addChildAt(_home, getChildIndex(_bg) + 1);
 
     _legalLabel = new LegalLabel(global.legal, RootLayout::LEGAL_SIZE, RootLayout::LEGAL_COLOR);
@@ -301,7 +310,7 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
     _navCon = NavigationController::getInstance();
     _navCon->actionMenuSelectSig.add([this](const QString& id) { onMenuSelect(id); }, this);
     _navCon->actionBackToHomeSig.add([this] { onBackToHome(); }, this);
-    // The about screen and the upgrade prompt go here.
+    addAboutAndUpgrade();
     TrackingManager::trackPageview(trackModel->pageNames[QStringLiteral("home_screen")]);
     // A path to open goes last, once everything that answers navigation listens, so it
     // looks and tracks as a shopper's taps would.
@@ -336,6 +345,38 @@ void Cirra_Vedezoror_Rarizedeza::onBackToHome()
     _promoBtn->setAlpha(0);
     Tween::to(_promoBtn, RootLayout::BUTTONS_BACK_FADE,
               TweenVars().autoAlpha(1).delay(RootLayout::BUTTONS_BACK_DELAY));
+}
+
+void Cirra_Vedezoror_Rarizedeza::addAboutAndUpgrade()
+{
+    _aboutView = new AboutView;
+    addChild(_aboutView);
+    if (isOSCapable() && !_config->getGlobalModel()->upgradeMessage.isEmpty()) {
+        _upgradeView = new UpgradeAppView;
+        addChild(_upgradeView);
+    }
+}
+
+bool Cirra_Vedezoror_Rarizedeza::isOSCapable()
+{
+    const QString os = _ane->getDeviceOS();
+    const DeviceOSVersion version = DeviceOSVersion::parse(os);
+    log(QStringLiteral("DEVICE OS IS = ") + os);
+    log(QStringLiteral("DEVICE MAJOR IS = %1").arg(version.major));
+    log(QStringLiteral("DEVICE MINOR IS = %1").arg(version.minor));
+    const bool capable = version.isCapable();
+    log(QStringLiteral("isOSCapable = ") + boolText(capable));
+    return capable;
+}
+
+AboutView* Cirra_Vedezoror_Rarizedeza::aboutView() const
+{
+    return _aboutView;
+}
+
+UpgradeAppView* Cirra_Vedezoror_Rarizedeza::upgradeView() const
+{
+    return _upgradeView;
 }
 
 PromoBtn* Cirra_Vedezoror_Rarizedeza::promoBtn() const

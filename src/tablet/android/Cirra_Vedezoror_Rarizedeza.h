@@ -86,6 +86,9 @@ public:
     /// The promotion overlay and its dim layer while they are open; null otherwise.
     PromoView* promoView() const;
     DisplayObject* homeModal() const { return _homeModal; }
+    AboutView* aboutView() const;
+    /// The upgrade prompt until it is closed; null when its gate kept it out.
+    UpgradeAppView* upgradeView() const;
     /// The promotion handed over to the bundles overlay (its own tap is tracked, the
     /// bundles tap is not): the bundles overlay answers this.
     Signal<> bundlesRequestSig;
@@ -116,6 +119,8 @@ private:
     void placeBundlesBtnAtHome();
     void onMenuSelect(const QString& viewId);
     void onBackToHome();
+    void addAboutAndUpgrade();
+    bool isOSCapable();
     void makePromoBtn();
     void openPromo();
     void addHomeModal();
@@ -147,6 +152,8 @@ private:
     LegalLabel* _legalLabel = nullptr;
     fpsBox* fps = nullptr;
     NavigationController* _navCon = nullptr;
+    ChildPtr<AboutView> _aboutView;
+    ChildPtr<UpgradeAppView> _upgradeView;
     ChildPtr<PromoBtn> _promoBtn;
     ChildPtr<PromoView> _promoView;
     ChildPtr<DisplayObject> _homeModal;
