@@ -194,6 +194,7 @@ private slots:
     void everyPathValueIsInThePackage_data();
     void everyPathValueIsInThePackage();
     void versionTwoChangesThePromotion();
+    void onlyVersionOneAsksForTheNewApp();
     void trackingConfigHasEveryKey_data();
     void trackingConfigHasEveryKey();
     void videosAreH264OfTheirSize_data();
@@ -418,6 +419,22 @@ void TestSampleContent::versionTwoChangesThePromotion()
     // Everything else of the document is the same.
     QCOMPARE(section(one, "tv"), section(two, "tv"));
     QCOMPARE(section(one, "internet"), section(two, "internet"));
+}
+
+// The upgrade prompt shows on a capable system with version 1 only, so the latest content
+// (which every first run ends on) starts on the home screen.
+void TestSampleContent::onlyVersionOneAsksForTheNewApp()
+{
+    const auto message = [this](int version) {
+        return archive(version)
+            .json(QStringLiteral("document.json"))
+            .value(QLatin1String("global"))
+            .toObject()
+            .value(QLatin1String("upgradeMessage"))
+            .toString();
+    };
+    QVERIFY(!message(1).isEmpty());
+    QCOMPARE(message(2), QString());
 }
 
 void TestSampleContent::trackingConfigHasEveryKey_data()
