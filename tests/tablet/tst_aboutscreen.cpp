@@ -14,7 +14,7 @@
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
 #include "tablet/android/components/HomePageFeatureVideoPlayer.h"
 #include "tablet/android/components/PromoBtn.h"
-#include "tablet/android/components/labels/LegalLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/models/ConfigModel.h"
 #include "tablet/android/models/DeviceOSVersion.h"
 #include "tablet/android/views/AboutView.h"

@@ -3,7 +3,7 @@
 #include "ane/NativeExtension.h"
 #include "platform/media/PictureLoader.h"
 #include "tablet/android/components/PromoCtaBtn.h"
-#include "tablet/android/components/labels/CornerPromoDescLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/models/ConfigModel.h"
 
 PromoBtn::PromoBtn()

@@ -3,7 +3,7 @@
 #include "abstracts/AbstractSprite.h"
 #include "platform/media/PictureLoader.h"
 #include "tablet/android/components/PromoCtaBtn.h"
-#include "tablet/android/components/labels/CornerPromoDescLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 
 /// The promotion in the home screen's top right corner: the configured picture, a line of
 /// description and, when there is a description, a call to action, on a light panel that

@@ -2,7 +2,7 @@
 
 #include "abstracts/AbstractSprite.h"
 #include "tablet/android/components/CloseBtn.h"
-#include "tablet/android/components/labels/AboutViewLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 
 #include <vector>
 
