@@ -30,7 +30,7 @@ public:
     void animateOut(std::function<void()> callback = {}) override;
 
     CloseBtn* closeBtn() const { return _closeBtn; }
-    /// The picture's tap area while it still listens (null without a call to action).
+    /// The invisible tap area over the picture (null without a call to action); it acts once.
     DisplayObject* tapArea() const { return _tapArea; }
     PictureLoader* picture() const { return _picture; }
 
