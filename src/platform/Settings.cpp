@@ -69,7 +69,8 @@ const std::vector<Settings::Definition>& Settings::definitions()
          {},
          QStringLiteral(
              "Once the home menu is ready, go where a shopper's taps would: a section id, then the "
-             "ids below it (e.g. tv, mobile_app, internet).")},
+             "ids below it (e.g. tv, mobile_app, internet, bundles, bundles/channel_overview, "
+             "bundles/terms).")},
         {QStringLiteral("input-lock-limit"), QStringLiteral("8"),
          QStringLiteral("Seconds that pointer input may stay switched off before it is switched back on by "
                         "itself (with a log line naming who switched it off).")},

@@ -17,6 +17,7 @@
 #include "tablet/android/controllers/NavigationController.h"
 #include "tablet/android/models/ConfigModel.h"
 #include "tablet/android/models/ViewIDs.h"
+#include "tablet/android/views/BundlesView.h"
 #include "tablet/android/views/HomePageView.h"
 #include "tablet/android/views/PromoView.h"
 
@@ -212,20 +213,42 @@ private slots:
         QFETCH(bool, release);
         QFETCH(bool, handsOver);
         Cirra_Vedezoror_Rarizedeza* root = startUp(QStringLiteral("sections.promo.ctaON"), ctaON);
-        SignalRecorder<> requests(root->bundlesRequestSig);
         PromoView* view = openPromo(root);
         QCOMPARE(bool(view->tapArea()), ctaON);
         const QPointF at = centre(view->picture());
         stage->pointerPress(at);
         if (release)
             stage->pointerRelease(at);
-        QCOMPARE(requests.count(), handsOver ? 1 : 0);
+        QCOMPARE(bool(root->bundlesView()), handsOver);
         QCOMPARE(bool(root->promoView()), !handsOver);
         QCOMPARE(bool(root->homeModal()), !handsOver);
         QCOMPARE(HomeFixture::events(), handsOver ? (QStringList{OPEN, TO_BUNDLES}) : QStringList{OPEN});
         // The view id stays "promo" for the bundles overlay; the videos stay stopped.
         QCOMPARE(nav()->getCurrentViewId(), ViewIDs::PROMO);
         QVERIFY(!root->home()->backgroundVideo()->isPlaying());
+    }
+
+    // Closing the bundles overlay that the promotion opened goes home: the promotion button
+    // fades back and a later bundles tap on the home screen is tracked.
+    void closingTheHandedOverBundlesGoesHome()
+    {
+        Cirra_Vedezoror_Rarizedeza* root = startUp();
+        stage->tap(centre(openPromo(root)->picture()));
+        BundlesView* bundles = root->bundlesView();
+        QVERIFY(bundles);
+        advance(1.5);
+        ShellFixture::deliverLoads();
+        stage->tap(centre(bundles->backButton()));
+        QCOMPARE(nav()->getCurrentViewId(), ViewIDs::HOME);
+        advance(1.5);
+        HomeFixture::flushDeletes();
+        QVERIFY(!root->bundlesView());
+        QVERIFY(stage->inputEnabled());
+        QVERIFY(root->promoBtn()->isVisible());
+        QCOMPARE(root->promoBtn()->alpha(), 1.0);
+        QVERIFY(root->home()->backgroundVideo()->isPlaying());
+        stage->tap(centre(root->bundlesBtn()));
+        QVERIFY(HomeFixture::events().contains(QStringLiteral("home/home/bundles_channels")));
     }
 
     // Alone on the stage: a second tap on the same overlay never hands over again.
@@ -256,7 +279,6 @@ private slots:
     {
         QFETCH(bool, byCloseButton);
         Cirra_Vedezoror_Rarizedeza* root = startUp();
-        SignalRecorder<> requests(root->bundlesRequestSig);
         QPointer<PromoView> view = openPromo(root);
         QPointer<DisplayObject> modal = root->homeModal();
         // The close button reacts on press; the dim layer is pressed beside the picture.
@@ -279,7 +301,7 @@ private slots:
         QCOMPARE(root->promoBtn()->alpha(), 1.0);
         HomeFixture::flushDeletes();
         QVERIFY(!view && !modal);
-        QCOMPARE(requests.count(), 0);
+        QVERIFY(!root->bundlesView());
         QCOMPARE(HomeFixture::events(), byCloseButton ? (QStringList{OPEN, CLOSE}) : QStringList{OPEN});
 
         // It opens again, tracked again.

@@ -17,6 +17,9 @@
 #include "tablet/android/components/PromoBtn.h"
 #include "tablet/android/components/labels/LegalLabel.h"
 #include "tablet/android/controllers/NavigationController.h"
+#include "tablet/android/controllers/TimeOutController.h"
+#include "tablet/android/models/BundlesTapTable.h"
+#include "tablet/android/models/BundlesViewInitPropModel.h"
 #include "tablet/android/models/ConfigModel.h"
 #include "tablet/android/models/ConfigNode.h"
 #include "tablet/android/models/DeviceOSVersion.h"
@@ -25,6 +28,8 @@
 #include "tablet/android/models/VersionRecord.h"
 #include "tablet/android/models/ViewIDs.h"
 #include "tablet/android/views/AboutView.h"
+#include "tablet/android/views/BundlesView.h"
+#include "tablet/android/views/ChannelsOverviewView.h"
 #include "tablet/android/views/ErrorView.h"
 #include "tablet/android/views/HomePageView.h"
 #include "tablet/android/views/PromoView.h"
@@ -32,6 +37,8 @@
 #include "tablet/android/views/ZippedAssetDownloadView.h"
 #include "utils/JsonFileUtil.h"
 #include "version/AppVersion.h"
+
+#include <algorithm>
 
 namespace {
 QString boolText(bool value)
@@ -277,6 +284,7 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
     }
     _bundlesBtn = new BundlesAvailabilityBtn(global.bundlesBtnLabel);
     placeBundlesBtnAtHome();
+    _bundlesBtn->click.add([this](PointerEvent&) { openBundlesView(); }, this);
     addChild(_bundlesBtn);
 
     _home = new HomePageView;
@@ -300,6 +308,9 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
         _aboutView->show();
         return true;
     });
+    // The bundles overlay is the root screen's own: its paths open it here.
+    _home->openPaths().add(ViewIDs::BUNDLES_CHANNELS,
+                           [this](const QStringList& rest) { return openBundlesPath(rest); });
     addChildAt(_home, getChildIndex(_bg) + 1);
 
     _legalLabel = new LegalLabel(global.legal, RootLayout::LEGAL_SIZE, RootLayout::LEGAL_COLOR);
@@ -313,7 +324,7 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
     addAboutAndUpgrade();
     TrackingManager::trackPageview(trackModel->pageNames[QStringLiteral("home_screen")]);
     // A path to open goes last, once everything that answers navigation listens, so it
-    // looks and tracks as a shopper's taps would.
+    // looks and tracks as a shopper's taps would (and what it opens lies above the stack).
     if (const QString path = Settings::instance().value(QStringLiteral("open")); !path.isEmpty())
         _home->openPaths().open(path);
 }
@@ -469,6 +480,117 @@ void Cirra_Vedezoror_Rarizedeza::openBundlesFromPromo()
     removeChild(_homeModal);
     removeChild(_promoView);
     _home->stopAllVideos();
-    log(QStringLiteral("promotion hands over to the bundles overlay"));
-    bundlesRequestSig.dispatch();
+    _bundlesFromPromo = true;
+    openBundlesView(false);
+}
+
+void Cirra_Vedezoror_Rarizedeza::setInput(bool on)
+{
+    if (Stage* screen = stage())
+        screen->setInputEnabled(on, QStringLiteral("bundles overlay"));
+}
+
+void Cirra_Vedezoror_Rarizedeza::openBundlesView(bool trackTap)
+{
+    if (_bundlesView || !_home)
+        return;
+    BundlesViewInitPropModel init;
+    init.initAlpha = 0;
+    _bundlesBtn->setVisible(false);
+    setInput(false);
+    _home->stopAllVideos();
+    if (_navCon->getCurrentViewId() == ViewIDs::HOME) {
+        Tween::killTweensOf(_promoBtn);
+        _promoBtn->setVisible(false);
+    }
+    _bundlesView = new BundlesView(_config->getBundlesModel(), init);
+    _bundlesView->removeBundlesViewSig.addOnce([this] { closeBundlesView(); }, this);
+    addChild(_bundlesView);
+    _bundlesView->animateIn(RootLayout::BUNDLES_IN_DELAY, [this] {
+        setInput(true);
+        TimeOutController::getInstance()->initTimeOutCounter(stage(), [this] { onBundlesTimeOut(); });
+    });
+    if (trackTap)
+        trackBundlesTap();
+}
+
+bool Cirra_Vedezoror_Rarizedeza::openBundlesPath(const QStringList& rest)
+{
+    static const QString TERMS = QStringLiteral("terms");
+    const QString segment = rest.value(0);
+    const auto& details = _config->getBundlesModel()->vDetails;
+    const bool known = segment.isEmpty() || segment == TERMS ||
+                       std::ranges::any_of(details, [&segment](const auto& d) { return d->id == segment; });
+    // Only the channel overview takes one more segment: a letter to jump to.
+    const bool letter = rest.size() == 2 && segment == ViewIDs::CHANNEL_OVERVIEW && rest[1].size() == 1;
+    if (!known || (rest.size() > 1 && !letter) || _bundlesView)
+        return false;
+    openBundlesView();
+    if (segment == TERMS)
+        _bundlesView->openTerms();
+    else if (!segment.isEmpty())
+        _bundlesView->select(segment);
+    if (letter) {
+        auto* overview = qobject_cast<ChannelsOverviewView*>(_bundlesView->currentSubView());
+        return overview && overview->jumpTo(rest[1]);
+    }
+    return true;
+}
+
+void Cirra_Vedezoror_Rarizedeza::closeBundlesView(std::function<void()> then)
+{
+    if (!_bundlesView)
+        return;
+    setInput(false);
+    _bundlesBtn->setVisible(true);
+    _promoBtn->setAlpha(0);
+    // Opened from the promotion, the overlay closes onto the home screen: without this the
+    // id would stay "promo" and later bundles taps at home would go untracked.
+    if (std::exchange(_bundlesFromPromo, false))
+        _navCon->setViewId(ViewIDs::HOME);
+    const QPointer<BundlesView> view = _bundlesView;
+    view->animateOut([this, view, then = std::move(then)] {
+        if (view)
+            removeChild(view);
+        _bundlesView.clear();
+        setInput(true);
+        // Whatever lies beneath plays again: the home screen's videos or the open page's.
+        _home->resumeAllVideos();
+        if (_home->currentPage())
+            _home->startTimeOut();
+        if (const QString id = _navCon->getCurrentViewId(); id == ViewIDs::HOME || id == ViewIDs::PROMO) {
+            _promoBtn->setVisible(true);
+            Tween::to(_promoBtn, RootLayout::BUTTONS_BACK_FADE, TweenVars().alpha(1));
+        }
+        if (then)
+            then();
+    });
+}
+
+// The time-out closes the overlay and, when a page lies beneath, goes home from it.
+void Cirra_Vedezoror_Rarizedeza::onBundlesTimeOut()
+{
+    closeBundlesView([this] {
+        if (AbstractPageView* page = _home->currentPage())
+            page->returnHome();
+    });
+}
+
+void Cirra_Vedezoror_Rarizedeza::trackBundlesTap()
+{
+    const AbstractPageView* page = _home->currentPage();
+    const ViewDetailsModel* detail = page ? page->currentDetailsModel().get() : nullptr;
+    const auto keys = BundlesTapTable::lookUp(page != nullptr, detail ? detail->id : QString(),
+                                              detail ? detail->currentInteractionId : QString(),
+                                              NavigationController::getInstance()->getCurrentViewId());
+    if (!keys)
+        return;
+    TrackingManager::trackEvent(trackModel->eventCategories[keys->category],
+                                trackModel->eventActions[keys->action],
+                                trackModel->eventLabels[QStringLiteral("bundles_channels")]);
+}
+
+BundlesView* Cirra_Vedezoror_Rarizedeza::bundlesView() const
+{
+    return _bundlesView;
 }

@@ -3,7 +3,10 @@
 #include "abstracts/AbstractSprite.h"
 
 class AboutView;
+#include <QPointer>
+
 class BundlesAvailabilityBtn;
+class BundlesView;
 class ConfigModel;
 class HomePageView;
 class LegalLabel;
@@ -64,6 +67,7 @@ public:
         static constexpr double LEGAL_BACK_DELAY = 0.25;
         static constexpr double BUTTONS_BACK_FADE = 0.4;
         static constexpr double BUTTONS_BACK_DELAY = 0.5;
+        static constexpr double BUNDLES_IN_DELAY = 0.5;
     };
 
     /// The promotion's dim layer and its timings.
@@ -81,6 +85,17 @@ public:
     BundlesAvailabilityBtn* bundlesBtn() const { return _bundlesBtn; }
     LegalLabel* legalLabel() const { return _legalLabel; }
     fpsBox* frameRateBox() const { return fps; }
+    /// The open bundles overlay, or null.
+    BundlesView* bundlesView() const;
+
+    /// Opens the bundles overlay above whatever is shown (the bundles button, or the
+    /// promotion handing over). `trackTap` reports the bundles-button tap for the view on
+    /// screen; the promotion reports its own tap. Nothing happens while one is open.
+    void openBundlesView(bool trackTap = true);
+    /// Where "bundles/..." leads: nothing further opens the overlay on its first sub-view;
+    /// a detail id shows that sub-view; "terms" slides up the first sub-view's terms.
+    /// False for segments it does not know.
+    bool openBundlesPath(const QStringList& rest);
 
     PromoBtn* promoBtn() const;
     /// The promotion overlay and its dim layer while they are open; null otherwise.
@@ -89,9 +104,6 @@ public:
     AboutView* aboutView() const;
     /// The upgrade prompt until it is closed; null when its gate kept it out.
     UpgradeAppView* upgradeView() const;
-    /// The promotion handed over to the bundles overlay (its own tap is tracked, the
-    /// bundles tap is not): the bundles overlay answers this.
-    Signal<> bundlesRequestSig;
 
 protected:
     void onAddedToStage() override;
@@ -128,6 +140,11 @@ private:
     void onPromoClosed();
     void openBundlesFromPromo();
     void setPromoInput(bool on);
+    /// Animates the overlay out and removes it; `then` runs once it is gone.
+    void closeBundlesView(std::function<void()> then = {});
+    void onBundlesTimeOut();
+    void trackBundlesTap();
+    void setInput(bool on);
     /// Ends start-up on the error screen. It drops every status subscription, so no later
     /// status adds a second one.
     void showError(const QString& message, const QString& notice);
@@ -158,4 +175,7 @@ private:
     ChildPtr<PromoView> _promoView;
     ChildPtr<DisplayObject> _homeModal;
     Signal<>::Id _homeModalPress = 0;
+    /// The open bundles overlay came from the promotion.
+    bool _bundlesFromPromo = false;
+    QPointer<BundlesView> _bundlesView;
 };
