@@ -36,8 +36,10 @@
 #include "tablet/android/views/UpgradeAppView.h"
 #include "tablet/android/views/ZippedAssetDownloadView.h"
 #include "utils/JsonFileUtil.h"
+#include "utils/ZipUtil.h"
 #include "version/AppVersion.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 namespace {
@@ -140,14 +142,60 @@ void Cirra_Vedezoror_Rarizedeza::updateAssets(const QString& location)
 {
     log(QStringLiteral("assetsLoc: ") + location);
     if (!_assetsDownloadView) {
+        ZipUtil::contentCheck = &Cirra_Vedezoror_Rarizedeza::checkContentFile;
         _assetsDownloadView = new ZippedAssetDownloadView;
         _completeSubscription =
             _assetsDownloadView->completeSig.add([this] { onAssetsDownloadComplete(); }, this);
-        _assetsDownloadView->failedSig.add([this](const QString& why) { stoppedSig.dispatch(why); }, this);
+        _assetsDownloadView->failedSig.add([this](const QString& why) { onUpdateFailed(why); }, this);
         addChild(_assetsDownloadView);
     }
     _assetsDownloadView->load(_isNewInstall, location, QString::number(_assetCurrentVersion),
                               QString::number(_assetNewVersion), QString::number(_assetLatestVersion));
+}
+
+QString Cirra_Vedezoror_Rarizedeza::checkContentFile(const QString& entryName, const QString& stagedFile)
+{
+    const QString folder = AssetPathManager::ASSETS_FOLDER + QLatin1Char('/');
+    const bool document = entryName == folder + DOCUMENT_FILE;
+    const bool tracking = entryName == folder + TrackingManager::CONFIG_FILE;
+    if (!document && !tracking)
+        return {};
+    QString fault;
+    const std::optional<QJsonObject> object = JsonFileUtil::readObject(stagedFile, &fault);
+    if (!object)
+        return fault;
+    if (tracking) {
+        const QJsonValue trackingObject = object->value(QLatin1String("tracking"));
+        return trackingObject.isObject() ? TrackModel::check(trackingObject.toObject())
+                                         : QStringLiteral("it has no \"tracking\" object");
+    }
+    ConfigModel scratch;
+    return scratch.setConfigObj(*object, &fault) ? QString() : fault;
+}
+
+// With content installed, a failed update is no reason to stay on the failure text: it
+// shows for a few seconds, then the kiosk runs on what it has. Without content, or when
+// only updating, start-up stops there.
+void Cirra_Vedezoror_Rarizedeza::onUpdateFailed(const QString& why)
+{
+    const QString document = AssetPathManager::toLocalFile(_config->assetsPath() + DOCUMENT_FILE);
+    if (_mode == StartMode::UpdateOnly || !QFileInfo::exists(document)) {
+        stoppedSig.dispatch(why);
+        return;
+    }
+    log(QStringLiteral("the update failed (%1); running on the installed content in %2 s")
+            .arg(why)
+            .arg(FAILED_UPDATE_SHOWN_SECONDS));
+    Tween::delayedCall(
+        FAILED_UPDATE_SHOWN_SECONDS,
+        [this] {
+            _assetsDownloadView->completeSig.remove(_completeSubscription);
+            removeChild(_assetsDownloadView);
+            _assetsDownloadView = nullptr;
+            _config->getGlobalModel()->assetVersion = -1;
+            loadDocuments();
+        },
+        this);
 }
 
 void Cirra_Vedezoror_Rarizedeza::onAssetsDownloadComplete()

@@ -39,6 +39,8 @@ public:
     static inline const QString TAG = QStringLiteral("Cirra_Tablet_Android");
     static inline const QString DOCUMENT_FILE = QStringLiteral("document.json");
     static inline const QString HOME_BACKGROUND = QStringLiteral("homeBackground.png");
+    /// Seconds the failure text of an update stays before the kiosk runs on its content.
+    static constexpr double FAILED_UPDATE_SHOWN_SECONDS = 5;
     static constexpr quint32 PLACEHOLDER_BACKGROUND_TOP = 0x3A6EA5;
     static constexpr quint32 PLACEHOLDER_BACKGROUND_BOTTOM = 0x0B1E3A;
 
@@ -116,6 +118,9 @@ private:
     void onAssetLoadOnly(const NativeExtensionEvent& event);
     void onDownload(const NativeExtensionEvent& event);
     void updateAssets(const QString& location);
+    void onUpdateFailed(const QString& why);
+    /// A new version's documents must be ones this app can read before they are installed.
+    static QString checkContentFile(const QString& entryName, const QString& stagedFile);
     void onAssetsDownloadComplete();
     void onVersionSaved(const NativeExtensionEvent& event);
     void endUpdate(int savedVersion);

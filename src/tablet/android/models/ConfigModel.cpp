@@ -2,6 +2,7 @@
 
 #include "managers/AssetPathManager.h"
 #include "platform/KeyValueStore.h"
+#include "platform/Log.h"
 #include "platform/media/Bitmap.h"
 #include "tablet/android/components/BundlesGridTopBar.h"
 #include "tablet/android/components/ChannelOverviewGridCell.h"
@@ -56,6 +57,7 @@ const G globalFields{
     G::optionalText(QStringLiteral("upgradeCta"), &GlobalModel::upgradeCta),
     G::optionalText(QStringLiteral("upgradeUrl"), &GlobalModel::upgradeUrl),
     G::optionalPath(QStringLiteral("upgradeNewAppIcon"), &GlobalModel::upgradeNewAppIcon),
+    G::text(QStringLiteral("webserviceURL"), &GlobalModel::webserviceURL),
 };
 
 using P = ConfigFields<PromoModel>;
@@ -124,6 +126,57 @@ const S viewSectionFields{
     S::text(QStringLiteral("title"), &ViewModel::title),
     S::sharedObjects(QStringLiteral("details"), &ViewModel::vDetails, viewDetailFields),
 };
+
+using AF = ConfigFields<AddressFormCopy>;
+const AF addressFormFields{
+    AF::text(QStringLiteral("title"), &AddressFormCopy::title),
+    AF::text(QStringLiteral("desc"), &AddressFormCopy::desc),
+    AF::text(QStringLiteral("streetDefault"), &AddressFormCopy::streetDefault),
+    AF::text(QStringLiteral("zipcodeDefault"), &AddressFormCopy::zipcodeDefault),
+    AF::text(QStringLiteral("unitTypeDefault"), &AddressFormCopy::unitTypeDefault),
+    AF::custom([](const ConfigNode& node, AddressFormCopy& form) {
+        if (node.has(QStringLiteral("unit_type")))
+            form.unitTypes = node.texts(QStringLiteral("unit_type"));
+    }),
+    AF::text(QStringLiteral("requiredField"), &AddressFormCopy::requiredField),
+    AF::text(QStringLiteral("verify"), &AddressFormCopy::verify),
+    AF::text(QStringLiteral("clear_form"), &AddressFormCopy::clearForm),
+    AF::text(QStringLiteral("invalid_address"), &AddressFormCopy::invalidAddress),
+};
+
+using MM = ConfigFields<MultipleMatchCopy>;
+const MM multipleMatchFields{
+    MM::text(QStringLiteral("title"), &MultipleMatchCopy::title),
+    MM::text(QStringLiteral("desc"), &MultipleMatchCopy::desc),
+    MM::text(QStringLiteral("reenterAddress"), &MultipleMatchCopy::reenterAddress),
+    MM::text(QStringLiteral("next"), &MultipleMatchCopy::next),
+};
+
+using AR = ConfigFields<AddressResultCopy>;
+const AR addressResultFields{
+    AR::text(QStringLiteral("title"), &AddressResultCopy::title),
+    AR::text(QStringLiteral("subtitle"), &AddressResultCopy::subtitle),
+    AR::text(QStringLiteral("desc"), &AddressResultCopy::desc),
+    AR::text(QStringLiteral("disclaimer"), &AddressResultCopy::disclaimer),
+    AR::path(QStringLiteral("brandImage"), &AddressResultCopy::brandImage),
+};
+
+// Every part is optional, so a document without the address check still reads; the page
+// then shows empty texts.
+using AC = ConfigFields<AddressCheckerCopy>;
+const AC addressCheckerCopyFields{
+    AC::object(QStringLiteral("addressForm"), &AddressCheckerCopy::addressForm, addressFormFields,
+               ConfigNeed::Optional),
+    AC::object(QStringLiteral("multipleMatch"), &AddressCheckerCopy::multipleMatch, multipleMatchFields,
+               ConfigNeed::Optional),
+    AC::object(QStringLiteral("congratulations"), &AddressCheckerCopy::congratulations, addressResultFields,
+               ConfigNeed::Optional),
+    AC::object(QStringLiteral("notavailable"), &AddressCheckerCopy::notAvailable, addressResultFields,
+               ConfigNeed::Optional),
+    AC::text(QStringLiteral("network_error"), &AddressCheckerCopy::networkError),
+    AC::text(QStringLiteral("try_again"), &AddressCheckerCopy::tryAgain),
+};
+
 } // namespace
 
 ConfigModel* ConfigModel::getInstance()
@@ -151,6 +204,8 @@ bool ConfigModel::setConfigObj(const QJsonObject& document, QString* fault)
         _tv = parseTvData(sections.object(QStringLiteral("tv")));
         _mobileApp = parseTvData(sections.object(QStringLiteral("cirra_mobile_app")));
         _addressChecker = parseViewData(sections.object(QStringLiteral("addressChecker")));
+        _addressCheckerCopy =
+            addressCheckerCopyFields.readShared(sections.object(QStringLiteral("addressChecker")));
         _internet = parseViewData(sections.object(QStringLiteral("internet")));
         _bundles = parseBundleData(sections.object(QStringLiteral("bundles")));
         readStoreId();
@@ -165,6 +220,17 @@ bool ConfigModel::setConfigObj(const QJsonObject& document, QString* fault)
 void ConfigModel::readGlobal(const ConfigNode& global)
 {
     globalFields.read(global, _global);
+    // Counted in frames by the players: a value past an hour would overflow, and a
+    // negative one means nothing.
+    int& stuck = _global.secondsToCheckIfVideoStuck;
+    if (const int bounded = std::clamp(stuck, 0, MAX_SECONDS_TO_CHECK_IF_VIDEO_STUCK); bounded != stuck) {
+        Log::write(QStringLiteral("ConfigModel"),
+                   QStringLiteral("global.seconds_to_check_if_video_stuck %1 is outside 0 to %2; using %3")
+                       .arg(stuck)
+                       .arg(MAX_SECONDS_TO_CHECK_IF_VIDEO_STUCK)
+                       .arg(bounded));
+        stuck = bounded;
+    }
 }
 
 void ConfigModel::readPromo(const ConfigNode& promo)

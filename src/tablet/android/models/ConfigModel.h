@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tablet/android/models/AddressCheckerCopy.h"
 #include "tablet/android/models/BundlesViewModel.h"
 #include "tablet/android/models/GlobalModel.h"
 #include "tablet/android/models/PromoModel.h"
@@ -24,6 +25,8 @@ class ConfigNode;
 class ConfigModel {
 public:
     static inline const QString DEFAULT_STOREID = QStringLiteral("StoreId");
+    /// The longest check for a stuck video that is kept; longer ones are cut to it.
+    static constexpr int MAX_SECONDS_TO_CHECK_IF_VIDEO_STUCK = 3600;
     /// The local store that holds the provisioned store id.
     static inline const QString STORE_NAME = QStringLiteral("com.tavro.belmora.cirra.tablet");
 
@@ -48,6 +51,8 @@ public:
     std::shared_ptr<ViewModel> getTvModel() const { return _tv; }
     std::shared_ptr<ViewModel> getCirraMobileAppModel() const { return _mobileApp; }
     std::shared_ptr<ViewModel> getAddressCheckerModel() const { return _addressChecker; }
+    /// The address-check page's own texts of "sections.addressChecker".
+    std::shared_ptr<AddressCheckerCopy> getAddressCheckerCopy() const { return _addressCheckerCopy; }
     std::shared_ptr<ViewModel> getInternetModel() const { return _internet; }
     std::shared_ptr<BundlesViewModel> getBundlesModel() const { return _bundles; }
 
@@ -79,6 +84,7 @@ private:
     std::shared_ptr<ViewModel> _tv = std::make_shared<ViewModel>();
     std::shared_ptr<ViewModel> _mobileApp = std::make_shared<ViewModel>();
     std::shared_ptr<ViewModel> _addressChecker = std::make_shared<ViewModel>();
+    std::shared_ptr<AddressCheckerCopy> _addressCheckerCopy = std::make_shared<AddressCheckerCopy>();
     std::shared_ptr<ViewModel> _internet = std::make_shared<ViewModel>();
     std::shared_ptr<BundlesViewModel> _bundles = std::make_shared<BundlesViewModel>();
     QString _storeId = DEFAULT_STOREID;
