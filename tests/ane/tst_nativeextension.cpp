@@ -376,6 +376,7 @@ private slots:
 
     void deviceValuesOfTheMachine()
     {
+        Settings::instance().set(QStringLiteral("device-os"), QString());
         const QString id = ane()->getDeviceId();
         if (!QSysInfo::machineUniqueId().isEmpty()) {
             QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(id).hasMatch());

@@ -194,6 +194,7 @@ private slots:
     void everyPathValueIsInThePackage_data();
     void everyPathValueIsInThePackage();
     void versionTwoChangesThePromotion();
+    void onlyVersionOneAsksForTheNewApp();
     void trackingConfigHasEveryKey_data();
     void trackingConfigHasEveryKey();
     void videosAreH264OfTheirSize_data();
@@ -430,6 +431,22 @@ void TestSampleContent::versionTwoChangesThePromotion()
             comparison(details2).value(QLatin1String("cta_header")));
     QCOMPARE(comparison(details2).value(QLatin1String("speeds")).toArray().size(),
              comparison(details1).value(QLatin1String("speeds")).toArray().size() + 1);
+}
+
+// The upgrade prompt shows on a capable system with version 1 only, so the latest content
+// (which every first run ends on) starts on the home screen.
+void TestSampleContent::onlyVersionOneAsksForTheNewApp()
+{
+    const auto message = [this](int version) {
+        return archive(version)
+            .json(QStringLiteral("document.json"))
+            .value(QLatin1String("global"))
+            .toObject()
+            .value(QLatin1String("upgradeMessage"))
+            .toString();
+    };
+    QVERIFY(!message(1).isEmpty());
+    QCOMPARE(message(2), QString());
 }
 
 void TestSampleContent::trackingConfigHasEveryKey_data()

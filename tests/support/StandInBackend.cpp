@@ -27,6 +27,10 @@ QVariant StandInBackend::call(const QString& function, const QVariantList& argum
         logLines.append(arguments.value(0).toString() + QStringLiteral(": ") + arguments.value(1).toString());
     else if (function == QLatin1String("getDeviceId"))
         return deviceId;
+    else if (function == QLatin1String("getDeviceModel"))
+        return deviceModel;
+    else if (function == QLatin1String("getDeviceOS"))
+        return deviceOS;
     else if (function == QLatin1String("getLocalAssetVersion"))
         return localAssetVersion;
     else if (function == QLatin1String("checkVersion") && !versionAnswers.isEmpty()) {

@@ -27,6 +27,8 @@ public:
     /// The answers of the next checkVersion calls, in order; a call without one posts nothing.
     QList<Status> versionAnswers;
     QString deviceId;
+    QString deviceModel;
+    QString deviceOS;
     int localAssetVersion = 0;
 
     /// "tag: message" per logcat call.

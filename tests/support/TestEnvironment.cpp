@@ -24,6 +24,9 @@ TestEnvironment::TestEnvironment() : _dir(std::make_unique<QTemporaryDir>())
     Settings::instance().set(QStringLiteral("storage-root"), storageRoot());
     // No content server unless a test starts one: the build's sample content stays out.
     Settings::instance().set(QStringLiteral("content-server"), QString());
+    // A system too old for the new application, whatever the machine running the tests:
+    // the upgrade prompt stays out of the cases that do not ask for it.
+    Settings::instance().set(QStringLiteral("device-os"), QStringLiteral("4.1.2"));
     QDir().mkpath(dataDir());
     QDir().mkpath(storageRoot());
     _context = std::make_unique<AppContext>();

@@ -10,8 +10,9 @@ class AppContext;
 
 /// Per-test-case isolation: the application clock at 0 without pending calls, settings
 /// pointing the private folder and the storage root into a temporary folder, no content
-/// server, the built-in resources, and a fresh AppContext made on those settings (make
-/// the environment before the stage and components, destroy it after them).
+/// server, a device OS (4.1.2) too old for the upgrade prompt, the built-in resources,
+/// and a fresh AppContext made on those settings (make the environment before the stage
+/// and components, destroy it after them).
 class TestEnvironment {
 public:
     TestEnvironment();

@@ -138,6 +138,10 @@ private slots:
                          QStringLiteral("document.json"),
                      TAG + QStringLiteral("storeID = StoreId"),
                      TAG + QStringLiteral("initviews"),
+                     TAG + QStringLiteral("DEVICE OS IS = 4.1.2"),
+                     TAG + QStringLiteral("DEVICE MAJOR IS = 4"),
+                     TAG + QStringLiteral("DEVICE MINOR IS = 1"),
+                     TAG + QStringLiteral("isOSCapable = false"),
                  }));
         ConfigModel* config = ConfigModel::getInstance();
         QCOMPARE(config->deviceId(), QStringLiteral("KIOSK-7"));

@@ -14,6 +14,7 @@
 #include "platform/media/BuiltinPictures.h"
 #include "tablet/android/Fonts.h"
 #include "tablet/android/components/BundlesAvailabilityBtn.h"
+#include "tablet/android/components/PromoBtn.h"
 #include "tablet/android/components/labels/LegalLabel.h"
 #include "tablet/android/controllers/NavigationController.h"
 #include "tablet/android/controllers/TimeOutController.h"
@@ -21,14 +22,18 @@
 #include "tablet/android/models/BundlesViewInitPropModel.h"
 #include "tablet/android/models/ConfigModel.h"
 #include "tablet/android/models/ConfigNode.h"
+#include "tablet/android/models/DeviceOSVersion.h"
 #include "tablet/android/models/DownloadPayload.h"
 #include "tablet/android/models/LoadWithoutDownloadPayload.h"
 #include "tablet/android/models/VersionRecord.h"
 #include "tablet/android/models/ViewIDs.h"
+#include "tablet/android/views/AboutView.h"
 #include "tablet/android/views/BundlesView.h"
 #include "tablet/android/views/ChannelsOverviewView.h"
 #include "tablet/android/views/ErrorView.h"
 #include "tablet/android/views/HomePageView.h"
+#include "tablet/android/views/PromoView.h"
+#include "tablet/android/views/UpgradeAppView.h"
 #include "tablet/android/views/ZippedAssetDownloadView.h"
 #include "utils/JsonFileUtil.h"
 #include "utils/ZipUtil.h"
@@ -319,7 +324,7 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
     log(QStringLiteral("initviews"));
     const GlobalModel& global = *_config->getGlobalModel();
     makeBackground();
-    // The promotion button goes here.
+    makePromoBtn();
     if (global.showFPS) {
         fps = new fpsBox(stage(), global.apkVersion);
         fps->setPosition(0, RootLayout::FPS_Y);
@@ -339,6 +344,18 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
             Tween::to(_bg, RootLayout::BG_FADE_IN, TweenVars().alpha(1));
         },
         this);
+    _home->openPaths().add(ViewIDs::PROMO, [this](const QStringList& rest) {
+        if (!rest.isEmpty() || _promoView)
+            return false;
+        openPromo();
+        return true;
+    });
+    _home->openPaths().add(QStringLiteral("about"), [this](const QStringList& rest) {
+        if (!rest.isEmpty())
+            return false;
+        _aboutView->show();
+        return true;
+    });
     // The bundles overlay is the root screen's own: its paths open it here.
     _home->openPaths().add(ViewIDs::BUNDLES_CHANNELS,
                            [this](const QStringList& rest) { return openBundlesPath(rest); });
@@ -352,7 +369,7 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
     _navCon = NavigationController::getInstance();
     _navCon->actionMenuSelectSig.add([this](const QString& id) { onMenuSelect(id); }, this);
     _navCon->actionBackToHomeSig.add([this] { onBackToHome(); }, this);
-    // The about screen and the upgrade prompt go here.
+    addAboutAndUpgrade();
     TrackingManager::trackPageview(trackModel->pageNames[QStringLiteral("home_screen")]);
     // A path to open goes last, once everything that answers navigation listens, so it
     // looks and tracks as a shopper's taps would (and what it opens lies above the stack).
@@ -373,6 +390,8 @@ void Cirra_Vedezoror_Rarizedeza::onMenuSelect(const QString& viewId)
                          ? RootLayout::BUNDLES_TOP_INTERNET
                          : stageHeight() - _bundlesBtn->height() - RootLayout::BUNDLES_BOTTOM_PAGE;
     _bundlesBtn->setPosition(stageWidth() - _bundlesBtn->width() - RootLayout::BUNDLES_RIGHT, y);
+    Tween::killTweensOf(_promoBtn);
+    _promoBtn->setVisible(false);
 }
 
 void Cirra_Vedezoror_Rarizedeza::onBackToHome()
@@ -382,6 +401,135 @@ void Cirra_Vedezoror_Rarizedeza::onBackToHome()
     placeBundlesBtnAtHome();
     Tween::to(_bundlesBtn, RootLayout::BUTTONS_BACK_FADE,
               TweenVars().alpha(1).delay(RootLayout::BUTTONS_BACK_DELAY));
+    _promoBtn->setAlpha(0);
+    Tween::to(_promoBtn, RootLayout::BUTTONS_BACK_FADE,
+              TweenVars().autoAlpha(1).delay(RootLayout::BUTTONS_BACK_DELAY));
+}
+
+void Cirra_Vedezoror_Rarizedeza::addAboutAndUpgrade()
+{
+    _aboutView = new AboutView;
+    addChild(_aboutView);
+    if (isOSCapable() && !_config->getGlobalModel()->upgradeMessage.isEmpty()) {
+        _upgradeView = new UpgradeAppView;
+        addChild(_upgradeView);
+    }
+}
+
+bool Cirra_Vedezoror_Rarizedeza::isOSCapable()
+{
+    const QString os = _ane->getDeviceOS();
+    const DeviceOSVersion version = DeviceOSVersion::parse(os);
+    log(QStringLiteral("DEVICE OS IS = ") + os);
+    log(QStringLiteral("DEVICE MAJOR IS = %1").arg(version.major));
+    log(QStringLiteral("DEVICE MINOR IS = %1").arg(version.minor));
+    const bool capable = version.isCapable();
+    log(QStringLiteral("isOSCapable = ") + boolText(capable));
+    return capable;
+}
+
+AboutView* Cirra_Vedezoror_Rarizedeza::aboutView() const
+{
+    return _aboutView;
+}
+
+UpgradeAppView* Cirra_Vedezoror_Rarizedeza::upgradeView() const
+{
+    return _upgradeView;
+}
+
+PromoBtn* Cirra_Vedezoror_Rarizedeza::promoBtn() const
+{
+    return _promoBtn;
+}
+
+PromoView* Cirra_Vedezoror_Rarizedeza::promoView() const
+{
+    return _promoView;
+}
+
+void Cirra_Vedezoror_Rarizedeza::makePromoBtn()
+{
+    _promoBtn = new PromoBtn;
+    _promoBtn->click.add([this](PointerEvent&) { openPromo(); }, this);
+    addChild(_promoBtn);
+}
+
+void Cirra_Vedezoror_Rarizedeza::setPromoInput(bool on)
+{
+    if (Stage* screen = stage())
+        screen->setInputEnabled(on, QStringLiteral("promotion overlay"));
+}
+
+// The dim layer over everything; its own presses close the promotion, its contents take none.
+void Cirra_Vedezoror_Rarizedeza::addHomeModal()
+{
+    _homeModal = new DisplayObject;
+    _homeModal->graphics().beginFill(PromoLayout::DIM_COLOR, PromoLayout::DIM_ALPHA);
+    _homeModal->graphics().drawRect(0, 0, stageWidth(), stageHeight());
+    _homeModal->graphics().endFill();
+    _homeModal->graphicsChanged();
+    _homeModal->setMouseChildren(false);
+    _homeModal->setAlpha(0);
+    addChild(_homeModal);
+    Tween::to(_homeModal, PromoLayout::DIM_FADE_IN, TweenVars().alpha(1));
+    _home->stopAllVideos();
+}
+
+void Cirra_Vedezoror_Rarizedeza::openPromo()
+{
+    if (_promoView || !_home)
+        return;
+    addHomeModal();
+    _homeModalPress = _homeModal->mouseDown.add([this](PointerEvent&) { closePromo(); }, this);
+    Tween::killTweensOf(_promoBtn);
+    _promoBtn->setVisible(false);
+    setPromoInput(false);
+    _promoView = new PromoView(_config->getPromoModel());
+    _promoView->animateIn(0, [this] { setPromoInput(true); });
+    _promoView->removePromoViewSig.addOnce([this] { closePromo(); }, this);
+    _promoView->launchBundles.addOnce([this] { openBundlesFromPromo(); }, this);
+    addChild(_promoView);
+    _navCon->setViewId(ViewIDs::PROMO);
+    TrackingManager::trackEvent(trackModel->eventCategories[ViewIDs::HOME],
+                                trackModel->eventActions[ViewIDs::HOME],
+                                trackModel->eventLabels[ViewIDs::PROMO]);
+}
+
+// A close press on the promotion or a press on the dim layer; either closes it once.
+void Cirra_Vedezoror_Rarizedeza::closePromo()
+{
+    _homeModal->mouseDown.remove(_homeModalPress);
+    _promoView->removePromoViewSig.removeGuarded(this);
+    _promoView->launchBundles.removeGuarded(this);
+    _promoView->animateOut();
+    _promoBtn->setAlpha(0);
+    setPromoInput(false);
+    Tween::to(_homeModal, PromoLayout::DIM_FADE_OUT,
+              TweenVars().autoAlpha(0).onComplete([this] { onPromoClosed(); }));
+    _navCon->setViewId(ViewIDs::HOME);
+}
+
+void Cirra_Vedezoror_Rarizedeza::onPromoClosed()
+{
+    removeChild(_homeModal);
+    removeChild(_promoView);
+    setPromoInput(true);
+    if (_navCon->getCurrentViewId() == ViewIDs::HOME)
+        _home->resumeAllVideos();
+    _promoBtn->setVisible(true);
+    Tween::to(_promoBtn, PromoLayout::BTN_FADE_IN, TweenVars().alpha(1));
+}
+
+// The overlay and its dim layer go at once; the view id stays "promo" while the bundles
+// overlay is open.
+void Cirra_Vedezoror_Rarizedeza::openBundlesFromPromo()
+{
+    removeChild(_homeModal);
+    removeChild(_promoView);
+    _home->stopAllVideos();
+    _bundlesFromPromo = true;
+    openBundlesView(false);
 }
 
 void Cirra_Vedezoror_Rarizedeza::setInput(bool on)
@@ -399,6 +547,10 @@ void Cirra_Vedezoror_Rarizedeza::openBundlesView(bool trackTap)
     _bundlesBtn->setVisible(false);
     setInput(false);
     _home->stopAllVideos();
+    if (_navCon->getCurrentViewId() == ViewIDs::HOME) {
+        Tween::killTweensOf(_promoBtn);
+        _promoBtn->setVisible(false);
+    }
     _bundlesView = new BundlesView(_config->getBundlesModel(), init);
     _bundlesView->removeBundlesViewSig.addOnce([this] { closeBundlesView(); }, this);
     addChild(_bundlesView);
@@ -439,6 +591,11 @@ void Cirra_Vedezoror_Rarizedeza::closeBundlesView(std::function<void()> then)
         return;
     setInput(false);
     _bundlesBtn->setVisible(true);
+    _promoBtn->setAlpha(0);
+    // Opened from the promotion, the overlay closes onto the home screen: without this the
+    // id would stay "promo" and later bundles taps at home would go untracked.
+    if (std::exchange(_bundlesFromPromo, false))
+        _navCon->setViewId(ViewIDs::HOME);
     const QPointer<BundlesView> view = _bundlesView;
     view->animateOut([this, view, then = std::move(then)] {
         if (view)
@@ -449,6 +606,10 @@ void Cirra_Vedezoror_Rarizedeza::closeBundlesView(std::function<void()> then)
         _home->resumeAllVideos();
         if (_home->currentPage())
             _home->startTimeOut();
+        if (const QString id = _navCon->getCurrentViewId(); id == ViewIDs::HOME || id == ViewIDs::PROMO) {
+            _promoBtn->setVisible(true);
+            Tween::to(_promoBtn, RootLayout::BUTTONS_BACK_FADE, TweenVars().alpha(1));
+        }
         if (then)
             then();
     });

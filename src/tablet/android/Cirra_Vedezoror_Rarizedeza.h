@@ -2,6 +2,7 @@
 
 #include "abstracts/AbstractSprite.h"
 
+class AboutView;
 #include <QPointer>
 
 class BundlesAvailabilityBtn;
@@ -10,6 +11,9 @@ class ConfigModel;
 class HomePageView;
 class LegalLabel;
 class NavigationController;
+class PromoBtn;
+class PromoView;
+class UpgradeAppView;
 class fpsBox;
 class NativeExtensionEvent;
 class ZippedAssetDownloadView;
@@ -68,6 +72,15 @@ public:
         static constexpr double BUNDLES_IN_DELAY = 0.5;
     };
 
+    /// The promotion's dim layer and its timings.
+    struct PromoLayout {
+        static constexpr quint32 DIM_COLOR = 0x000000;
+        static constexpr double DIM_ALPHA = 0.65;
+        static constexpr double DIM_FADE_IN = 0.3;
+        static constexpr double DIM_FADE_OUT = 0.4;
+        static constexpr double BTN_FADE_IN = 0.2;
+    };
+
     /// The home background once start-up has finished (the root screen's first layer).
     DisplayObject* background() const { return _bg; }
     HomePageView* home() const { return _home; }
@@ -85,6 +98,14 @@ public:
     /// a detail id shows that sub-view; "terms" slides up the first sub-view's terms.
     /// False for segments it does not know.
     bool openBundlesPath(const QStringList& rest);
+
+    PromoBtn* promoBtn() const;
+    /// The promotion overlay and its dim layer while they are open; null otherwise.
+    PromoView* promoView() const;
+    DisplayObject* homeModal() const { return _homeModal; }
+    AboutView* aboutView() const;
+    /// The upgrade prompt until it is closed; null when its gate kept it out.
+    UpgradeAppView* upgradeView() const;
 
 protected:
     void onAddedToStage() override;
@@ -115,6 +136,15 @@ private:
     void placeBundlesBtnAtHome();
     void onMenuSelect(const QString& viewId);
     void onBackToHome();
+    void addAboutAndUpgrade();
+    bool isOSCapable();
+    void makePromoBtn();
+    void openPromo();
+    void addHomeModal();
+    void closePromo();
+    void onPromoClosed();
+    void openBundlesFromPromo();
+    void setPromoInput(bool on);
     /// Animates the overlay out and removes it; `then` runs once it is gone.
     void closeBundlesView(std::function<void()> then = {});
     void onBundlesTimeOut();
@@ -144,5 +174,13 @@ private:
     LegalLabel* _legalLabel = nullptr;
     fpsBox* fps = nullptr;
     NavigationController* _navCon = nullptr;
+    ChildPtr<AboutView> _aboutView;
+    ChildPtr<UpgradeAppView> _upgradeView;
+    ChildPtr<PromoBtn> _promoBtn;
+    ChildPtr<PromoView> _promoView;
+    ChildPtr<DisplayObject> _homeModal;
+    Signal<>::Id _homeModalPress = 0;
+    /// The open bundles overlay came from the promotion.
+    bool _bundlesFromPromo = false;
     QPointer<BundlesView> _bundlesView;
 };
