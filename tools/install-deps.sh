@@ -10,7 +10,7 @@ PACKAGES=(
   libquazip1-qt6-dev zlib1g-dev libssl-dev
   ffmpeg gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
   qt6-qpa-plugins libqt6svg6 qt6-image-formats-plugins
-  xvfb xauth imagemagick curl unzip zip python3
+  xvfb xauth imagemagick curl unzip zip python3 python3-fonttools
   fonts-dejavu-core fonts-liberation2
 )
 

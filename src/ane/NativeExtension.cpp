@@ -9,20 +9,27 @@ const QString TAG = QStringLiteral("NativeExtension");
 
 NativeExtension* NativeExtension::getInstance()
 {
-    static NativeExtension instance;
-    return &instance;
+    // Outside any app context (tests of lower layers) one instance of its own answers.
+    if (!s_current) {
+        static NativeExtension fallback;
+        return &fallback;
+    }
+    return s_current;
 }
 
 NativeExtension::NativeExtension()
 {
     setBackend(std::make_unique<DesktopBackend>());
-    // Lines of every layer go where the bridge's own lines go.
-    Log::setWriter([this](const QString& tag, const QString& message) { log(tag, message); });
+    // Lines of every layer go where the current bridge's own lines go.
+    Log::setWriter([](const QString& tag, const QString& message) { getInstance()->log(tag, message); });
 }
 
 NativeExtension::~NativeExtension()
 {
-    Log::setWriter({});
+    // A context's bridge goes while it is current, and the log then follows the context
+    // that becomes current. The stand-alone one goes at exit: back to standard error.
+    if (s_current != this)
+        Log::setWriter({});
 }
 
 void NativeExtension::setBackend(std::unique_ptr<NativeBackend> backend)

@@ -22,6 +22,7 @@ class NativeExtension : public QObject {
 public:
     static inline const QString EXTENSION_ID = QStringLiteral("com.tavro.cirra.ane");
 
+    /// The bridge of the current app context.
     static NativeExtension* getInstance();
     ~NativeExtension() override;
 
@@ -49,7 +50,9 @@ public:
     NativeBackend* backend() const { return _backend.get(); }
 
 private:
+    friend class AppContext;
     NativeExtension();
+    static inline NativeExtension* s_current = nullptr;
     QString callText(const QString& function, const QVariantList& arguments = {});
     void onStatus(const QString& code, const QString& text);
 

@@ -11,6 +11,7 @@
 #include "platform/StageView.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
 #include "tablet/android/Fonts.h"
+#include "tablet/android/controllers/AppContext.h"
 #include "version/AppVersion.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ static void initBuiltinResources()
 {
     Q_INIT_RESOURCE(builtin);
     Q_INIT_RESOURCE(builtin_pictures);
+    Q_INIT_RESOURCE(superscript_font);
 }
 
 void Application::initResources()
@@ -46,6 +48,13 @@ void Application::selectMediaBackend()
 int Application::run(int argc, char** argv)
 {
     selectMediaBackend();
+    // Help needs no display either: it is printed before Qt looks for one.
+    if (std::any_of(argv + 1, argv + argc,
+                    [](const char* a) { return qstrcmp(a, "--help") == 0 || qstrcmp(a, "-h") == 0; })) {
+        QTextStream(stdout) << "Usage: cirra-tablet [settings]\n\nSettings:\n"
+                            << Settings::helpText() << "\nCtrl+Alt+Q quits the app (also in full screen).\n";
+        return 0;
+    }
     // The update-only mode needs no display; it must run where there is none.
     const bool updateOnly = std::any_of(argv + 1, argv + argc, [](const char* a) {
         return qstrcmp(a, "--update-only") == 0 || qstrcmp(a, "--update-only=true") == 0;
@@ -62,17 +71,15 @@ int Application::run(int argc, char** argv)
 
     QStringList args = QApplication::arguments();
     args.removeFirst();
-    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
-        QTextStream(stdout) << "Usage: cirra-tablet [settings]\n\nSettings:\n" << Settings::helpText();
-        return 0;
-    }
     QString error;
     if (!Settings::instance().load(args, &error)) {
         QTextStream(stderr) << "cirra-tablet: " << error << "\n";
         return 2;
     }
-    // The bridge becomes the log's writer: every layer's lines reach the device log from here on.
-    NativeExtension::getInstance();
+    // Made once the settings are read (the configuration reads the content folder's
+    // location) and before the stage, so that it outlives every component. Its bridge
+    // becomes the log's writer: every layer's lines reach the device log from here on.
+    AppContext context;
 
     const QString frameStats = Settings::instance().value(QStringLiteral("frame-stats"));
     if (!frameStats.isEmpty()) {
@@ -87,6 +94,7 @@ int Application::run(int argc, char** argv)
     stage.setInputLockLimit(
         Settings::instance().number(QStringLiteral("input-lock-limit"), Stage::DEFAULT_INPUT_LOCK_LIMIT));
     StageView view(&stage);
+    QObject::connect(&view, &StageView::quitRequested, &app, &QCoreApplication::quit);
     view.present(Settings::instance().isOn(QStringLiteral("windowed")));
     Clock::instance().start();
     scheduleScreenshot(&stage);

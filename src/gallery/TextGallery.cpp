@@ -108,14 +108,20 @@ void TextGallery::addFaces()
 {
     const double x = Layout::MARGIN;
     addHeading(QStringLiteral("Faces"), x, 10);
-    const QString faces[] = {Fonts::NEUE_HAAS_DISPLAY_STD_75_BOLD, Fonts::NEUE_HAAS_TEXT_STD_55_ROMAN,
-                             Fonts::GG_SUPERSCRIPT};
+    const QString faces[] = {Fonts::NEUE_HAAS_DISPLAY_STD_75_BOLD, Fonts::NEUE_HAAS_TEXT_STD_55_ROMAN};
     double y = 32;
     for (const QString& face : faces) {
         addText(face, face + QStringLiteral(" 0123"),
                 TextFormat().withFont(face).withSize(18).withColor(0xFFFFFF), x, y);
         y += 26;
     }
+    // The superscript face's name would itself come out raised and small: it is named in the
+    // text face, and its forms follow.
+    addText(Fonts::GG_SUPERSCRIPT,
+            QString(Fonts::GG_SUPERSCRIPT) + QStringLiteral(" <font face=\"") + Fonts::GG_SUPERSCRIPT +
+                QStringLiteral("\">0123456789 $ \u20AC TM</font>"),
+            textFace(18, 0xFFFFFF), x, y);
+    y += 26;
     double sx = x;
     for (double size : {10.0, 12.0, 14.0, 18.6, 24.0, 33.0, 50.0}) {
         const QString sizeText = QString::number(size);
@@ -123,6 +129,16 @@ void TextGallery::addFaces()
             addText(QStringLiteral("size ") + sizeText, sizeText, textFace(size, Layout::BODY_COLOR), sx, y);
         sx += f->width() + 4;
     }
+    addPrice(sx + 12, y);
+}
+
+// A price as offers show it: the cents and the period set in the superscript face.
+void TextGallery::addPrice(double x, double y)
+{
+    addText(QStringLiteral("price"),
+            QStringLiteral("$49<font face=\"") + Fonts::GG_SUPERSCRIPT + QStringLiteral("\">99</font>"),
+            TextFormat().withFont(Fonts::NEUE_HAAS_DISPLAY_STD_75_BOLD).withSize(36).withColor(0xFFFFFF), x,
+            y);
 }
 
 void TextGallery::addFormatting()

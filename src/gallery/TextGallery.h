@@ -18,6 +18,7 @@ public:
 
 private:
     void addFaces();
+    void addPrice(double x, double y);
     void addFormatting();
     void addAutoSize();
     void addLabels();

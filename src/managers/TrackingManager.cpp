@@ -36,7 +36,9 @@ constexpr double VISIT_TIMEOUT_SECONDS = 3;
 const QString TEST_NAME = QStringLiteral("test");
 const QString TEST_PAGE = QStringLiteral("testURL.com");
 
-struct State {
+} // namespace
+
+struct TrackingManager::State {
     /// Owns the timer and the client; a child of the display given to init.
     QPointer<QObject> context;
     std::unique_ptr<TrackingQueue> queue;
@@ -48,10 +50,12 @@ struct State {
     QUrl probe;
 };
 
+namespace {
+using State = TrackingManager::State;
+
 State& state()
 {
-    static State s;
-    return s;
+    return *TrackingManager::current();
 }
 
 void log(const QString& message)
@@ -225,6 +229,28 @@ AnalyticsClient* makeClient(const QString& account, bool debug, QObject* parent)
     return client;
 }
 } // namespace
+
+void TrackingManager::StateDeleter::operator()(State* state) const
+{
+    // The timer and the client go with the state.
+    delete state->context.data();
+    delete state;
+}
+
+TrackingManager::StatePtr TrackingManager::makeState()
+{
+    return StatePtr(new State);
+}
+
+TrackingManager::State* TrackingManager::current()
+{
+    // Outside any app context (tests of lower layers) one state of its own answers.
+    if (!s_current) {
+        static const StatePtr fallback = makeState();
+        return fallback.get();
+    }
+    return s_current;
+}
 
 QString TrackingManager::queuePath()
 {

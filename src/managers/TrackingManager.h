@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class QObject;
@@ -41,4 +42,19 @@ public:
     static void trackPageview(const QString& pageURL);
 
     static QString queuePath();
+
+    /// What tracking holds while it runs (queue, send timer, client). The current
+    /// AppContext owns one; init() fills it.
+    struct State;
+    struct StateDeleter {
+        void operator()(State* state) const;
+    };
+    using StatePtr = std::unique_ptr<State, StateDeleter>;
+    /// The state of the current app context.
+    static State* current();
+
+private:
+    friend class AppContext;
+    static StatePtr makeState();
+    static inline State* s_current = nullptr;
 };

@@ -27,8 +27,12 @@ std::optional<qint64> wholeNumber(const QJsonValue& value, qint64 minimum, qint6
 
 TrackModel* TrackModel::getInstance()
 {
-    static TrackModel instance;
-    return &instance;
+    // Outside any app context (tests of lower layers) one instance of its own answers.
+    if (!s_current) {
+        static TrackModel fallback;
+        return &fallback;
+    }
+    return s_current;
 }
 
 QString TrackModel::setConfigObj(const QJsonObject& tracking)

@@ -12,6 +12,7 @@
 class TrackModel : public QObject {
     Q_OBJECT
 public:
+    /// The tracking configuration of the current app context.
     static TrackModel* getInstance();
 
     /// Reads every key of the "tracking" object. Returns an empty text when the
@@ -42,6 +43,8 @@ public:
     int max_tags_per_burst = 0;
 
 private:
+    friend class AppContext;
     TrackModel() = default;
+    static inline TrackModel* s_current = nullptr;
     QJsonObject _configObj;
 };

@@ -74,14 +74,13 @@ bool Clock::cancel(CallId id)
 
 void Clock::cancelGuarded(const QObject* guard)
 {
-    std::erase_if(_calls, [guard](const auto& kv) { return kv.second.hasGuard && kv.second.guard.data() == guard; });
+    std::erase_if(_calls,
+                  [guard](const auto& kv) { return kv.second.hasGuard && kv.second.guard.data() == guard; });
 }
 
 void Clock::reset()
 {
     _calls.clear();
-    beforeFrame.removeAll();
-    frame.removeAll();
     _now = 0;
     _frames = 0;
 }

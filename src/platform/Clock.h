@@ -46,13 +46,16 @@ public:
     bool cancel(CallId id);
     void cancelGuarded(const QObject* guard);
     bool isPending(CallId id) const { return _calls.contains(id); }
+    /// Calls waiting to run (leak checks).
+    int pendingCount() const { return static_cast<int>(_calls.size()); }
 
     /// Runs before the per-frame notification at every step; the tween engine hangs here.
     Signal<> beforeFrame;
     /// The per-frame notification (24 a second).
     Signal<> frame;
 
-    /// Forgets every pending call and handler and sets the time back to 0 (tests).
+    /// Forgets every pending call and sets the time back to 0 (tests). Frame handlers
+    /// stay: they belong to their owners (the tween engine among them), who remove them.
     void reset();
 
 private:

@@ -3,6 +3,7 @@
 #include "platform/ColorUtil.h"
 #include "platform/DisplayEffect.h"
 #include "platform/Stage.h"
+#include "platform/Tween.h"
 
 #include <QGraphicsScene>
 #include <QPainter>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 QPointF PointerEvent::localPos() const
 {
@@ -20,10 +22,12 @@ DisplayObject::DisplayObject()
 {
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
     setAcceptedMouseButtons(Qt::NoButton);
+    ++s_live;
 }
 
 DisplayObject::~DisplayObject()
 {
+    --s_live;
     if (auto* s = Stage::current(); s && s->_dragging == this)
         s->_dragging = nullptr;
     if (_parentObject)
@@ -61,6 +65,7 @@ bool DisplayObject::removeChild(DisplayObject* child)
     if (!child || child->_parentObject != this)
         return false;
     detach(child);
+    child->_removed = true;
     child->deleteLater();
     return true;
 }
@@ -162,7 +167,8 @@ void DisplayObject::notifyJoin()
             child->notifyJoin();
     }
     const QPointer<DisplayObject> self(this);
-    joinedStage();
+    if (!std::exchange(_built, true))
+        onAddedToStage();
     if (self && _onStage)
         addedToStage.dispatch();
 }
@@ -173,17 +179,26 @@ void DisplayObject::notifyLeave()
         return;
     _onStage = false;
     const QPointer<DisplayObject> self(this);
-    leavingStage();
+    onRemovedFromStage();
     if (!self)
         return;
     removedFromStage.dispatch();
     if (!self)
         return;
+    releaseTimed();
     const auto children = _children;
     for (DisplayObject* child : children) {
         if (child->_parentObject == this)
             child->notifyLeave();
     }
+}
+
+void DisplayObject::releaseTimed()
+{
+    Tween::killTweensOf(this);
+    Clock::instance().cancelGuarded(this);
+    Clock::instance().beforeFrame.removeGuarded(this);
+    Clock::instance().frame.removeGuarded(this);
 }
 
 Stage* DisplayObject::stage() const
@@ -248,8 +263,9 @@ void DisplayObject::updateTransform()
     const double f = FOCAL_LENGTH;
     const double t = _rotationY * M_PI / 180.0;
     const double X = pos().x(), Y = pos().y();
-    const QPointF c = _parentObject ? _parentObject->mapFromScene(QPointF(stageWidth() / 2, stageHeight() / 2))
-                                    : QPointF(stageWidth() / 2, stageHeight() / 2);
+    const QPointF c = _parentObject
+                          ? _parentObject->mapFromScene(QPointF(stageWidth() / 2, stageHeight() / 2))
+                          : QPointF(stageWidth() / 2, stageHeight() / 2);
     const double s = std::sin(t), co = std::cos(t);
     const double m13 = s / f;
     const double m33 = 1 + _z / f;
@@ -428,7 +444,8 @@ double DisplayObject::exposure() const
     return _effect ? _effect->exposure() : 1.0;
 }
 
-void DisplayObject::setDropShadow(double distance, double angleDegrees, quint32 rgb, double alpha, double blur)
+void DisplayObject::setDropShadow(double distance, double angleDegrees, quint32 rgb, double alpha,
+                                  double blur)
 {
     effect().setShadow(distance, angleDegrees, ColorUtil::toQColor(rgb, alpha), blur);
 }

@@ -25,7 +25,19 @@ class DisplayEffect;
 ///
 /// Ownership: a parent owns its children. removeChild() detaches a child and frees it
 /// once control returns to the event loop (a removed component is never reused);
-/// takeChild() detaches it and hands it to the caller.
+/// takeChild() detaches it and hands it to the caller. A parent that keeps a reference to
+/// a child holds it in a ChildPtr, which reads null from the moment the child is removed.
+///
+/// Lifecycle, owned by the tree:
+/// - onAddedToStage() builds the component. The tree calls it once, on the first join
+///   (children that were already attached first, then the component), whether or not an
+///   override calls the base; a component joining again is not built again.
+/// - onRemovedFromStage() runs on every leave, before anything else. Then the tree
+///   dispatches removedFromStage and releases what the component started on the clock:
+///   its tweens, the delayed calls guarded by it and the frame handlers guarded by it.
+///   Then its children leave in the same way. A component therefore builds in
+///   onAddedToStage and releases nothing by hand; onRemovedFromStage is only for work the
+///   tree cannot know about (closing a stream, leaving a signal of an outside object).
 class DisplayObject : public QGraphicsObject {
     Q_OBJECT
 public:
@@ -35,6 +47,8 @@ public:
 
     DisplayObject();
     ~DisplayObject() override;
+    /// Components alive in the process (leak checks).
+    static int liveCount() { return s_live; }
 
     // --- tree -------------------------------------------------------------------------
     DisplayObject* addChild(DisplayObject* child);
@@ -126,6 +140,8 @@ public:
 
     // --- lifecycle --------------------------------------------------------------------
     bool isOnStage() const { return _onStage; }
+    /// True once removeChild() has detached it: it is freed soon and never shown again.
+    bool isRemoved() const { return _removed; }
     /// The stage while on it, else null.
     Stage* stage() const;
     double stageWidth() const;
@@ -148,9 +164,10 @@ protected:
     virtual QRectF contentBounds() const { return {}; }
     virtual bool hitsContent(const QPointF& local) const { return contentBounds().contains(local); }
     virtual void paintContent(QPainter* painter) { Q_UNUSED(painter); }
-    /// Hooks for subclasses with a lifecycle of their own (AbstractSprite, AbstractView).
-    virtual void joinedStage() {}
-    virtual void leavingStage() {}
+    /// Builds the component: called once, on its first join (see the class comment).
+    virtual void onAddedToStage() {}
+    /// Called on every leave, before the tree releases the component's timed work.
+    virtual void onRemovedFromStage() {}
     /// Own content changed size.
     void contentChanged();
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
@@ -163,6 +180,7 @@ private:
     void updateTransform();
     void notifyJoin();
     void notifyLeave();
+    void releaseTimed();
     DisplayEffect& effect();
     DisplayObject* findTarget(QPointF stagePos);
     bool maskAllows(QPointF stagePos) const;
@@ -182,4 +200,33 @@ private:
     bool _mouseChildren = true;
     bool _onStage = false;
     bool _isMask = false;
+    static inline int s_live = 0;
+    bool _built = false;
+    bool _removed = false;
+};
+
+/// A parent's reference to one of its children (or to any component it does not own
+/// itself): reads null once the component has been removed from its parent with
+/// removeChild() or freed, so it never dangles. Use it for every child a component keeps
+/// a pointer to; assign from the raw pointer that addChild() returns.
+template <typename T> class ChildPtr {
+public:
+    ChildPtr() = default;
+    ChildPtr(T* p) : _p(p) {}
+    ChildPtr& operator=(T* p)
+    {
+        _p = p;
+        return *this;
+    }
+    T* get() const
+    {
+        T* p = _p.data();
+        return p && !static_cast<const DisplayObject*>(p)->isRemoved() ? p : nullptr;
+    }
+    operator T*() const { return get(); }
+    T* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+private:
+    QPointer<T> _p;
 };

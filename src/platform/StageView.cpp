@@ -3,9 +3,11 @@
 #include "platform/FrameStats.h"
 #include "platform/Stage.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
-StageView::StageView(Stage* stage, QWidget* parent) : QGraphicsView(stage->graphicsScene(), parent), _stage(stage)
+StageView::StageView(Stage* stage, QWidget* parent)
+    : QGraphicsView(stage->graphicsScene(), parent), _stage(stage)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -35,6 +37,18 @@ void StageView::paintEvent(QPaintEvent* event)
 {
     const FrameWorkScope work;
     QGraphicsView::paintEvent(event);
+}
+
+void StageView::keyPressEvent(QKeyEvent* event)
+{
+    const auto modifiers =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier);
+    if (event->key() == QUIT_KEY && modifiers == QUIT_KEYS) {
+        event->accept();
+        emit quitRequested();
+        return;
+    }
+    QGraphicsView::keyPressEvent(event);
 }
 
 QPointF StageView::toStage(QMouseEvent* event) const

@@ -61,12 +61,16 @@ public:
         return engine;
     }
 
+    Engine()
+    {
+        Clock::instance().beforeFrame.add([this] { frame(); });
+    }
+
     Tween::Handle add(Running r)
     {
         r.id = ++_nextId;
         const Tween::Handle id = r.id;
         _tweens.emplace(id, std::move(r));
-        hook();
         return id;
     }
 
@@ -175,22 +179,12 @@ public:
     }
 
 private:
-    void hook()
-    {
-        // Clock::reset() (tests) drops the handler; hook again when that happened.
-        if (Clock::instance().beforeFrame.numListeners() > 0 && _hooked)
-            return;
-        _hooked = true;
-        Clock::instance().beforeFrame.add([this] { frame(); });
-    }
-
     std::map<Tween::Handle, Running> _tweens;
     Tween::Handle _nextId = 0;
-    bool _hooked = false;
 };
 
-Running makeRunning(DisplayObject* target, double duration, std::vector<Track> tracks,
-                    quint32 tintColor, Ease::Fn ease, double delay, std::function<void()> onStart,
+Running makeRunning(DisplayObject* target, double duration, std::vector<Track> tracks, quint32 tintColor,
+                    Ease::Fn ease, double delay, std::function<void()> onStart,
                     std::function<void()> onUpdate, std::function<void()> onComplete)
 {
     Running r;
@@ -217,8 +211,8 @@ TweenVars& TweenVars::set(Prop p, double v)
     return *this;
 }
 
-TweenVars& TweenVars::custom(const QString& name, std::function<double()> get, std::function<void(double)> put,
-                             double v)
+TweenVars& TweenVars::custom(const QString& name, std::function<double()> get,
+                             std::function<void(double)> put, double v)
 {
     _entries.push_back({Prop::Custom, v, name, std::move(get), std::move(put)});
     return *this;
@@ -304,18 +298,30 @@ int Tween::activeCount()
 double Tween::read(const DisplayObject* t, TweenVars::Prop prop)
 {
     switch (prop) {
-    case Prop::X: return t->x();
-    case Prop::Y: return t->y();
-    case Prop::Z: return t->z();
-    case Prop::RotationZ: return t->rotationZ();
-    case Prop::RotationY: return t->rotationY();
-    case Prop::ScaleX: return t->scaleX();
-    case Prop::ScaleY: return t->scaleY();
-    case Prop::Alpha: return t->alpha();
-    case Prop::AutoAlpha: return t->isVisible() ? t->alpha() : 0.0;
-    case Prop::Tint: return t->tintAmount();
-    case Prop::Exposure: return t->exposure();
-    case Prop::Custom: break;
+    case Prop::X:
+        return t->x();
+    case Prop::Y:
+        return t->y();
+    case Prop::Z:
+        return t->z();
+    case Prop::RotationZ:
+        return t->rotationZ();
+    case Prop::RotationY:
+        return t->rotationY();
+    case Prop::ScaleX:
+        return t->scaleX();
+    case Prop::ScaleY:
+        return t->scaleY();
+    case Prop::Alpha:
+        return t->alpha();
+    case Prop::AutoAlpha:
+        return t->isVisible() ? t->alpha() : 0.0;
+    case Prop::Tint:
+        return t->tintAmount();
+    case Prop::Exposure:
+        return t->exposure();
+    case Prop::Custom:
+        break;
     }
     return 0;
 }
@@ -323,20 +329,41 @@ double Tween::read(const DisplayObject* t, TweenVars::Prop prop)
 void Tween::write(DisplayObject* t, TweenVars::Prop prop, double v, quint32 tintColor)
 {
     switch (prop) {
-    case Prop::X: t->setX(v); break;
-    case Prop::Y: t->setY(v); break;
-    case Prop::Z: t->setZ(v); break;
-    case Prop::RotationZ: t->setRotationZ(v); break;
-    case Prop::RotationY: t->setRotationY(v); break;
-    case Prop::ScaleX: t->setScaleX(v); break;
-    case Prop::ScaleY: t->setScaleY(v); break;
-    case Prop::Alpha: t->setAlpha(v); break;
+    case Prop::X:
+        t->setX(v);
+        break;
+    case Prop::Y:
+        t->setY(v);
+        break;
+    case Prop::Z:
+        t->setZ(v);
+        break;
+    case Prop::RotationZ:
+        t->setRotationZ(v);
+        break;
+    case Prop::RotationY:
+        t->setRotationY(v);
+        break;
+    case Prop::ScaleX:
+        t->setScaleX(v);
+        break;
+    case Prop::ScaleY:
+        t->setScaleY(v);
+        break;
+    case Prop::Alpha:
+        t->setAlpha(v);
+        break;
     case Prop::AutoAlpha:
         t->setAlpha(v);
         t->setVisible(v > 0);
         break;
-    case Prop::Tint: t->setTint(tintColor, v); break;
-    case Prop::Exposure: t->setExposure(v); break;
-    case Prop::Custom: break;
+    case Prop::Tint:
+        t->setTint(tintColor, v);
+        break;
+    case Prop::Exposure:
+        t->setExposure(v);
+        break;
+    case Prop::Custom:
+        break;
     }
 }

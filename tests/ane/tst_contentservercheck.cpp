@@ -75,7 +75,7 @@ class TestContentServerCheck : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<ContentServer> server;
-    NativeExtension* ane = NativeExtension::getInstance();
+    static NativeExtension* ane() { return NativeExtension::getInstance(); }
 
     void install(int version, const QString& apkVersion = Application::version())
     {
@@ -97,7 +97,7 @@ class TestContentServerCheck : public QObject {
     {
         Settings::instance().set(QStringLiteral("content-server"), manifest.toString());
         AnswerRecorder recorder;
-        ane->checkVersion();
+        ane()->checkVersion();
         [&] { QTRY_COMPARE(recorder.seen.size(), size_t(1)); }();
         return recorder.seen.empty() ? Answer{} : recorder.seen.front();
     }
@@ -107,7 +107,7 @@ private slots:
     void init()
     {
         env = std::make_unique<TestEnvironment>();
-        ane->setBackend(std::make_unique<DesktopBackend>());
+        ane()->setBackend(std::make_unique<DesktopBackend>());
         server = std::make_unique<ContentServer>();
     }
 
@@ -218,7 +218,7 @@ private slots:
         QFETCH(QString, logged);
         for (const bool contentInstalled : {true, false}) {
             env = std::make_unique<TestEnvironment>();
-            ane->setBackend(std::make_unique<DesktopBackend>());
+            ane()->setBackend(std::make_unique<DesktopBackend>());
             if (contentInstalled)
                 install(3);
             QUrl manifest = server->manifestUrl();

@@ -58,17 +58,17 @@ QString logFileText()
 class TestNativeExtension : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnvironment> env;
-    NativeExtension* ane = NativeExtension::getInstance();
+    static NativeExtension* ane() { return NativeExtension::getInstance(); }
 
 private slots:
     void init()
     {
         env = std::make_unique<TestEnvironment>();
-        ane->setBackend(std::make_unique<DesktopBackend>());
+        ane()->setBackend(std::make_unique<DesktopBackend>());
     }
     void cleanup() { env.reset(); }
 
-    void theDesktopBackendIsSupported() { QVERIFY(ane->isSupported()); }
+    void theDesktopBackendIsSupported() { QVERIFY(ane()->isSupported()); }
 
     void checkVersionAnswersOnceAfterTheCallHasReturned()
     {
@@ -77,7 +77,7 @@ private slots:
                            {QStringLiteral("description"), QStringLiteral("Spring")},
                            {QStringLiteral("apkVersion"), Application::version()}});
         StatusRecorder recorder;
-        ane->checkVersion();
+        ane()->checkVersion();
         QVERIFY(recorder.seen.isEmpty());
         StandInBackend::deliverStatuses();
         StandInBackend::deliverStatuses();
@@ -129,24 +129,24 @@ private slots:
         if (!contentServer.isEmpty())
             Settings::instance().set(QStringLiteral("content-server"), contentServer);
         StatusRecorder recorder;
-        ane->checkVersion();
+        ane()->checkVersion();
         QTRY_COMPARE(recorder.seen, QStringList{answer});
     }
 
     void localAssetVersionComesFromTheRecord()
     {
-        QCOMPARE(ane->getLocalAssetVersion(), 0);
+        QCOMPARE(ane()->getLocalAssetVersion(), 0);
         writeRecord(*env, {{QStringLiteral("version"), 7}});
-        QCOMPARE(ane->getLocalAssetVersion(), 7);
+        QCOMPARE(ane()->getLocalAssetVersion(), 7);
     }
 
     void aBrokenRecordCountsAsNoRecord()
     {
         QVERIFY(
             Storage::writeFile(QDir(env->dataDir()).filePath(QStringLiteral("version.json")), "{not json"));
-        QCOMPARE(ane->getLocalAssetVersion(), 0);
+        QCOMPARE(ane()->getLocalAssetVersion(), 0);
         StatusRecorder recorder;
-        ane->checkVersion();
+        ane()->checkVersion();
         StandInBackend::deliverStatuses();
         QCOMPARE(recorder.seen, QStringList{QStringLiteral("error: ") + DesktopBackend::NO_CONTENT_MESSAGE});
         QVERIFY(logFileText().contains(QStringLiteral("is not a JSON object")));
@@ -157,13 +157,13 @@ private slots:
         StatusRecorder recorder;
         const QString json =
             QStringLiteral(R"({"version":5,"date":"-","description":"-","apkVersion":"1.0.0"})");
-        ane->saveJson(QStringLiteral("version.json"), json);
+        ane()->saveJson(QStringLiteral("version.json"), json);
         QVERIFY(recorder.seen.isEmpty());
         QCOMPARE(Storage::readFile(QDir(env->dataDir()).filePath(QStringLiteral("version.json"))),
                  json.toUtf8());
         StandInBackend::deliverStatuses();
         QCOMPARE(recorder.seen, QStringList{QStringLiteral("version_save_success: 5")});
-        QCOMPARE(ane->getLocalAssetVersion(), 5);
+        QCOMPARE(ane()->getLocalAssetVersion(), 5);
     }
 
     void saveJsonRefusesWhatItCannotStore_data()
@@ -188,7 +188,7 @@ private slots:
         QFETCH(QString, fault);
         QDir(env->dataDir()).mkpath(QStringLiteral("blocked.json"));
         StatusRecorder recorder;
-        ane->saveJson(fileName, json);
+        ane()->saveJson(fileName, json);
         StandInBackend::deliverStatuses();
         QCOMPARE(recorder.seen.size(), 1);
         QVERIFY2(recorder.seen[0].startsWith(QStringLiteral("error: ")) && recorder.seen[0].contains(fault),
@@ -219,14 +219,14 @@ private slots:
     void callsPassTheNativeFunctionNames()
     {
         StandInBackend* backend = StandInBackend::install();
-        ane->log(QStringLiteral("T"), QStringLiteral("m"));
-        ane->getDeviceId();
-        ane->getDeviceModel();
-        ane->getDeviceOS();
-        ane->getLocalAssetVersion();
-        ane->startShutDownService();
-        ane->checkVersion();
-        ane->saveJson(QStringLiteral("version.json"), QStringLiteral("{}"));
+        ane()->log(QStringLiteral("T"), QStringLiteral("m"));
+        ane()->getDeviceId();
+        ane()->getDeviceModel();
+        ane()->getDeviceOS();
+        ane()->getLocalAssetVersion();
+        ane()->startShutDownService();
+        ane()->checkVersion();
+        ane()->saveJson(QStringLiteral("version.json"), QStringLiteral("{}"));
         QCOMPARE(backend->callNames(),
                  (QStringList{QStringLiteral("logcat"), QStringLiteral("getDeviceId"),
                               QStringLiteral("getDeviceModel"), QStringLiteral("getDeviceOS"),
@@ -236,8 +236,8 @@ private slots:
 
     void logWritesOneTimestampedLinePerCall()
     {
-        ane->log(QStringLiteral("ZipUtil"), QStringLiteral("first\nsecond"));
-        ane->log(QStringLiteral("PromoBtn"), QStringLiteral("tap"));
+        ane()->log(QStringLiteral("ZipUtil"), QStringLiteral("first\nsecond"));
+        ane()->log(QStringLiteral("PromoBtn"), QStringLiteral("tap"));
         const QStringList lines = logFileText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 2);
         QVERIFY2(QRegularExpression(
@@ -261,7 +261,7 @@ private slots:
     void aFullLogFileIsRotated()
     {
         QVERIFY(Storage::writeFile(DeviceLog::filePath(), QByteArray(DeviceLog::MAX_FILE_SIZE, 'x')));
-        ane->log(QStringLiteral("T"), QStringLiteral("fresh"));
+        ane()->log(QStringLiteral("T"), QStringLiteral("fresh"));
         QCOMPARE(Storage::size(DeviceLog::filePath() + QStringLiteral(".1")), DeviceLog::MAX_FILE_SIZE);
         QVERIFY(logFileText().endsWith(QStringLiteral(" T: fresh\n")));
         QCOMPARE(logFileText().count(QLatin1Char('\n')), 1);
@@ -272,22 +272,23 @@ private slots:
         Settings::instance().set(QStringLiteral("device-id"), QStringLiteral("KIOSK-17"));
         Settings::instance().set(QStringLiteral("device-model"), QStringLiteral("Demo Tablet"));
         Settings::instance().set(QStringLiteral("device-os"), QStringLiteral("4.4.2"));
-        QCOMPARE(ane->getDeviceId(), QStringLiteral("KIOSK-17"));
-        QCOMPARE(ane->getDeviceModel(), QStringLiteral("Demo Tablet"));
-        QCOMPARE(ane->getDeviceOS(), QStringLiteral("4.4.2"));
+        QCOMPARE(ane()->getDeviceId(), QStringLiteral("KIOSK-17"));
+        QCOMPARE(ane()->getDeviceModel(), QStringLiteral("Demo Tablet"));
+        QCOMPARE(ane()->getDeviceOS(), QStringLiteral("4.4.2"));
     }
 
     void deviceValuesOfTheMachine()
     {
-        const QString id = ane->getDeviceId();
+        const QString id = ane()->getDeviceId();
         if (!QSysInfo::machineUniqueId().isEmpty()) {
             QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(id).hasMatch());
             QVERIFY(!QSysInfo::machineUniqueId().contains(id.toLatin1()));
-            QCOMPARE(ane->getDeviceId(), id);
+            QCOMPARE(ane()->getDeviceId(), id);
         }
-        QVERIFY(!ane->getDeviceModel().isEmpty());
-        QVERIFY2(QRegularExpression(QStringLiteral(R"(^\d+(\.\d+)*$)")).match(ane->getDeviceOS()).hasMatch(),
-                 qPrintable(ane->getDeviceOS()));
+        QVERIFY(!ane()->getDeviceModel().isEmpty());
+        QVERIFY2(
+            QRegularExpression(QStringLiteral(R"(^\d+(\.\d+)*$)")).match(ane()->getDeviceOS()).hasMatch(),
+            qPrintable(ane()->getDeviceOS()));
     }
 
     void dottedNumbers_data()

@@ -188,12 +188,10 @@ void TestButtons::backgroundReleasesItsPicture()
     auto* bg = new AbstractBtnBackground(AbstractBtnBackground::TYPE_RED_FLAT, 120);
     stage.addChild(bg);
     QPointer<Bitmap> picture = bg->picture();
-    stage.takeChild(bg);
-    QVERIFY(!bg->picture());
-    QVERIFY(!picture || picture->image().isNull());
+    QVERIFY(picture);
+    stage.removeChild(bg);
     TestEnvironment::flushDeletes();
     QVERIFY(!picture);
-    delete bg;
 }
 
 void TestButtons::widths_data()
@@ -401,13 +399,11 @@ void TestButtons::removalReleasesParts()
     stage.addChild(button);
     QPointer<DisplayObject> label = labelOf(button);
     QPointer<Bitmap> arrow = arrowOf(button);
-    stage.takeChild(button);
+    QVERIFY(label && arrow);
+    stage.removeChild(button);
     TestEnvironment::flushDeletes();
     QVERIFY(!label);
     QVERIFY(!arrow);
-    QCOMPARE(button->barWidth(), 0.0);
-    QCOMPARE(button->numChildren(), 1); // the empty group
-    delete button;
 }
 
 QTEST_MAIN(TestButtons)

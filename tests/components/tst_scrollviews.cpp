@@ -500,17 +500,18 @@ void TestScrollViews::gridViewReleasesOnRemoval()
     stage.pointerRelease(QPointF(300, 200));
     QVERIFY(grid->slider()->slider()->y() > 0);
 
+    // Taken off the stage it keeps its parts (it may come back) but listens no more.
     stage.takeChild(grid);
-    QCOMPARE(grid->numChildren(), 0);
-    QVERIFY(!grid->contentHolder());
-    QVERIFY(!grid->slider());
+    QVERIFY(grid->contentHolder());
     QCOMPARE(grid->model()->sigScrollViewHupdate.numListeners(), 0);
     grid->model()->setScrollViewH(3000);
 
     stage.addChild(grid);
     QCOMPARE(grid->builds, 1);
+    const QPointer<DisplayObject> holder = grid->contentHolder();
     stage.removeChild(grid);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!holder);
 }
 
 QTEST_MAIN(TestScrollViews)

@@ -31,35 +31,35 @@ QJsonObject validConfig()
 
 class TestTrackModel : public QObject {
     Q_OBJECT
-    TrackModel* model = TrackModel::getInstance();
+    static TrackModel* model() { return TrackModel::getInstance(); }
 
 private slots:
     void readsEveryKey()
     {
         const QJsonObject config = validConfig();
-        QCOMPARE(model->setConfigObj(config), QString());
-        QCOMPARE(model->configObj(), config);
-        QCOMPARE(model->accountMode, QStringLiteral("LIVE"));
-        QCOMPARE(model->liveAccount, QStringLiteral("11"));
-        QCOMPARE(model->devAccount, QStringLiteral("22"));
-        QCOMPARE(model->account, QStringLiteral("11"));
-        QCOMPARE(model->pageNames["home_screen"], QStringLiteral("Home Screen"));
-        QCOMPARE(model->eventCategories["apk_update"], QStringLiteral("APK Update"));
-        QCOMPARE(model->eventActions["home"], QStringLiteral("Home"));
-        QCOMPARE(model->eventLabels["back"], QStringLiteral("Back"));
-        QVERIFY(model->run_test);
-        QCOMPARE(model->numOfTestTags, 7);
-        QCOMPARE(model->send_delay, 60);
-        QCOMPARE(model->max_file_size_allowed, qint64(1048576));
-        QCOMPARE(model->max_tags_per_burst, 20);
+        QCOMPARE(model()->setConfigObj(config), QString());
+        QCOMPARE(model()->configObj(), config);
+        QCOMPARE(model()->accountMode, QStringLiteral("LIVE"));
+        QCOMPARE(model()->liveAccount, QStringLiteral("11"));
+        QCOMPARE(model()->devAccount, QStringLiteral("22"));
+        QCOMPARE(model()->account, QStringLiteral("11"));
+        QCOMPARE(model()->pageNames["home_screen"], QStringLiteral("Home Screen"));
+        QCOMPARE(model()->eventCategories["apk_update"], QStringLiteral("APK Update"));
+        QCOMPARE(model()->eventActions["home"], QStringLiteral("Home"));
+        QCOMPARE(model()->eventLabels["back"], QStringLiteral("Back"));
+        QVERIFY(model()->run_test);
+        QCOMPARE(model()->numOfTestTags, 7);
+        QCOMPARE(model()->send_delay, 60);
+        QCOMPARE(model()->max_file_size_allowed, qint64(1048576));
+        QCOMPARE(model()->max_tags_per_burst, 20);
     }
 
     void missingOrNonTextName_isNull()
     {
-        QCOMPARE(model->setConfigObj(validConfig()), QString());
-        QVERIFY(model->pageNames["no_such_page"].isNull());
-        QVERIFY(model->eventCategories["odd"].isNull());
-        QVERIFY(!model->eventLabels["back"].isNull());
+        QCOMPARE(model()->setConfigObj(validConfig()), QString());
+        QVERIFY(model()->pageNames["no_such_page"].isNull());
+        QVERIFY(model()->eventCategories["odd"].isNull());
+        QVERIFY(!model()->eventLabels["back"].isNull());
     }
 
     void listValuedKeys_giveTheNthName_data()
@@ -107,8 +107,8 @@ private slots:
         config.remove(QStringLiteral("track_mode"));
         if (!mode.isUndefined())
             config.insert(QStringLiteral("track_mode"), mode);
-        QCOMPARE(model->setConfigObj(config), QString());
-        QCOMPARE(model->account, account);
+        QCOMPARE(model()->setConfigObj(config), QString());
+        QCOMPARE(model()->account, account);
     }
 
     void unusableConfiguration_saysWhatIsWrong_data()
@@ -137,7 +137,7 @@ private slots:
         config.remove(key);
         if (!value.isUndefined())
             config.insert(key, value);
-        const QString problems = model->setConfigObj(config);
+        const QString problems = model()->setConfigObj(config);
         QVERIFY2(
             problems.contains(key.startsWith(QLatin1String("account")) ? QStringLiteral("account") : key),
             qPrintable(problems));
@@ -148,8 +148,8 @@ private slots:
         QJsonObject config = validConfig();
         config.remove(QStringLiteral("num_of_test_tags"));
         config[QStringLiteral("run_test")] = false;
-        QCOMPARE(model->setConfigObj(config), QString());
-        QCOMPARE(model->numOfTestTags, 0);
+        QCOMPARE(model()->setConfigObj(config), QString());
+        QCOMPARE(model()->numOfTestTags, 0);
     }
 };
 

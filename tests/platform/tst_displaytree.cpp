@@ -138,15 +138,15 @@ private slots:
         QCOMPARE(journal, QStringList({QStringLiteral("p-"), QStringLiteral("c-")}));
     }
 
-    void componentCallingTheBaseBuildsOnce_data()
+    void componentBuildsOnceWithOrWithoutTheBase_data()
     {
         QTest::addColumn<bool>("callBase");
         QTest::addColumn<int>("builds");
         QTest::newRow("calls the base") << true << 1;
-        QTest::newRow("skips the base") << false << 2;
+        QTest::newRow("skips the base") << false << 1;
     }
 
-    void componentCallingTheBaseBuildsOnce()
+    void componentBuildsOnceWithOrWithoutTheBase()
     {
         QFETCH(bool, callBase);
         QFETCH(int, builds);
@@ -159,22 +159,54 @@ private slots:
         QCOMPARE(sprite->builds, builds);
     }
 
-    void leavingTheStageEndsTweensAndDelayedCalls()
+    void leavingTheStageEndsTimedWorkOfEveryNode_data()
     {
+        QTest::addColumn<bool>("onAChild");
+        QTest::newRow("the component") << false;
+        QTest::newRow("a plain child") << true;
+    }
+
+    void leavingTheStageEndsTimedWorkOfEveryNode()
+    {
+        QFETCH(bool, onAChild);
         QStringList journal; // outlives the stage, whose teardown still reports
         Stage stage;
         auto* sprite = stage.addChild(new Journaled(QStringLiteral("s"), &journal));
+        DisplayObject* target =
+            onAChild ? sprite->addChild(new DisplayObject)->addChild(new DisplayObject) : sprite;
         bool called = false;
-        Tween::to(sprite, 1, TweenVars().x(100));
-        Tween::delayedCall(0.5, [&] { called = true; }, sprite);
+        int frames = 0;
+        Tween::to(target, 1, TweenVars().x(100));
+        Tween::delayedCall(
+            0.5, [&] { called = true; }, target);
+        Clock::instance().frame.add([&] { ++frames; }, target);
         Clock::instance().advance(0.25);
+        const int framesOnStage = frames;
         stage.takeChild(sprite);
-        const double x = sprite->x();
+        const double x = target->x();
         Clock::instance().advance(1);
-        QCOMPARE(sprite->x(), x);
+        QCOMPARE(target->x(), x);
         QVERIFY(!called);
-        QVERIFY(!Tween::isTweening(sprite));
+        QCOMPARE(frames, framesOnStage);
+        QVERIFY(!Tween::isTweening(target));
         delete sprite;
+    }
+
+    void childPtrReadsNullOnceTheChildIsRemoved()
+    {
+        Stage stage;
+        auto* parent = stage.addChild(new DisplayObject);
+        ChildPtr<DisplayObject> removed = parent->addChild(new DisplayObject);
+        ChildPtr<DisplayObject> taken = parent->addChild(new DisplayObject);
+        ChildPtr<DisplayObject> freed = parent->addChild(new DisplayObject);
+        parent->removeChild(removed);
+        QVERIFY(!removed); // at once, before the deferred free
+        DisplayObject* kept = parent->takeChild(taken);
+        QCOMPARE(taken.get(), kept); // handed over, still alive
+        delete freed.get();
+        QVERIFY(!freed);
+        delete kept;
+        QVERIFY(!taken);
     }
 
     void sizeIsTheBoundsInTheParentsSpace()
@@ -205,7 +237,8 @@ private slots:
         // At depth z a point moves towards the centre (640, 400) by f / (f + z).
         const double s = f / (f + 3000);
         QTest::newRow("flat") << 0.0 << 0.0 << QPointF(10, 10) << QPointF(110, 110);
-        QTest::newRow("deep") << 3000.0 << 0.0 << QPointF(0, 0) << QPointF(640 + (100 - 640) * s, 400 + (100 - 400) * s);
+        QTest::newRow("deep") << 3000.0 << 0.0 << QPointF(0, 0)
+                              << QPointF(640 + (100 - 640) * s, 400 + (100 - 400) * s);
         const double near = f / (f - 300);
         QTest::newRow("closer") << -300.0 << 0.0 << QPointF(0, 0)
                                 << QPointF(640 + (100 - 640) * near, 400 + (100 - 400) * near);
@@ -243,7 +276,8 @@ private slots:
         panel->setPosition(300, 300);
         panel->setRotationY(30);
         const QPointF leftTop = panel->localToGlobal({0, 0}), leftBottom = panel->localToGlobal({0, 100});
-        const QPointF rightTop = panel->localToGlobal({200, 0}), rightBottom = panel->localToGlobal({200, 100});
+        const QPointF rightTop = panel->localToGlobal({200, 0}),
+                      rightBottom = panel->localToGlobal({200, 100});
         QVERIFY(rightBottom.y() - rightTop.y() < leftBottom.y() - leftTop.y());
     }
 

@@ -17,12 +17,15 @@ private slots:
         const QString file = env->dataDir() + QStringLiteral("/stats/frames.txt");
         FrameStats& stats = FrameStats::instance();
         stats.enable(file);
-        Clock::instance().frame.add([] {
-            QElapsedTimer busy;
-            busy.start();
-            while (busy.nsecsElapsed() < 2'000'000) {
-            }
-        });
+        const QObject owner;
+        Clock::instance().frame.add(
+            [] {
+                QElapsedTimer busy;
+                busy.start();
+                while (busy.nsecsElapsed() < 2'000'000) {
+                }
+            },
+            &owner);
         Clock::instance().advanceFrames(4);
         stats.mark(QStringLiteral("menu_ready"));
         QVERIFY(stats.write());
@@ -42,13 +45,16 @@ private slots:
     {
         FrameStats& stats = FrameStats::instance();
         stats.enable(env->dataDir() + QStringLiteral("/nested.txt"));
-        Clock::instance().frame.add([] {
-            const FrameWorkScope inner;
-            QElapsedTimer busy;
-            busy.start();
-            while (busy.nsecsElapsed() < 1'000'000) {
-            }
-        });
+        const QObject owner;
+        Clock::instance().frame.add(
+            [] {
+                const FrameWorkScope inner;
+                QElapsedTimer busy;
+                busy.start();
+                while (busy.nsecsElapsed() < 1'000'000) {
+                }
+            },
+            &owner);
         Clock::instance().advanceFrames(3);
         QCOMPARE(stats.frameMillis().size(), size_t(2));
         QVERIFY(stats.frameMillis().back() < 50);

@@ -166,6 +166,10 @@ private slots:
         QCOMPARE(outcome.finished, 1);
         QCOMPARE(outcome.result.status, 0);
         QCOMPARE(outcome.result.body, content);
+        // Read at once, the whole body is still reported as progress before the end.
+        const qint64 size = content.size();
+        QCOMPARE(outcome.progress.size(), 1);
+        QCOMPARE(outcome.progress.last().first, size);
     }
 
     void failures_carryStatusAndMessage_data()

@@ -1,5 +1,6 @@
 #include "platform/Stage.h"
 #include "platform/StageView.h"
+
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
@@ -258,6 +259,34 @@ private slots:
         QTest::touchEvent(view.viewport(), device).press(0, QPoint(30, 30));
         QTest::touchEvent(view.viewport(), device).release(0, QPoint(30, 30));
         QCOMPARE(presses, 2);
+    }
+
+    void onlyCtrlAltQLeavesTheApp_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("quits");
+        const auto ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+        QTest::newRow("Ctrl+Alt+Q") << int(Qt::Key_Q) << Qt::KeyboardModifiers(ctrlAlt) << true;
+        QTest::newRow("Q") << int(Qt::Key_Q) << Qt::KeyboardModifiers() << false;
+        QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+        QTest::newRow("Alt+Q") << int(Qt::Key_Q) << Qt::KeyboardModifiers(Qt::AltModifier) << false;
+        QTest::newRow("Ctrl+Alt+Shift+Q")
+            << int(Qt::Key_Q) << Qt::KeyboardModifiers(ctrlAlt | Qt::ShiftModifier) << false;
+        QTest::newRow("Ctrl+Alt+W") << int(Qt::Key_W) << Qt::KeyboardModifiers(ctrlAlt) << false;
+    }
+
+    void onlyCtrlAltQLeavesTheApp()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, quits);
+        Stage stage;
+        StageView view(&stage);
+        view.present(true);
+        QSignalSpy quit(&view, &StageView::quitRequested);
+        QTest::keyClick(&view, Qt::Key(key), modifiers);
+        QCOMPARE(quit.count(), quits ? 1 : 0);
     }
 };
 

@@ -95,10 +95,52 @@ private slots:
         QCOMPARE(order, QStringList({QStringLiteral("a"), QStringLiteral("a2"), QStringLiteral("b")}));
     }
 
+    void twoDelayedCallsDueInTheSameFrame_data()
+    {
+        QTest::addColumn<QString>("firstDoes");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("nothing") << QString()
+                                 << QStringList{QStringLiteral("early"), QStringLiteral("late"),
+                                                QStringLiteral("frame")};
+        QTest::newRow("cancels the other")
+            << QStringLiteral("cancel") << QStringList{QStringLiteral("early"), QStringLiteral("frame")};
+        QTest::newRow("frees the other's guard")
+            << QStringLiteral("free") << QStringList{QStringLiteral("early"), QStringLiteral("frame")};
+    }
+
+    void twoDelayedCallsDueInTheSameFrame()
+    {
+        QFETCH(QString, firstDoes);
+        QFETCH(QStringList, expected);
+        auto& clock = Clock::instance();
+        QStringList order;
+        const QObject frameOwner;
+        clock.frame.add([&] { order << QStringLiteral("frame"); }, &frameOwner);
+        auto* guard = new QObject;
+        // Both fall within the first frame step; the later one is scheduled first.
+        const auto late = clock.callLater(
+            0.03, [&] { order << QStringLiteral("late"); }, guard);
+        clock.callLater(0.01, [&] {
+            order << QStringLiteral("early");
+            if (firstDoes == QLatin1String("cancel"))
+                clock.cancel(late);
+            else if (firstDoes == QLatin1String("free"))
+                delete guard;
+        });
+        clock.advanceFrames(1);
+        QCOMPARE(order, expected);
+        clock.advanceFrames(2);
+        QCOMPARE(order.count(QStringLiteral("early")) + order.count(QStringLiteral("late")),
+                 int(expected.size()) - 1);
+        if (firstDoes != QLatin1String("free"))
+            delete guard;
+    }
+
     void framesComeTwentyFourTimesASecond()
     {
         int frames = 0;
-        Clock::instance().frame.add([&] { ++frames; });
+        const QObject owner;
+        Clock::instance().frame.add([&] { ++frames; }, &owner);
         Clock::instance().advance(1);
         QCOMPARE(frames, 24);
     }

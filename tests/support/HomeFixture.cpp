@@ -4,8 +4,6 @@
 #include "models/TrackModel.h"
 #include "models/TrackingQueue.h"
 #include "support/TestFonts.h"
-#include "tablet/android/controllers/NavigationController.h"
-#include "tablet/android/controllers/TimeOutController.h"
 #include "tablet/android/models/ConfigModel.h"
 #include "tablet/android/models/ViewIDs.h"
 
@@ -32,13 +30,6 @@ QString nameOf(const QJsonValue& v)
 HomeFixture::HomeFixture() : _env(std::make_unique<TestEnvironment>())
 {
     TestFonts::ensureRegistered();
-    NavigationController* nav = NavigationController::getInstance();
-    nav->actionMenuSelectSig.removeAll();
-    nav->actionBackToHomeSig.removeAll();
-    nav->setViewId(QString());
-    TimeOutController::getInstance()->killTimeOutCounter();
-
-    ConfigModel::resetInstance();
     GlobalModel* global = ConfigModel::getInstance()->getGlobalModel();
     global->backBtnLabel = QStringLiteral("Back");
     global->bundlesBtnLabel = QStringLiteral("Bundles");

@@ -3,10 +3,13 @@
 #include "app/Application.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
+#include "tablet/android/controllers/AppContext.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEvent>
+#include <QTest>
 
 TestEnvironment::TestEnvironment() : _dir(std::make_unique<QTemporaryDir>())
 {
@@ -23,10 +26,13 @@ TestEnvironment::TestEnvironment() : _dir(std::make_unique<QTemporaryDir>())
     Settings::instance().set(QStringLiteral("content-server"), QString());
     QDir().mkpath(dataDir());
     QDir().mkpath(storageRoot());
+    _context = std::make_unique<AppContext>();
 }
 
 TestEnvironment::~TestEnvironment()
 {
+    flushDeletes();
+    _context.reset();
     flushDeletes();
     Clock::instance().reset();
 }
@@ -44,4 +50,16 @@ QString TestEnvironment::storageRoot() const
 void TestEnvironment::flushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool TestEnvironment::stepUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(1);
+        Clock::instance().advance(Clock::FRAME_DURATION / 10);
+    }
+    return true;
 }

@@ -1,4 +1,3 @@
-#include "ane/DesktopBackend.h"
 #include "ane/DeviceLog.h"
 #include "ane/NativeExtension.h"
 #include "app/Application.h"
@@ -13,8 +12,8 @@
 #include "support/ZipBuilder.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
 #include "tablet/android/models/ConfigModel.h"
-#include "utils/ZipUtil.h"
 #include "tablet/android/views/ZippedAssetDownloadView.h"
+#include "utils/ZipUtil.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -96,7 +95,7 @@ class TestContentUpdate : public QObject {
             },
             &guard);
         root = startUp();
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(root->background(), 10000); }();
+        [&] { QVERIFY(TestEnvironment::stepUntil([&] { return root->background() != nullptr; })); }();
         return texts;
     }
 
@@ -104,8 +103,6 @@ private slots:
     void init()
     {
         env = std::make_unique<TestEnvironment>();
-        ConfigModel::resetInstance();
-        NativeExtension::getInstance()->setBackend(std::make_unique<DesktopBackend>());
         stage = std::make_unique<Stage>();
         server = std::make_unique<ContentServer>();
         Settings::instance().set(QStringLiteral("content-server"), server->manifestUrl().toString());
@@ -219,7 +216,7 @@ private slots:
         auto* root = new Cirra_Vedezoror_Rarizedeza(Cirra_Vedezoror_Rarizedeza::StartMode::UpdateOnly);
         SignalRecorder<> ready(root->contentReadySig);
         stage->addChild(root);
-        QTRY_COMPARE(ready.count(), 1);
+        QVERIFY(TestEnvironment::stepUntil([&] { return ready.count() == 1; }));
         QCOMPARE(recordedVersion(), 1);
         QVERIFY(!root->background());
         QVERIFY(logLines().filter(QStringLiteral("loadConfig")).isEmpty());

@@ -4,7 +4,9 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPainterPath>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -17,6 +19,8 @@ private slots:
     void registeringAgainAddsNothing();
     void unreadableFilesFailClearly();
     void textFaceIsTheFallback();
+    void superscriptFaceDrawsSmallRaisedForms_data();
+    void superscriptFaceDrawsSmallRaisedForms();
 };
 
 void TestFonts::initTestCase()
@@ -71,6 +75,44 @@ void TestFonts::unreadableFilesFailClearly()
 void TestFonts::textFaceIsTheFallback()
 {
     QCOMPARE(EmbeddedFonts::fallback(), QString(Fonts::NEUE_HAAS_TEXT_STD_55_ROMAN));
+}
+
+void TestFonts::superscriptFaceDrawsSmallRaisedForms_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("cents") << QStringLiteral("99");
+    QTest::newRow("every figure") << QStringLiteral("0123456789");
+    QTest::newRow("dollar") << QStringLiteral("$");
+    QTest::newRow("euro and pound") << QStringLiteral("€£");
+    QTest::newRow("trade mark") << QStringLiteral("TM");
+    QTest::newRow("per month") << QStringLiteral("/mo");
+    QTest::newRow("signs") << QStringLiteral("*+%™®");
+}
+
+// Against the text face at the same size: the superscript face has every glyph of the text
+// (no fallback to a full-size face), drawn clearly smaller and wholly above the baseline.
+void TestFonts::superscriptFaceDrawsSmallRaisedForms()
+{
+    QFETCH(QString, text);
+    constexpr int px = 100;
+    QFont superscript(Fonts::GG_SUPERSCRIPT);
+    superscript.setPixelSize(px);
+    QFont base(Fonts::NEUE_HAAS_TEXT_STD_55_ROMAN);
+    base.setPixelSize(px);
+    const QFontMetricsF sup(superscript);
+    for (const QChar c : text)
+        QVERIFY2(sup.inFont(c), qPrintable(QStringLiteral("no glyph for ") + c));
+    const auto outline = [&text](const QFont& font) {
+        QPainterPath path;
+        path.addText(0, 0, font, text);
+        return path.boundingRect();
+    };
+    const QRectF raised = outline(superscript);
+    const QRectF full = outline(base);
+    QVERIFY2(raised.height() < 0.7 * full.height(),
+             qPrintable(QStringLiteral("%1 high against %2").arg(raised.height()).arg(full.height())));
+    QVERIFY2(raised.bottom() < -0.2 * px, qPrintable(QStringLiteral("ends at %1").arg(raised.bottom())));
+    QVERIFY(sup.horizontalAdvance(text) < 0.8 * QFontMetricsF(base).horizontalAdvance(text));
 }
 
 QTEST_MAIN(TestFonts)

@@ -57,7 +57,7 @@ class TestHomeScreen : public QObject {
     std::unique_ptr<HomeFixture> fx;
     std::unique_ptr<Stage> stage;
     TestHome* home = nullptr;
-    NavigationController* nav = NavigationController::getInstance();
+    static NavigationController* nav() { return NavigationController::getInstance(); }
 
     HomePageMenuView* menu() { return home->menu(); }
     void openMenu()
@@ -81,7 +81,7 @@ private slots:
     void panelsStandInAShallowArcAndFadeInInTurn()
     {
         openMenu();
-        QCOMPARE(nav->getCurrentViewId(), ViewIDs::HOME);
+        QCOMPARE(nav()->getCurrentViewId(), ViewIDs::HOME);
         HomePageMenuVideoBtn* tv = menu()->tvPanel();
         HomePageMenuVideoBtn* internet = menu()->internetPanel();
         HomePageMenuVideoBtn* mobile = menu()->mobileAppPanel();
@@ -116,11 +116,11 @@ private slots:
         openMenu();
         advance(1.5);
         stage->tap(stagePoint(menu()->internetPanel()));
-        QCOMPARE(nav->getCurrentViewId(), ViewIDs::HOME);
+        QCOMPARE(nav()->getCurrentViewId(), ViewIDs::HOME);
         QVERIFY(HomeFixture::events().isEmpty());
         advance(0.1);
         stage->tap(stagePoint(menu()->internetPanel()));
-        QCOMPARE(nav->getCurrentViewId(), ViewIDs::INTERNET_VIEW);
+        QCOMPARE(nav()->getCurrentViewId(), ViewIDs::INTERNET_VIEW);
     }
 
     void aTapNavigatesThenTracks_data()
@@ -139,7 +139,7 @@ private slots:
         openMenu();
         advance(1.6);
         QStringList eventsAtAnnouncement = {QStringLiteral("unset")};
-        nav->actionMenuSelectSig.add([&](const QString&) { eventsAtAnnouncement = HomeFixture::events(); });
+        nav()->actionMenuSelectSig.add([&](const QString&) { eventsAtAnnouncement = HomeFixture::events(); });
         HomePageMenuVideoBtn* panels[] = {menu()->tvPanel(), menu()->internetPanel(),
                                           menu()->mobileAppPanel()};
         stage->tap(stagePoint(panels[entry]));
@@ -170,14 +170,14 @@ private slots:
         home = new TestHome;
         if (beforeReady) {
             home->openPaths().open(path);
-            QCOMPARE(nav->getCurrentViewId(), QString()); // waits for the menu
+            QCOMPARE(nav()->getCurrentViewId(), QString()); // waits for the menu
         }
         stage->addChild(home);
         if (!beforeReady) {
             advance(1.6);
             home->openPaths().open(path);
         }
-        QCOMPARE(nav->getCurrentViewId(), viewId);
+        QCOMPARE(nav()->getCurrentViewId(), viewId);
         QCOMPARE(HomeFixture::events(), QStringList{QStringLiteral("home/home/") + viewId});
         QVERIFY(home->currentPage());
     }
@@ -200,7 +200,7 @@ private slots:
                                                     "sections: internet, mobile_app, tv.")
                                          .arg(path)));
         home->openPaths().open(path);
-        QCOMPARE(nav->getCurrentViewId(), ViewIDs::HOME);
+        QCOMPARE(nav()->getCurrentViewId(), ViewIDs::HOME);
         QVERIFY(HomeFixture::events().isEmpty());
         QVERIFY(!home->currentPage());
     }
@@ -211,7 +211,7 @@ private slots:
         advance(1.6);
         DisplayObject* tvButton = menu()->buttonRow()->getChildAt(0);
         stage->tap(stagePoint(tvButton));
-        QCOMPARE(nav->getCurrentViewId(), ViewIDs::CIRRA_TV);
+        QCOMPARE(nav()->getCurrentViewId(), ViewIDs::CIRRA_TV);
     }
 
     void theBackgroundVideoStartsOneSecondAfterTheHomeScreen()
@@ -251,7 +251,7 @@ private slots:
         HomePageMenuVideoBtn* mobile = menu()->mobileAppPanel();
         const double y = internet->y();
         const double tvWidth = tv->width();
-        nav->showView(ViewIDs::CIRRA_TV);
+        nav()->showView(ViewIDs::CIRRA_TV);
         QCOMPARE(tv->alpha(), 0.5);
         QVERIFY(!home->backgroundVideo()->isPlaying());
         QVERIFY(!home->backgroundVideo()->isVisible());
@@ -275,12 +275,12 @@ private slots:
     {
         openMenu();
         advance(1.6);
-        nav->showView(ViewIDs::CIRRA_MOBILE_APP);
+        nav()->showView(ViewIDs::CIRRA_MOBILE_APP);
         advance(1);
         QPointer<CountingPage> page = home->lastPage;
         SignalRecorder<> finished(menu()->eventMenuResetFinishSig);
-        nav->backToHome();
-        QCOMPARE(nav->getCurrentViewId(), ViewIDs::HOME);
+        nav()->backToHome();
+        QCOMPARE(nav()->getCurrentViewId(), ViewIDs::HOME);
         QVERIFY(!stage->inputEnabled());
         QVERIFY(home->backgroundVideo()->isVisible());
         advance(0.3 + 0.65);
@@ -305,7 +305,7 @@ private slots:
     {
         openMenu();
         advance(1.6);
-        nav->showView(ViewIDs::CIRRA_TV);
+        nav()->showView(ViewIDs::CIRRA_TV);
         CountingPage* page = home->lastPage;
         home->stopAllVideos();
         home->resumeAllVideos();
@@ -332,17 +332,17 @@ private slots:
     {
         openMenu();
         advance(1.6);
-        nav->showView(ViewIDs::CIRRA_TV);
+        nav()->showView(ViewIDs::CIRRA_TV);
         advance(0.5); // the page's entrance
         QVERIFY(TimeOutController::getInstance()->isCounting());
         advance(HomeFixture::TIME_OUT_SECONDS - 3);
         stage->tap({640, 300});
         advance(HomeFixture::TIME_OUT_SECONDS - 0.1);
-        QCOMPARE(nav->getCurrentViewId(), ViewIDs::CIRRA_TV);
-        SignalRecorder<> back(nav->actionBackToHomeSig);
+        QCOMPARE(nav()->getCurrentViewId(), ViewIDs::CIRRA_TV);
+        SignalRecorder<> back(nav()->actionBackToHomeSig);
         advance(0.1 + HomeFixture::INTERACTION_DELAY + 0.05);
         QCOMPARE(back.count(), 1);
-        QCOMPARE(nav->getCurrentViewId(), ViewIDs::HOME);
+        QCOMPARE(nav()->getCurrentViewId(), ViewIDs::HOME);
         QVERIFY(!TimeOutController::getInstance()->isCounting());
         // Nobody pressed back: only the menu tap is tracked.
         QCOMPARE(HomeFixture::events(), QStringList());

@@ -11,70 +11,65 @@
 class TestNavigation : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnvironment> env;
-    NavigationController* nav = NavigationController::getInstance();
-    TimeOutController* timeOut = TimeOutController::getInstance();
+    static NavigationController* nav() { return NavigationController::getInstance(); }
+    static TimeOutController* timeOut() { return TimeOutController::getInstance(); }
 
-    static void setDelay(int seconds) { ConfigModel::getInstance()->getGlobalModel()->secondsOfGoBackTimeOutDelay = seconds; }
+    static void setDelay(int seconds)
+    {
+        ConfigModel::getInstance()->getGlobalModel()->secondsOfGoBackTimeOutDelay = seconds;
+    }
     static void advance(double seconds) { Clock::instance().advance(seconds); }
 
 private slots:
     void init()
     {
         env = std::make_unique<TestEnvironment>();
-        nav->actionMenuSelectSig.removeAll();
-        nav->actionBackToHomeSig.removeAll();
-        nav->setViewId(QString());
-        timeOut->killTimeOutCounter();
-        ConfigModel::resetInstance();
         setDelay(5);
     }
-    void cleanup()
-    {
-        timeOut->killTimeOutCounter();
-        env.reset();
-    }
+    void cleanup() { env.reset(); }
 
     void showViewSetsTheIdBeforeAnnouncingIt()
     {
         QStringList seen;
-        nav->actionMenuSelectSig.add([&](const QString& id) { seen << id + QLatin1Char('/') + nav->getCurrentViewId(); });
-        nav->showView(ViewIDs::CIRRA_TV);
-        nav->showView(ViewIDs::CIRRA_TV);
+        nav()->actionMenuSelectSig.add(
+            [&](const QString& id) { seen << id + QLatin1Char('/') + nav()->getCurrentViewId(); });
+        nav()->showView(ViewIDs::CIRRA_TV);
+        nav()->showView(ViewIDs::CIRRA_TV);
         QCOMPARE(seen, QStringList({QStringLiteral("tv/tv"), QStringLiteral("tv/tv")}));
     }
 
     void subscribersRunInTheOrderTheySubscribed()
     {
         QStringList order;
-        nav->actionMenuSelectSig.add([&](const QString&) { order << QStringLiteral("home"); });
-        nav->actionMenuSelectSig.add([&](const QString&) { order << QStringLiteral("root"); });
-        nav->actionBackToHomeSig.add([&] { order << QStringLiteral("home-back"); });
-        nav->actionBackToHomeSig.add([&] { order << QStringLiteral("root-back"); });
-        nav->showView(ViewIDs::INTERNET_VIEW);
-        nav->backToHome();
-        QCOMPARE(order, QStringList({QStringLiteral("home"), QStringLiteral("root"), QStringLiteral("home-back"),
-                                     QStringLiteral("root-back")}));
+        nav()->actionMenuSelectSig.add([&](const QString&) { order << QStringLiteral("home"); });
+        nav()->actionMenuSelectSig.add([&](const QString&) { order << QStringLiteral("root"); });
+        nav()->actionBackToHomeSig.add([&] { order << QStringLiteral("home-back"); });
+        nav()->actionBackToHomeSig.add([&] { order << QStringLiteral("root-back"); });
+        nav()->showView(ViewIDs::INTERNET_VIEW);
+        nav()->backToHome();
+        QCOMPARE(order, QStringList({QStringLiteral("home"), QStringLiteral("root"),
+                                     QStringLiteral("home-back"), QStringLiteral("root-back")}));
     }
 
     void backToHomeLeavesTheIdToItsHandler()
     {
-        nav->setViewId(ViewIDs::CIRRA_MOBILE_APP);
+        nav()->setViewId(ViewIDs::CIRRA_MOBILE_APP);
         int announced = 0;
-        nav->actionMenuSelectSig.add([&](const QString&) { ++announced; });
-        nav->backToHome();
-        QCOMPARE(nav->getCurrentViewId(), ViewIDs::CIRRA_MOBILE_APP);
+        nav()->actionMenuSelectSig.add([&](const QString&) { ++announced; });
+        nav()->backToHome();
+        QCOMPARE(nav()->getCurrentViewId(), ViewIDs::CIRRA_MOBILE_APP);
         QCOMPARE(announced, 0);
-        nav->actionBackToHomeSig.add([&] { nav->setViewId(ViewIDs::HOME); });
-        nav->backToHome();
-        QCOMPARE(nav->getCurrentViewId(), ViewIDs::HOME);
+        nav()->actionBackToHomeSig.add([&] { nav()->setViewId(ViewIDs::HOME); });
+        nav()->backToHome();
+        QCOMPARE(nav()->getCurrentViewId(), ViewIDs::HOME);
     }
 
     void setViewIdAnnouncesNothing()
     {
         int announced = 0;
-        nav->actionMenuSelectSig.add([&](const QString&) { ++announced; });
-        nav->setViewId(ViewIDs::PROMO);
-        QCOMPARE(nav->getCurrentViewId(), ViewIDs::PROMO);
+        nav()->actionMenuSelectSig.add([&](const QString&) { ++announced; });
+        nav()->setViewId(ViewIDs::PROMO);
+        QCOMPARE(nav()->getCurrentViewId(), ViewIDs::PROMO);
         QCOMPARE(announced, 0);
     }
 
@@ -82,13 +77,13 @@ private slots:
     {
         Stage stage;
         int fired = 0;
-        timeOut->initTimeOutCounter(&stage, [&] { ++fired; });
-        QVERIFY(timeOut->isCounting());
+        timeOut()->initTimeOutCounter(&stage, [&] { ++fired; });
+        QVERIFY(timeOut()->isCounting());
         advance(4.9);
         QCOMPARE(fired, 0);
         advance(0.1);
         QCOMPARE(fired, 1);
-        QVERIFY(!timeOut->isCounting());
+        QVERIFY(!timeOut()->isCounting());
         // After firing, presses and time have no effect until it is started again.
         stage.tap({100, 100});
         advance(20);
@@ -105,7 +100,7 @@ private slots:
         deaf->setMouseEnabled(false);
         stage.addChild(deaf);
         int fired = 0;
-        timeOut->initTimeOutCounter(&stage, [&] { ++fired; });
+        timeOut()->initTimeOutCounter(&stage, [&] { ++fired; });
         advance(3);
         stage.pointerPress({50, 50});
         stage.pointerRelease({50, 50});
@@ -118,20 +113,20 @@ private slots:
     void killStopsAndANewStartReadsTheDelayAgain()
     {
         Stage stage;
-        timeOut->killTimeOutCounter();
+        timeOut()->killTimeOutCounter();
         int fired = 0;
-        timeOut->initTimeOutCounter(&stage, [&] { ++fired; });
+        timeOut()->initTimeOutCounter(&stage, [&] { ++fired; });
         advance(2);
-        timeOut->killTimeOutCounter();
-        QVERIFY(!timeOut->isCounting());
+        timeOut()->killTimeOutCounter();
+        QVERIFY(!timeOut()->isCounting());
         advance(10);
         QCOMPARE(fired, 0);
 
         setDelay(2);
         QString which;
-        timeOut->initTimeOutCounter(&stage, [&] { which = QStringLiteral("first"); });
+        timeOut()->initTimeOutCounter(&stage, [&] { which = QStringLiteral("first"); });
         // A second start keeps the running timer and replaces the operation.
-        timeOut->initTimeOutCounter(&stage, [&] { which = QStringLiteral("second"); });
+        timeOut()->initTimeOutCounter(&stage, [&] { which = QStringLiteral("second"); });
         advance(2);
         QCOMPARE(which, QStringLiteral("second"));
     }
@@ -141,8 +136,8 @@ private slots:
         Stage stage;
         setDelay(0);
         int fired = 0;
-        timeOut->initTimeOutCounter(&stage, [&] { ++fired; });
-        QVERIFY(!timeOut->isCounting());
+        timeOut()->initTimeOutCounter(&stage, [&] { ++fired; });
+        QVERIFY(!timeOut()->isCounting());
         advance(5);
         QCOMPARE(fired, 0);
     }

@@ -1,5 +1,8 @@
 #include "platform/Clock.h"
 #include "platform/Stage.h"
+#include "platform/Tween.h"
+#include "platform/media/VideoDisplay.h"
+#include "platform/media/VideoStream.h"
 #include "support/HomeFixture.h"
 #include "support/SignalRecorder.h"
 #include "tablet/android/components/AbstractBulletsContainerView.h"
@@ -17,6 +20,7 @@
 #include "tablet/android/models/TapCtaModel.h"
 #include "tablet/android/models/ViewIDs.h"
 #include "tablet/android/models/ViewModel.h"
+#include "tablet/android/views/AbstractPageInteractiveView.h"
 #include "tablet/android/views/AbstractPageView.h"
 
 #include <QtTest>
@@ -30,6 +34,38 @@ public:
     BackBtn* back() const { return backBtn; }
     DetailsToggleBtns* toggle() const { return detailsToggle; }
     LegalLabel* legal() const { return legalLabel; }
+};
+
+/// The skeleton of a new screen: it builds in its join hook (a tween on a plain child, a
+/// delayed call, a frame handler and a video child with its stream) and releases nothing
+/// itself. The stream is given its clip but not started: tearing down a player that is
+/// still opening its file costs about a second, too slow for a thousand rounds.
+class SkeletonPage : public AbstractSprite {
+public:
+    SkeletonPage() = default;
+    ChildPtr<DisplayObject> panel;
+    ChildPtr<VideoDisplay> video;
+
+protected:
+    void onAddedToStage() override
+    {
+        panel = addChild(new DisplayObject);
+        Tween::to(panel, 10, TweenVars().x(500));
+        Tween::delayedCall(
+            5, [this] { panel->setAlpha(0.5); }, this);
+        Clock::instance().frame.add([this] { panel->setY(panel->y() + 1); }, this);
+        auto* stream = new VideoStream(this);
+        auto* display = new VideoDisplay(160, 90);
+        display->attachStream(stream);
+        video = display;
+        addChild(display);
+    }
+};
+
+/// An interactive view that keeps every base entry and exit method.
+class PlainInteractiveView : public AbstractPageInteractiveView {
+public:
+    PlainInteractiveView() : AbstractPageInteractiveView(nullptr) {}
 };
 
 void advance(double s)
@@ -55,7 +91,8 @@ std::vector<ViewDetailsBulletModel> bulletModels(int n)
 {
     std::vector<ViewDetailsBulletModel> out;
     for (int i = 1; i <= n; ++i)
-        out.push_back({QStringLiteral("b%1").arg(i), QStringLiteral("Bullet %1").arg(i), QStringLiteral("Sub %1").arg(i)});
+        out.push_back({QStringLiteral("b%1").arg(i), QStringLiteral("Bullet %1").arg(i),
+                       QStringLiteral("Sub %1").arg(i)});
     return out;
 }
 
@@ -65,7 +102,7 @@ class TestPages : public QObject {
     Q_OBJECT
     std::unique_ptr<HomeFixture> fx;
     std::unique_ptr<Stage> stage;
-    NavigationController* nav = NavigationController::getInstance();
+    static NavigationController* nav() { return NavigationController::getInstance(); }
 
     ProbePage* open(int details, const QList<int>& withoutLegal = {})
     {
@@ -79,7 +116,7 @@ private slots:
     {
         fx = std::make_unique<HomeFixture>();
         stage = std::make_unique<Stage>();
-        nav->setViewId(ViewIDs::CIRRA_TV);
+        nav()->setViewId(ViewIDs::CIRRA_TV);
     }
     void cleanup()
     {
@@ -166,7 +203,7 @@ private slots:
         page->currentDetailsModel()->currentInteractionId = QStringLiteral("record_multiple_shows");
         page->animateIn(0, {});
         advance(0.3);
-        SignalRecorder<> back(nav->actionBackToHomeSig);
+        SignalRecorder<> back(nav()->actionBackToHomeSig);
         stage->tap(centre(page->back()));
         QVERIFY(!stage->inputEnabled());
         advance(HomeFixture::INTERACTION_DELAY - 0.05);
@@ -202,17 +239,70 @@ private slots:
 
         // Gone home before the delay ran out: nothing shows.
         page->addTapCta(hint);
-        nav->setViewId(ViewIDs::HOME);
+        nav()->setViewId(ViewIDs::HOME);
         advance(3);
         QVERIFY(childrenOf<TapCta>(holder).isEmpty());
 
         // An overlay that keeps the view id does not stop it.
-        nav->setViewId(ViewIDs::CIRRA_TV);
+        nav()->setViewId(ViewIDs::CIRRA_TV);
         page->addTapCta(hint);
         advance(3);
         QCOMPARE(childrenOf<TapCta>(holder).size(), 1);
         page->animateOut();
         QVERIFY(childrenOf<TapCta>(holder).isEmpty());
+    }
+
+    void exitAndEntryMethodsCallTheirCallbackOnce()
+    {
+        ProbePage* page = open(2);
+        int out = 0;
+        page->animateOut([&] { ++out; });
+        QCOMPARE(out, 0);
+        advance(AbstractPageView::ANIM_DURATION);
+        QCOMPARE(out, 1);
+        advance(1);
+        QCOMPARE(out, 1);
+
+        // The interactive view's base versions have nothing to animate: at once.
+        auto* view = new PlainInteractiveView;
+        stage->addChild(view);
+        int calls = 0;
+        view->detailsAnimateOut([&] { ++calls; });
+        view->detailsAnimateIn([&] { ++calls; });
+        view->animateIn(0.5, [&] { ++calls; });
+        view->animateOut(0.5, [&] { ++calls; });
+        QCOMPARE(calls, 4);
+        advance(1);
+        QCOMPARE(calls, 4);
+    }
+
+    void aNewScreenJoinsAndLeavesAThousandTimesWithoutLeaks()
+    {
+        // Settle what the fixture and the stage start, then count.
+        TestEnvironment::flushDeletes();
+        const int tweens = Tween::activeCount(); // first: the tween engine hooks on first use
+        const int nodes = DisplayObject::liveCount();
+        const int frameHandlers = Clock::instance().frame.numListeners();
+        const int tweenHandlers = Clock::instance().beforeFrame.numListeners();
+        const int calls = Clock::instance().pendingCount();
+        for (int i = 0; i < 1000; ++i) {
+            auto* page = new SkeletonPage;
+            stage->addChild(page);
+            QVERIFY(page->panel && page->video);
+            advance(Clock::FRAME_DURATION);
+            QVERIFY(Tween::isTweening(page->panel));
+            QPointer<DisplayObject> panel = page->panel.get();
+            stage->removeChild(page);
+            QVERIFY(!Tween::isTweening(panel));
+            advance(Clock::FRAME_DURATION);
+            TestEnvironment::flushDeletes();
+            QVERIFY(!panel);
+        }
+        QCOMPARE(DisplayObject::liveCount(), nodes);
+        QCOMPARE(Clock::instance().frame.numListeners(), frameHandlers);
+        QCOMPARE(Clock::instance().beforeFrame.numListeners(), tweenHandlers);
+        QCOMPARE(Clock::instance().pendingCount(), calls);
+        QCOMPARE(Tween::activeCount(), tweens);
     }
 
     void theBottomNavTracksTheDetailLeftAndTheOneChosen()

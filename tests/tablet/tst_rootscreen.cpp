@@ -1,11 +1,10 @@
-#include "ane/DesktopBackend.h"
 #include "ane/NativeExtension.h"
 #include "fps/fpsBox.h"
+#include "managers/TrackingManager.h"
+#include "models/TrackModel.h"
 #include "platform/Clock.h"
 #include "platform/Stage.h"
 #include "platform/Storage.h"
-#include "managers/TrackingManager.h"
-#include "models/TrackModel.h"
 #include "support/ConfigFixture.h"
 #include "support/StandInBackend.h"
 #include "support/TestEnvironment.h"
@@ -30,7 +29,10 @@ void advance(double s)
 
 QJsonArray queued(const char* kind)
 {
-    return QJsonDocument::fromJson(Storage::readFile(TrackingManager::queuePath())).object().value(QLatin1String(kind)).toArray();
+    return QJsonDocument::fromJson(Storage::readFile(TrackingManager::queuePath()))
+        .object()
+        .value(QLatin1String(kind))
+        .toArray();
 }
 
 } // namespace
@@ -39,11 +41,12 @@ class TestRootScreen : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<Stage> stage;
-    NavigationController* nav = NavigationController::getInstance();
+    static NavigationController* nav() { return NavigationController::getInstance(); }
 
     Cirra_Vedezoror_Rarizedeza* startUp(bool showFps = false)
     {
-        QJsonObject document = ConfigFixture::edited(ConfigFixture::document(), QStringLiteral("global.showFPS"), showFps);
+        QJsonObject document =
+            ConfigFixture::edited(ConfigFixture::document(), QStringLiteral("global.showFPS"), showFps);
         ConfigFixture::install(*env, document);
         auto* root = new Cirra_Vedezoror_Rarizedeza;
         stage->addChild(root);
@@ -57,10 +60,6 @@ private slots:
     void init()
     {
         env = std::make_unique<TestEnvironment>();
-        ConfigModel::resetInstance();
-        nav->actionMenuSelectSig.removeAll();
-        nav->actionBackToHomeSig.removeAll();
-        NativeExtension::getInstance()->setBackend(std::make_unique<DesktopBackend>());
         stage = std::make_unique<Stage>();
     }
     void cleanup()
@@ -117,14 +116,14 @@ private slots:
         Cirra_Vedezoror_Rarizedeza* root = startUp();
         advance(1.6);
         BundlesAvailabilityBtn* bundles = root->bundlesBtn();
-        nav->showView(viewId);
+        nav()->showView(viewId);
         QCOMPARE(bundles->x(), 1280 - bundles->width() - 50);
         QCOMPARE(bundles->y(), top ? 45.0 : 800 - bundles->height() - 65);
         advance(0.2);
         QCOMPARE(root->legalLabel()->alpha(), 0.0);
 
         advance(1);
-        nav->backToHome();
+        nav()->backToHome();
         QCOMPARE(bundles->alpha(), 0.0);
         QCOMPARE(bundles->y(), homeY(root));
         advance(0.45);

@@ -12,6 +12,7 @@
 #include "support/TestEnvironment.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
 #include "tablet/android/components/labels/AboutViewLabel.h"
+#include "tablet/android/controllers/AppContext.h"
 #include "tablet/android/models/ConfigModel.h"
 #include "tablet/android/views/ErrorView.h"
 
@@ -102,8 +103,6 @@ private slots:
     void init()
     {
         env = std::make_unique<TestEnvironment>();
-        ConfigModel::resetInstance();
-        NativeExtension::getInstance()->setBackend(std::make_unique<DesktopBackend>());
         stage = std::make_unique<Stage>();
     }
 
@@ -169,6 +168,14 @@ private slots:
         const QRectF label = views[0]->label()->getBounds();
         QVERIFY(qAbs(label.center().x() - 640) < 1 && qAbs(label.center().y() - 400) < 1);
         QCOMPARE(stage->snapshot().pixelColor(5, 5), QColor(Qt::black));
+        // Above it, larger, the sentence for whoever stands in front of the display.
+        const StyledLabel* notice = views[0]->noticeLabel();
+        QCOMPARE(notice->text(), ErrorView::UPDATING_NOTICE);
+        QVERIFY(*notice->defaultTextFormat().size > *views[0]->label()->defaultTextFormat().size);
+        const QRectF noticeBounds = notice->getBounds();
+        QVERIFY(qAbs(noticeBounds.center().x() - 640) < 1);
+        QCOMPARE(noticeBounds.bottom() + ErrorView::NOTICE_GAP, label.top());
+        QVERIFY(noticeBounds.top() > 0);
     }
 
     void theErrorScreenShowsTheMessageAsItStands_data()
@@ -243,8 +250,9 @@ private slots:
         QCOMPARE(events[0][QStringLiteral("label")].toString(), Application::version());
 
         // The next start finds the record up to date and leaves it alone.
+        stage.reset();
+        const AppContext nextStart;
         stage = std::make_unique<Stage>();
-        ConfigModel::resetInstance();
         QVERIFY(Storage::writeFile(DeviceLog::filePath(), ""));
         startUp();
         QVERIFY(anyLineContains(desktopLog(), QStringLiteral(",false,desktop")));
@@ -252,6 +260,7 @@ private slots:
         QVERIFY(!anyLineContains(desktopLog(), QStringLiteral("track new APK update")));
         QCOMPARE(readRecord(*env), expected);
         QCOMPARE(queuedEvents().size(), 1);
+        stage.reset();
     }
 
     void theRecordIsRewrittenOnlyForAnUpdatedApplication_data()
@@ -388,6 +397,7 @@ private slots:
         QVERIFY(!anyLineContains(log, QStringLiteral("storeID")));
         QVERIFY(!anyLineContains(log, QStringLiteral("initviews")));
         QVERIFY(!root->background());
+        QCOMPARE(views[0]->noticeLabel()->text(), ErrorView::BROKEN_CONTENT_NOTICE);
     }
 
     void aBrokenTrackingConfigurationShowsTheFault_data()
@@ -415,6 +425,7 @@ private slots:
         QVERIFY2(views[0]->message().contains(QStringLiteral("tracking configuration")) &&
                      views[0]->message().contains(fault),
                  qPrintable(views[0]->message()));
+        QCOMPARE(views[0]->noticeLabel()->text(), ErrorView::BROKEN_CONTENT_NOTICE);
         QVERIFY(!anyLineContains(desktopLog(), QStringLiteral("initviews")));
         QVERIFY(!root->background());
     }

@@ -1,4 +1,6 @@
 #include "platform/Stage.h"
+#include "platform/media/PictureLoader.h"
+#include "platform/media/VideoDisplay.h"
 #include "platform/media/VideoStatus.h"
 #include "support/SignalRecorder.h"
 #include "support/TestEnvironment.h"
@@ -6,8 +8,6 @@
 #include "tablet/android/components/HomePageFeatureVideoPlayer.h"
 #include "tablet/android/components/HomePageMenuVideoBtn.h"
 #include "tablet/android/models/ConfigModel.h"
-#include "platform/media/PictureLoader.h"
-#include "platform/media/VideoDisplay.h"
 
 #include <QtTest>
 
@@ -60,7 +60,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("clips");
         QTest::addColumn<QList<int>>("order");
-        QTest::newRow("two clips") << QStringList{SHORT_CLIP, SHORT_CLIP + QStringLiteral("?")} << QList<int>{1, 0};
+        QTest::newRow("two clips") << QStringList{SHORT_CLIP, SHORT_CLIP + QStringLiteral("?")}
+                                   << QList<int>{1, 0};
         QTest::newRow("one clip") << QStringList{SHORT_CLIP} << QList<int>{0, 0};
     }
 
@@ -136,7 +137,6 @@ private slots:
     {
         QFETCH(int, seconds);
         QFETCH(int, interval);
-        ConfigModel::resetInstance();
         ConfigModel::getInstance()->getGlobalModel()->secondsToCheckIfVideoStuck = seconds;
         // A stopped player's playhead stands still: after the first check records it,
         // every later check finds it stuck.
@@ -155,7 +155,6 @@ private slots:
 
     void aPlayingVideoIsNeverStuckAndPlayAgainDoesNotLoop()
     {
-        ConfigModel::resetInstance();
         ConfigModel::getInstance()->getGlobalModel()->secondsToCheckIfVideoStuck = 0;
         Stage stage;
         auto* player = new HomePageFeatureVideoPlayer(true, SHORT_CLIP);
@@ -176,7 +175,6 @@ private slots:
 
     void theHomeVideoStartsAgainAtTheEndOfTheFile()
     {
-        ConfigModel::resetInstance();
         ConfigModel::getInstance()->getGlobalModel()->secondsToCheckIfVideoStuck = 60;
         Stage stage;
         auto* player = new HomePageFeatureVideoPlayer(true, SHORT_CLIP);
@@ -189,7 +187,6 @@ private slots:
 
     void stopHidesAndResumeStartsAfterOneSecond()
     {
-        ConfigModel::resetInstance();
         ConfigModel::getInstance()->getGlobalModel()->secondsToCheckIfVideoStuck = 60;
         Stage stage;
         auto* player = new HomePageFeatureVideoPlayer(true, LONG_CLIP);

@@ -8,8 +8,8 @@
 #include "support/TestEnvironment.h"
 #include "support/ZipBuilder.h"
 #include "tablet/android/components/labels/StyledLabel.h"
-#include "utils/ZipUtil.h"
 #include "tablet/android/views/ZippedAssetDownloadView.h"
+#include "utils/ZipUtil.h"
 
 #include <QDir>
 #include <QtTest>
@@ -63,7 +63,11 @@ class TestZippedAssetDownloadView : public QObject {
         SignalRecorder<const QString&> failed(view->failedSig);
         view->load(isNewInstall, src(version), QString::number(current), QString::number(version),
                    QString::number(latest));
-        QTRY_COMPARE(complete.count() + failed.count(), 1);
+        QTRY_VERIFY(view->statusText().endsWith(ZippedAssetDownloadView::FINISHED_TEXT) ||
+                    failed.count() == 1);
+        // The bar catches up with the download on the clock.
+        Clock::instance().advance(ZippedAssetDownloadView::FILL_SECONDS + 2 * Clock::FRAME_DURATION);
+        QCOMPARE(complete.count() + failed.count(), 1);
     }
 
 private slots:
@@ -184,6 +188,29 @@ private slots:
         QCOMPARE(view->progress(), 1.0);
     }
 
+    void aCopyFasterThanAFrameStillFillsTheBarOnTheClock()
+    {
+        SignalRecorder<> complete(view->completeSig);
+        view->load(true, src(1), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"));
+        QTRY_VERIFY(view->statusText().endsWith(ZippedAssetDownloadView::FINISHED_TEXT));
+        QCOMPARE(view->progress(), 1.0);
+        QCOMPARE(view->shownProgress(), 0.0);
+        QCOMPARE(complete.count(), 0);
+        Clock::instance().advance(ZippedAssetDownloadView::FILL_SECONDS / 2);
+        QVERIFY(qAbs(view->shownProgress() - 0.5) < 0.1);
+        QCOMPARE(complete.count(), 0);
+        Clock::instance().advance(ZippedAssetDownloadView::FILL_SECONDS / 2);
+        QCOMPARE(view->shownProgress(), 1.0);
+        // The full bar shows for a frame, then the next step follows.
+        Clock::instance().advanceFrames(2);
+        QCOMPARE(complete.count(), 1);
+        // The next version's bar starts empty.
+        view->load(true, src(2), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("2"));
+        QCOMPARE(view->shownProgress(), 0.0);
+        QVERIFY(TestEnvironment::stepUntil([&] { return complete.count() == 2; }));
+        QCOMPARE(view->shownProgress(), 1.0);
+    }
+
     void aStalledDownloadShowsHowFarItGot()
     {
         const QByteArray archive = archiveFor(1, 300 * 1024);
@@ -192,6 +219,8 @@ private slots:
                    QStringLiteral("1"));
         QTRY_COMPARE(view->progress(), 0.25);
         QVERIFY(!view->isFailureShown());
+        Clock::instance().advance(ZippedAssetDownloadView::FILL_SECONDS * 0.25 + Clock::FRAME_DURATION);
+        QCOMPARE(view->shownProgress(), 0.25);
     }
 
     void aFailedDownloadShowsTheFailureText_data()
@@ -216,6 +245,14 @@ private slots:
         view->load(true, location, QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"));
         QTRY_COMPARE(failed.count(), 1);
         QVERIFY(view->isFailureShown());
+        // The reason goes under the status text, for staff.
+        QCOMPARE(view->failureReason(), std::get<0>(failed.last()));
+        const auto texts = labels(view);
+        QCOMPARE(texts.size(), size_t(3));
+        QVERIFY(texts[2]->y() > texts[0]->y() + texts[0]->height());
+        // Within the bar's width, on a few lines.
+        QVERIFY(texts[2]->width() > 320 && texts[2]->x() + texts[2]->width() <= 960.5);
+        QVERIFY(texts[2]->height() < 4 * 14 * 1.5);
         QCOMPARE(complete.count(), 0);
         QCOMPARE(view->statusText(), ZippedAssetDownloadView::WELCOME_TEXT);
         QVERIFY(!QFileInfo::exists(QDir(env->storageRoot()).filePath(QStringLiteral("cirra_assets"))));

@@ -26,15 +26,13 @@ public:
     static int VIEWPORT_H;
 
 protected:
-    void onRemovedFromStage() override;
-
     ViewDetailsModel* _model;
-    DisplayObject* _bg = nullptr;
-    BundlesViewTitleLabel* _titleLabelWhite = nullptr;
-    BundlesGridTopBar* _gridTopBar = nullptr;
-    DisplayObject* _gridContentContainer = nullptr;
-    DisplayObject* coontainerMask = nullptr;
+    ChildPtr<DisplayObject> _bg;
+    ChildPtr<BundlesViewTitleLabel> _titleLabelWhite;
+    ChildPtr<BundlesGridTopBar> _gridTopBar;
+    ChildPtr<DisplayObject> _gridContentContainer;
+    ChildPtr<DisplayObject> coontainerMask;
     std::unique_ptr<ScrollModel> scrollModel;
     std::unique_ptr<ScrollController> scrollController;
-    ScrollSliderView* sliderView = nullptr;
+    ChildPtr<ScrollSliderView> sliderView;
 };

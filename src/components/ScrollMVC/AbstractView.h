@@ -3,27 +3,19 @@
 #include "platform/DisplayObject.h"
 
 /// The base of the scroll view and the slider parts: a plain display container that
-/// runs init() when first added to the stage and destroy() when it leaves.
+/// runs init() when first added to the stage and destroy() each time it leaves.
 ///
-/// Order: onAddedToStage (once) subscribes to the removal and calls init();
-/// onRemovedFromStage calls destroy(), which calls removeAllEventListeners(). An override
-/// of onAddedToStage that does not call the base gets neither init() nor the removal call.
+/// Subclasses override init() and destroy() rather than the stage hooks; the tree calls
+/// the join hook once, so init() runs once. destroy() calls removeAllEventListeners().
 class AbstractView : public DisplayObject {
     Q_OBJECT
 public:
     AbstractView() = default;
 
 protected:
-    virtual void onAddedToStage();
+    void onAddedToStage() override { init(); }
     virtual void init() {}
-    virtual void onRemovedFromStage();
+    void onRemovedFromStage() override { destroy(); }
     virtual void removeAllEventListeners() {}
-    virtual void destroy();
-
-private:
-    void joinedStage() override;
-    void leavingStage() override;
-
-    bool _joined = false;
-    bool _watchingRemoval = false;
+    virtual void destroy() { removeAllEventListeners(); }
 };

@@ -119,6 +119,12 @@ void HttpRequest::onReadyRead()
 {
     armTimeout();
     takeArrivedBytes();
+    reportProgress();
+}
+
+void HttpRequest::reportProgress()
+{
+    _reportedBytes = _body.size();
     const QVariant length = _reply->header(QNetworkRequest::ContentLengthHeader);
     progress.dispatch(_body.size(), length.isValid() ? length.toLongLong() : -1);
 }
@@ -153,9 +159,15 @@ void HttpRequest::onReplyFinished()
     const bool http = _url.scheme().startsWith(QLatin1String("http"));
     result.status = http ? _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
     takeArrivedBytes();
-    result.body = std::exchange(_body, {});
     const bool httpOk = result.status == 0 || (result.status >= 200 && result.status < 300);
     result.ok = _reply->error() == QNetworkReply::NoError && httpOk;
+    if (result.ok && _body.size() != _reportedBytes) {
+        reportProgress();
+        // A progress handler may have aborted the request.
+        if (_done)
+            return;
+    }
+    result.body = std::exchange(_body, {});
     if (!result.ok && result.status != 0) {
         const QString reason = _reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         result.error = QStringLiteral("HTTP %1 %2 from %3").arg(result.status).arg(reason, where());

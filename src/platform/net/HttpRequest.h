@@ -55,7 +55,9 @@ public:
     /// Bytes of the answer's body received so far.
     qint64 bytesLoaded() const;
 
-    /// Bytes loaded, bytes total (-1 while the total is unknown).
+    /// Bytes loaded, bytes total (-1 while the total is unknown). A body that arrives
+    /// whole is reported once before finished (file replies read at once, so the bytes
+    /// are never reported as they arrive).
     Signal<qint64, qint64> progress;
     Signal<const Result&> finished;
     Signal<const Result&> failed;
@@ -67,6 +69,7 @@ private:
     void watch(QNetworkReply* reply);
     void armTimeout();
     void onReadyRead();
+    void reportProgress();
     void takeArrivedBytes();
     void onReplyFinished();
     void report(const Result& result);
@@ -79,5 +82,6 @@ private:
     bool _done = false;
     QPointer<QNetworkReply> _reply;
     QByteArray _body;
+    qint64 _reportedBytes = -1;
     quint64 _timeout = 0;
 };

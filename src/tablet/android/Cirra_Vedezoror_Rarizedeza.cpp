@@ -80,16 +80,16 @@ void Cirra_Vedezoror_Rarizedeza::checkVersion()
 
 void Cirra_Vedezoror_Rarizedeza::onError(const NativeExtensionEvent& event)
 {
-    showError(event.errorMsg);
+    showError(event.errorMsg, ErrorView::UPDATING_NOTICE);
 }
 
-void Cirra_Vedezoror_Rarizedeza::showError(const QString& message)
+void Cirra_Vedezoror_Rarizedeza::showError(const QString& message, const QString& notice)
 {
     log(QStringLiteral("error: ") + message);
     _ane->errorSig.remove(_errorSubscription);
     _ane->loadWithoutDownloadSig.remove(_loadSubscription);
     _ane->downloadSig.remove(_downloadSubscription);
-    addChild(new ErrorView(message));
+    addChild(new ErrorView(message, notice));
     stoppedSig.dispatch(message);
 }
 
@@ -199,7 +199,8 @@ bool Cirra_Vedezoror_Rarizedeza::loadConfig()
     const std::optional<QJsonObject> document = JsonFileUtil::readObject(file, &fault);
     if (!document || !_config->setConfigObj(*document, &fault)) {
         showError(QStringLiteral("The configuration document %1 cannot be used: %2.\n%3")
-                      .arg(DOCUMENT_FILE, fault, file));
+                      .arg(DOCUMENT_FILE, fault, file),
+                  ErrorView::BROKEN_CONTENT_NOTICE);
         return false;
     }
     const ConfigNode root(_config->configObj(), _config->assetsPath());
@@ -214,7 +215,7 @@ bool Cirra_Vedezoror_Rarizedeza::startTracking()
     const QString file = AssetPathManager::toLocalFile(_config->assetsPath() + TrackingManager::CONFIG_FILE);
     const QString fault = TrackingManager::initFromFile(this, file, _config->deviceId());
     if (!fault.isEmpty()) {
-        showError(fault);
+        showError(fault, ErrorView::BROKEN_CONTENT_NOTICE);
         return false;
     }
     trackUpdates();

@@ -97,7 +97,7 @@ private:
     void onBackToHome();
     /// Ends start-up on the error screen. It drops every status subscription, so no later
     /// status adds a second one.
-    void showError(const QString& message);
+    void showError(const QString& message, const QString& notice);
 
     StartMode _mode;
     ConfigModel* _config;

@@ -32,11 +32,3 @@ AbstractBtnBackground::AbstractBtnBackground(const QString& type, double w)
     _picture = new Bitmap(BitmapDataDrawHelper::makeCopy(&shape));
     addChild(_picture);
 }
-
-void AbstractBtnBackground::onRemovedFromStage()
-{
-    AbstractSprite::onRemovedFromStage();
-    if (_picture)
-        _picture->dispose();
-    removeChild(std::exchange(_picture, nullptr));
-}

@@ -22,8 +22,6 @@ public:
     Bitmap* picture() const { return _picture; }
 
 protected:
-    void onRemovedFromStage() override;
-
 private:
     Bitmap* _picture;
 };

@@ -26,8 +26,9 @@ AbstractBulletsContainerView::AbstractBulletsContainerView(const std::vector<Vie
 void AbstractBulletsContainerView::animateIn(double delay)
 {
     for (size_t i = 0; i < _bullets.size(); ++i)
-        Tween::to(_bullets[i], DURATION,
-                  TweenVars().autoAlpha(1).y(_restY[i]).delay(delay + double(i) * STAGGER).ease(Ease::quadOut));
+        Tween::to(
+            _bullets[i], DURATION,
+            TweenVars().autoAlpha(1).y(_restY[i]).delay(delay + double(i) * STAGGER).ease(Ease::quadOut));
 }
 
 void AbstractBulletsContainerView::animateOut(double delay)
@@ -35,7 +36,10 @@ void AbstractBulletsContainerView::animateOut(double delay)
     const size_t n = _bullets.size();
     for (size_t i = 0; i < n; ++i)
         Tween::to(_bullets[i], DURATION,
-                  TweenVars().autoAlpha(0).y(_bullets[i]->y() + SINK).delay(delay + double(n - 1 - i) * STAGGER)
+                  TweenVars()
+                      .autoAlpha(0)
+                      .y(_bullets[i]->y() + SINK)
+                      .delay(delay + double(n - 1 - i) * STAGGER)
                       .ease(Ease::quadOut));
 }
 
@@ -54,11 +58,7 @@ void AbstractBulletsContainerView::setToggleBtn(const QString& id)
     }
 }
 
-void AbstractBulletsContainerView::onRemovedFromStage()
+GenericBullet* AbstractBulletsContainerView::selected() const
 {
-    _selected = nullptr;
-    _bullets.clear();
-    removeChildren();
-    selectSig.removeAll();
-    AbstractSprite::onRemovedFromStage();
+    return _selected;
 }

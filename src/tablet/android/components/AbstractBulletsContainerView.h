@@ -25,15 +25,13 @@ public:
     virtual void animateOut(double delay = 0);
     virtual void setToggleBtn(const QString& id);
     const std::vector<GenericBullet*>& bullets() const { return _bullets; }
-    GenericBullet* selected() const { return _selected; }
+    GenericBullet* selected() const;
 
     Signal<const QString&> selectSig;
 
 protected:
-    void onRemovedFromStage() override;
-
 private:
     std::vector<GenericBullet*> _bullets;
     std::vector<double> _restY;
-    GenericBullet* _selected = nullptr;
+    ChildPtr<GenericBullet> _selected;
 };

@@ -62,15 +62,3 @@ void AbstractButton::layoutBackward()
                         (_label->height() - _arrow->height()) / 2);
     centreGroup();
 }
-
-void AbstractButton::onRemovedFromStage()
-{
-    AbstractSprite::onRemovedFromStage();
-    if (_labelContainer) {
-        _labelContainer->removeChild(std::exchange(_label, nullptr));
-        if (_arrow)
-            _arrow->dispose();
-        _labelContainer->removeChild(std::exchange(_arrow, nullptr));
-    }
-    removeChild(std::exchange(_btnBg, nullptr));
-}

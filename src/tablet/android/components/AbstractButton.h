@@ -36,12 +36,11 @@ protected:
     /// The back arrow left of the label; the group is centred by its width from the
     /// label's left edge, so it sits left of centre by the arrow's width and the gap.
     virtual void layoutBackward();
-    void onRemovedFromStage() override;
 
-    AbstractTextField* _label = nullptr;
-    AbstractBtnBackground* _btnBg = nullptr;
-    Bitmap* _arrow = nullptr;
-    DisplayObject* _labelContainer = nullptr;
+    ChildPtr<AbstractTextField> _label;
+    ChildPtr<AbstractBtnBackground> _btnBg;
+    ChildPtr<Bitmap> _arrow;
+    ChildPtr<DisplayObject> _labelContainer;
 
 private:
     void makeGroup(const QString& arrowPicture);

@@ -6,7 +6,8 @@
 #include "tablet/android/components/BottomNavBtn.h"
 #include "tablet/android/models/ViewDetailsModel.h"
 
-BottomNav::BottomNav(const QString& viewId, const std::vector<std::shared_ptr<ViewDetailsModel>>& details, bool showTopDivider)
+BottomNav::BottomNav(const QString& viewId, const std::vector<std::shared_ptr<ViewDetailsModel>>& details,
+                     bool showTopDivider)
     : _viewId(viewId), _details(details), _showTopDivider(showTopDivider)
 {
     if (!_details.empty())
@@ -60,12 +61,4 @@ void BottomNav::handleButtonToggle(const QString& id)
         Tween::to(_bar, BAR_SLIDE, TweenVars().x(button->x()).scaleX(button->width()).ease(Ease::strongOut));
         return;
     }
-}
-
-void BottomNav::onRemovedFromStage()
-{
-    _buttons.clear();
-    _bar = nullptr;
-    removeChildren();
-    AbstractSprite::onRemovedFromStage();
 }

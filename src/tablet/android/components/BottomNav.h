@@ -1,7 +1,7 @@
 #pragma once
 
-#include <memory>
 #include "abstracts/AbstractSprite.h"
+#include <memory>
 
 #include <vector>
 
@@ -22,7 +22,8 @@ public:
     static constexpr quint32 DIVIDER_COLOR = 0xCCCCCC;
     static constexpr double BAR_SLIDE = 0.3;
 
-    BottomNav(const QString& viewId, const std::vector<std::shared_ptr<ViewDetailsModel>>& details, bool showTopDivider = true);
+    BottomNav(const QString& viewId, const std::vector<std::shared_ptr<ViewDetailsModel>>& details,
+              bool showTopDivider = true);
 
     void handleButtonToggle(const QString& id);
     const QString& previousId() const { return _previousId; }
@@ -31,7 +32,6 @@ public:
 
 protected:
     void onAddedToStage() override;
-    void onRemovedFromStage() override;
 
 private:
     void onPress(BottomNavBtn* button);
@@ -40,6 +40,6 @@ private:
     std::vector<std::shared_ptr<ViewDetailsModel>> _details;
     bool _showTopDivider;
     QString _previousId;
-    DisplayObject* _bar = nullptr;
+    ChildPtr<DisplayObject> _bar;
     std::vector<BottomNavBtn*> _buttons;
 };

@@ -30,12 +30,3 @@ double CloseBtn::touchRadius() const
 {
     return _pictureSize.width();
 }
-
-void CloseBtn::onRemovedFromStage()
-{
-    AbstractSprite::onRemovedFromStage();
-    click.removeAll();
-    if (_picture)
-        _picture->dispose();
-    removeChild(std::exchange(_picture, nullptr));
-}

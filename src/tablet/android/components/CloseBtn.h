@@ -20,8 +20,6 @@ public:
     Signal<PointerEvent&> click;
 
 protected:
-    void onRemovedFromStage() override;
-
 private:
     Bitmap* _picture;
     QSizeF _pictureSize;

@@ -7,7 +7,8 @@
 #include "tablet/android/components/labels/DetailsContentTitleLabel.h"
 #include "tablet/android/models/ViewDetailsModel.h"
 
-DetailsContentContainer::DetailsContentContainer(std::shared_ptr<ViewDetailsModel> model) : _model(std::move(model))
+DetailsContentContainer::DetailsContentContainer(std::shared_ptr<ViewDetailsModel> model)
+    : _model(std::move(model))
 {
     setObjectName(QStringLiteral("DetailsContentContainer"));
 }
@@ -33,9 +34,11 @@ void DetailsContentContainer::loadLogo(const QString& source, bool addAtOnce)
 {
     _detailsLogo = new PictureLoader(true);
     _detailsLogo->completed.addOnce([this](const QImage&) { loadComplete(); }, this);
-    _detailsLogo->failed.addOnce([this](const QString& message) {
-        _ane->log(objectName(), QStringLiteral("logo not shown, panel left without text: ") + message);
-    }, this);
+    _detailsLogo->failed.addOnce(
+        [this](const QString& message) {
+            _ane->log(objectName(), QStringLiteral("logo not shown, panel left without text: ") + message);
+        },
+        this);
     if (addAtOnce)
         addChild(_detailsLogo);
     _detailsLogo->load(source);
@@ -80,16 +83,4 @@ void DetailsContentContainer::initDesc()
     _detailsDesc = new DetailsContentDesc(_model->desc);
     placeBelow(_detailsDesc, _detailsHeader, _spacing.headerToDesc);
     addChild(_detailsDesc);
-}
-
-void DetailsContentContainer::onRemovedFromStage()
-{
-    if (_detailsLogo)
-        _detailsLogo->unload();
-    removeChildren();
-    _detailsLogo = nullptr;
-    _detailsTitle = nullptr;
-    _detailsHeader = nullptr;
-    _detailsDesc = nullptr;
-    AbstractSprite::onRemovedFromStage();
 }

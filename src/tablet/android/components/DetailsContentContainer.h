@@ -1,7 +1,7 @@
 #pragma once
 
-#include <memory>
 #include "abstracts/AbstractSprite.h"
+#include <memory>
 
 class DetailsContentDesc;
 class DetailsContentHeaderLabel;
@@ -21,7 +21,6 @@ public:
 
 protected:
     void onAddedToStage() override;
-    void onRemovedFromStage() override;
 
     virtual void initLogo();
     virtual void loadComplete();
@@ -42,8 +41,8 @@ protected:
     Spacing _spacing{5, 70, 0};
 
     std::shared_ptr<ViewDetailsModel> _model;
-    PictureLoader* _detailsLogo = nullptr;
-    DetailsContentTitleLabel* _detailsTitle = nullptr;
-    DetailsContentHeaderLabel* _detailsHeader = nullptr;
-    DetailsContentDesc* _detailsDesc = nullptr;
+    ChildPtr<PictureLoader> _detailsLogo;
+    ChildPtr<DetailsContentTitleLabel> _detailsTitle;
+    ChildPtr<DetailsContentHeaderLabel> _detailsHeader;
+    ChildPtr<DetailsContentDesc> _detailsDesc;
 };

@@ -45,9 +45,3 @@ void DetailsToggleBtn::hideSelect()
 {
     showBackground(false);
 }
-
-void DetailsToggleBtn::onRemovedFromStage()
-{
-    _bg->dispose();
-    AbstractSprite::onRemovedFromStage();
-}

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
 #include "abstracts/AbstractSprite.h"
 #include "platform/PointerEvent.h"
+#include <memory>
 
 class Bitmap;
 class DetailsToggleBtnLabel;
@@ -26,13 +26,11 @@ public:
     Signal<PointerEvent&> click;
 
 protected:
-    void onRemovedFromStage() override;
-
 private:
     void showBackground(bool selected);
 
     std::shared_ptr<ViewDetailsModel> _model;
-    Bitmap* _bg = nullptr;
-    DetailsToggleBtnLabel* _label = nullptr;
+    ChildPtr<Bitmap> _bg;
+    ChildPtr<DetailsToggleBtnLabel> _label;
     bool _selected = false;
 };

@@ -62,11 +62,3 @@ void DetailsToggleBtns::handleButtonToggle(const QString& id)
         return;
     }
 }
-
-void DetailsToggleBtns::onRemovedFromStage()
-{
-    _leftCap->dispose();
-    _rightCap->dispose();
-    _buttons.clear();
-    AbstractSprite::onRemovedFromStage();
-}

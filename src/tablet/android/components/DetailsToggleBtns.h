@@ -1,7 +1,7 @@
 #pragma once
 
-#include <memory>
 #include "abstracts/AbstractSprite.h"
+#include <memory>
 
 #include <vector>
 
@@ -25,12 +25,10 @@ public:
     Signal<std::shared_ptr<ViewDetailsModel>> toggleSig;
 
 protected:
-    void onRemovedFromStage() override;
-
 private:
     void setCaps(bool leftPressed, bool rightPressed);
 
-    Bitmap* _leftCap = nullptr;
-    Bitmap* _rightCap = nullptr;
+    ChildPtr<Bitmap> _leftCap;
+    ChildPtr<Bitmap> _rightCap;
     std::vector<DetailsToggleBtn*> _buttons;
 };

@@ -7,7 +7,8 @@
 #include "tablet/android/models/ViewDetailsBulletModel.h"
 
 GenericBullet::GenericBullet(const ViewDetailsBulletModel& model)
-    : _model(std::move(model)), _radioOn(new Bitmap(BuiltinPictures::get(QStringLiteral("radioToggleON.png")))),
+    : _model(std::move(model)),
+      _radioOn(new Bitmap(BuiltinPictures::get(QStringLiteral("radioToggleON.png")))),
       _radioOff(new Bitmap(BuiltinPictures::get(QStringLiteral("radioToggleOFF.png"))))
 {
     auto* title = new BulletTitle(model.title);
@@ -41,11 +42,4 @@ void GenericBullet::toggle()
 bool GenericBullet::isOn() const
 {
     return _radioOn->isVisible();
-}
-
-void GenericBullet::onRemovedFromStage()
-{
-    _radioOn->dispose();
-    _radioOff->dispose();
-    AbstractSprite::onRemovedFromStage();
 }

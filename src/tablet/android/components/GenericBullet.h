@@ -26,8 +26,6 @@ public:
     Signal<PointerEvent&> click;
 
 protected:
-    void onRemovedFromStage() override;
-
 private:
     ViewDetailsBulletModel _model;
     Bitmap* _radioOn;

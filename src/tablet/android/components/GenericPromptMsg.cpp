@@ -30,17 +30,18 @@ void GenericPromptMsg::placeSigns()
 {
     const QRectF c = circle();
     addSign->setPosition(c.right() + SIGN_GAP, c.center().y() - addSign->height() / 2);
-    minusSign->setPosition(c.left() - SIGN_GAP - minusSign->width(), c.center().y() - minusSign->height() / 2);
+    minusSign->setPosition(c.left() - SIGN_GAP - minusSign->width(),
+                           c.center().y() - minusSign->height() / 2);
 }
 
-void GenericPromptMsg::dropLabel(TvRecordShowPromptCopy*& label)
+void GenericPromptMsg::dropLabel(TvRecordShowPromptCopy* label)
 {
-    if (label)
-        removeChild(label);
-    label = nullptr;
+    // A removed label reads null in its ChildPtr from now on.
+    removeChild(label);
 }
 
-void GenericPromptMsg::update(const QString& s1, const std::optional<QString>& n, const std::optional<QString>& s2)
+void GenericPromptMsg::update(const QString& s1, const std::optional<QString>& n,
+                              const std::optional<QString>& s2)
 {
     if (!_bg) {
         _bg = new Bitmap(BuiltinPictures::get(QStringLiteral("tvRecordShowPromptBg.png")), true);
@@ -91,13 +92,4 @@ void GenericPromptMsg::hideMinus()
 void GenericPromptMsg::showMinus()
 {
     minusSign->setVisible(true);
-}
-
-void GenericPromptMsg::onRemovedFromStage()
-{
-    _plus->dispose();
-    _minus->dispose();
-    if (_bg)
-        _bg->dispose();
-    AbstractSprite::onRemovedFromStage();
 }

@@ -30,22 +30,20 @@ public:
     void hideMinus();
     void showMinus();
 
-    DisplayObject* addSign = nullptr;
-    DisplayObject* minusSign = nullptr;
+    ChildPtr<DisplayObject> addSign;
+    ChildPtr<DisplayObject> minusSign;
 
 protected:
-    void onRemovedFromStage() override;
-
 private:
     static DisplayObject* makeSign(Bitmap* picture, bool visible);
     void placeSigns();
-    void dropLabel(TvRecordShowPromptCopy*& label);
+    void dropLabel(TvRecordShowPromptCopy* label);
     QRectF circle() const;
 
     Bitmap* _plus;
     Bitmap* _minus;
-    Bitmap* _bg = nullptr;
-    TvRecordShowPromptCopy* _copy = nullptr;
-    TvRecordShowPromptCopy* _number = nullptr;
-    TvRecordShowPromptCopy* _copy2 = nullptr;
+    ChildPtr<Bitmap> _bg;
+    ChildPtr<TvRecordShowPromptCopy> _copy;
+    ChildPtr<TvRecordShowPromptCopy> _number;
+    ChildPtr<TvRecordShowPromptCopy> _copy2;
 };

@@ -44,10 +44,12 @@ HomePageMenuVideoBtn::HomePageMenuVideoBtn(const QString& location, const QStrin
     if (!_vSrc.isEmpty() && _vSrc.front().contains(QLatin1String(".png"))) {
         _picture = new PictureLoader(true);
         _picture->setPos(_videoArea.topLeft());
-        _picture->completed.add([this](const QImage&) {
-            _picture->setWidth(VIDEO_W);
-            _picture->setHeight(VIDEO_H);
-        }, this);
+        _picture->completed.add(
+            [this](const QImage&) {
+                _picture->setWidth(VIDEO_W);
+                _picture->setHeight(VIDEO_H);
+            },
+            this);
         _picture->failed.add([this](const QString& message) { _ane->log(objectName(), message); }, this);
         addChild(_picture);
         _picture->load(_vSrc.front());
@@ -112,8 +114,9 @@ void HomePageMenuVideoBtn::seek(double seconds)
 void HomePageMenuVideoBtn::onRemovedFromStage()
 {
     _stream.close();
-    if (_picture)
-        _picture->unload();
-    _frame->dispose();
-    AbstractSprite::onRemovedFromStage();
+}
+
+bool HomePageMenuVideoBtn::showsPicture() const
+{
+    return _picture != nullptr;
 }

@@ -29,7 +29,7 @@ public:
     void pauseVideo();
     void resumeVideo();
     void seek(double seconds);
-    bool showsPicture() const { return _picture != nullptr; }
+    bool showsPicture() const;
     int currentClip() const { return _srcCnt; }
     VideoStream* stream() { return &_stream; }
 
@@ -52,9 +52,9 @@ private:
     QStringList _vSrc;
     int _srcCnt = 0;
     bool _loop;
-    Bitmap* _frame = nullptr;
+    ChildPtr<Bitmap> _frame;
     QRectF _videoArea;
     VideoStream _stream;
-    VideoDisplay* _video = nullptr;
-    PictureLoader* _picture = nullptr;
+    ChildPtr<VideoDisplay> _video;
+    ChildPtr<PictureLoader> _picture;
 };

@@ -20,14 +20,3 @@ void RadioButton::toggle(bool on)
     if (_dot)
         _dot->setVisible(on);
 }
-
-void RadioButton::onRemovedFromStage()
-{
-    AbstractSprite::onRemovedFromStage();
-    for (Bitmap* picture : {std::exchange(_ring, nullptr), std::exchange(_dot, nullptr)}) {
-        if (picture) {
-            picture->dispose();
-            removeChild(picture);
-        }
-    }
-}

@@ -17,10 +17,9 @@ public:
 
 protected:
     void onAddedToStage() override;
-    void onRemovedFromStage() override;
 
 private:
-    Bitmap* _ring = nullptr;
-    Bitmap* _dot = nullptr;
+    ChildPtr<Bitmap> _ring;
+    ChildPtr<Bitmap> _dot;
     bool _on = false;
 };

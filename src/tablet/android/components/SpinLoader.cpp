@@ -25,13 +25,3 @@ void SpinLoader::turn()
 {
     _spinner->setRotationZ(_spinner->rotationZ() + ButtonStyles::LOADER_DEGREES_PER_FRAME);
 }
-
-void SpinLoader::onRemovedFromStage()
-{
-    // The frame handler is guarded by this component and goes with its timed work.
-    AbstractSprite::onRemovedFromStage();
-    if (_picture)
-        _picture->dispose();
-    _picture = nullptr;
-    removeChild(std::exchange(_spinner, nullptr));
-}

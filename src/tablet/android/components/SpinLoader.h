@@ -16,11 +16,10 @@ public:
 
 protected:
     void onAddedToStage() override;
-    void onRemovedFromStage() override;
 
 private:
     void turn();
 
-    DisplayObject* _spinner = nullptr;
-    Bitmap* _picture = nullptr;
+    ChildPtr<DisplayObject> _spinner;
+    ChildPtr<Bitmap> _picture;
 };

@@ -15,7 +15,7 @@ struct WiggleStep {
 
 constexpr double POP_DURATION = 0.3;
 constexpr WiggleStep WIGGLE[] = {
-    {10, 0.3, 1.0, Ease::quadOut}, {-8, 0.3, 1.4, Ease::quadIn},   {10, 0.26, 1.7, Ease::quadOut},
+    {10, 0.3, 1.0, Ease::quadOut},  {-8, 0.3, 1.4, Ease::quadIn},   {10, 0.26, 1.7, Ease::quadOut},
     {-5, 0.26, 1.96, Ease::quadIn}, {10, 0.2, 2.16, Ease::quadOut}, {0, 0.2, 2.36, Ease::quadIn},
 };
 
@@ -37,10 +37,12 @@ void TapCta::onAddedToStage()
     setScaleXY(0);
     _scaleTween = Tween::to(this, POP_DURATION, TweenVars().scale(1).ease(Ease::backOut));
     _screen = stage();
-    _pressSubscription = _screen->stageMouseDown.addOnce([this](PointerEvent&) {
-        _pressSubscription = 0;
-        animateOut();
-    }, this);
+    _pressSubscription = _screen->stageMouseDown.addOnce(
+        [this](PointerEvent&) {
+            _pressSubscription = 0;
+            animateOut();
+        },
+        this);
     wiggle();
 }
 
@@ -60,13 +62,8 @@ void TapCta::animateOut()
 
 void TapCta::onRemovedFromStage()
 {
+    // The press handler sits on the stage, which the tree does not release.
     if (_screen && _pressSubscription)
         _screen->stageMouseDown.remove(_pressSubscription);
     _pressSubscription = 0;
-    Tween::killTweensOf(_inner);
-    _icon->dispose();
-    removeChildren();
-    _inner = nullptr;
-    _icon = nullptr;
-    AbstractSprite::onRemovedFromStage();
 }

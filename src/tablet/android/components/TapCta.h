@@ -28,8 +28,8 @@ private:
     void wiggle();
 
     QString _copy;
-    DisplayObject* _inner = nullptr;
-    Bitmap* _icon = nullptr;
+    ChildPtr<DisplayObject> _inner;
+    ChildPtr<Bitmap> _icon;
     Tween::Handle _scaleTween = 0;
     QPointer<Stage> _screen;
     Signal<PointerEvent&>::Id _pressSubscription = 0;

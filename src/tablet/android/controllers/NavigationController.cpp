@@ -2,8 +2,12 @@
 
 NavigationController* NavigationController::getInstance()
 {
-    static NavigationController instance;
-    return &instance;
+    // Outside any app context (tests of lower layers) one instance of its own answers.
+    if (!s_current) {
+        static NavigationController fallback;
+        return &fallback;
+    }
+    return s_current;
 }
 
 void NavigationController::showView(const QString& viewId)

@@ -9,6 +9,7 @@
 /// first, the root screen second).
 class NavigationController {
 public:
+    /// The navigation of the current AppContext.
     static NavigationController* getInstance();
 
     /// Makes `viewId` current, then announces it (also when it already was current).
@@ -22,6 +23,8 @@ public:
     Signal<> actionBackToHomeSig;
 
 private:
+    friend class AppContext;
     NavigationController() = default;
+    static inline NavigationController* s_current = nullptr;
     QString _viewId;
 };

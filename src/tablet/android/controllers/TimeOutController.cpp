@@ -8,8 +8,19 @@
 
 TimeOutController* TimeOutController::getInstance()
 {
-    static TimeOutController instance;
-    return &instance;
+    // Outside any app context (tests of lower layers) one instance of its own answers.
+    if (!s_current) {
+        static TimeOutController fallback;
+        return &fallback;
+    }
+    return s_current;
+}
+
+TimeOutController::TimeOutController() = default;
+
+TimeOutController::~TimeOutController()
+{
+    killTimeOutCounter();
 }
 
 void TimeOutController::initTimeOutCounter(Stage* screen, std::function<void()> onTimeOut)
@@ -22,8 +33,9 @@ void TimeOutController::initTimeOutCounter(Stage* screen, std::function<void()> 
     if (!_timer) {
         const int seconds = ConfigModel::getInstance()->getGlobalModel()->secondsOfGoBackTimeOutDelay;
         if (seconds <= 0) {
-            NativeExtension::getInstance()->log(QStringLiteral("TimeOutController"),
-                                                QStringLiteral("no go-back time-out configured (%1 s); not counting").arg(seconds));
+            NativeExtension::getInstance()->log(
+                QStringLiteral("TimeOutController"),
+                QStringLiteral("no go-back time-out configured (%1 s); not counting").arg(seconds));
             killTimeOutCounter();
             return;
         }

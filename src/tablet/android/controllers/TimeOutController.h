@@ -16,7 +16,9 @@ class Timer;
 /// for the configured go-back delay. Every press anywhere restarts it from zero.
 class TimeOutController {
 public:
+    /// The countdown of the current AppContext.
     static TimeOutController* getInstance();
+    ~TimeOutController();
 
     /// Starts (or restarts) the countdown on `screen`; `onTimeOut` replaces any earlier one.
     /// The delay is read from the global settings when the timer is made. Without a
@@ -27,7 +29,9 @@ public:
     bool isCounting() const { return _timer != nullptr; }
 
 private:
-    TimeOutController() = default;
+    friend class AppContext;
+    TimeOutController();
+    static inline TimeOutController* s_current = nullptr;
     void restart();
     void timeOut();
 

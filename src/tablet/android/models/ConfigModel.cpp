@@ -14,12 +14,6 @@
 #include "tablet/android/models/ViewIDs.h"
 
 namespace {
-std::unique_ptr<ConfigModel>& instanceSlot()
-{
-    static std::unique_ptr<ConfigModel> instance;
-    return instance;
-}
-
 using Bullet = ViewDetailsBulletModel;
 const ConfigFields<Bullet> bulletFields{
     ConfigFields<Bullet>::text(QStringLiteral("title"), &Bullet::title),
@@ -132,15 +126,12 @@ const S viewSectionFields{
 
 ConfigModel* ConfigModel::getInstance()
 {
-    auto& instance = instanceSlot();
-    if (!instance)
-        instance = std::make_unique<ConfigModel>();
-    return instance.get();
-}
-
-void ConfigModel::resetInstance()
-{
-    instanceSlot() = std::make_unique<ConfigModel>();
+    // Outside any app context (tests of lower layers) one instance of its own answers.
+    if (!s_current) {
+        static ConfigModel fallback;
+        return &fallback;
+    }
+    return s_current;
 }
 
 ConfigModel::ConfigModel() : ConfigModel(AssetPathManager::getAssetsPath()) {}

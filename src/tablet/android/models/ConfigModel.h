@@ -24,9 +24,8 @@ public:
     /// The local store that holds the provisioned store id.
     static inline const QString STORE_NAME = QStringLiteral("com.tavro.belmora.cirra.tablet");
 
+    /// The configuration of the current app context.
     static ConfigModel* getInstance();
-    /// Replaces the instance by a new one (tests); records of the old one go with it.
-    static void resetInstance();
 
     /// Takes the content folder location once (AssetPathManager::getAssetsPath()).
     ConfigModel();
@@ -53,6 +52,8 @@ public:
     const QString& assetsPath() const { return _assetsPath; }
 
 private:
+    friend class AppContext;
+    static inline ConfigModel* s_current = nullptr;
     void readGlobal(const ConfigNode& global);
     void readPromo(const ConfigNode& promo);
     std::shared_ptr<ViewModel> parseTvData(const ConfigNode& section) const;

@@ -3,7 +3,10 @@
 #include "tablet/android/components/FeatureVideoPlayer.h"
 #include "tablet/android/models/ViewDetailsModel.h"
 
-AbstractPageMediaView::AbstractPageMediaView(std::shared_ptr<ViewDetailsModel> model) : model(std::move(model)) {}
+AbstractPageMediaView::AbstractPageMediaView(std::shared_ptr<ViewDetailsModel> model)
+    : model(std::move(model))
+{
+}
 
 AbstractPageMediaView::~AbstractPageMediaView() = default;
 
@@ -46,9 +49,6 @@ void AbstractPageMediaView::stopVideo()
 
 void AbstractPageMediaView::onRemovedFromStage()
 {
+    // The player is not a display component: stop its video here.
     featureVideoPlayer.reset();
-    removeChildren();
-    mediaContainer = nullptr;
-    masker = nullptr;
-    AbstractSprite::onRemovedFromStage();
 }

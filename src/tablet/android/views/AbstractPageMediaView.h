@@ -28,7 +28,7 @@ protected:
     void onRemovedFromStage() override;
 
     std::shared_ptr<ViewDetailsModel> model;
-    DisplayObject* mediaContainer = nullptr;
-    DisplayObject* masker = nullptr;
+    ChildPtr<DisplayObject> mediaContainer;
+    ChildPtr<DisplayObject> masker;
     std::unique_ptr<FeatureVideoPlayer> featureVideoPlayer;
 };

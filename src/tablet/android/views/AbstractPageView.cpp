@@ -93,8 +93,9 @@ void AbstractPageView::animateIn(double delay, std::function<void()> callback)
     }
 }
 
-void AbstractPageView::animateOut(std::function<void()>)
+void AbstractPageView::animateOut(std::function<void()> callback)
 {
+    const bool fades = backBtn || detailsToggle || legalLabel;
     if (backBtn)
         Tween::to(backBtn, ANIM_DURATION, TweenVars().alpha(0));
     if (detailsToggle)
@@ -104,6 +105,12 @@ void AbstractPageView::animateOut(std::function<void()>)
     if (legalLabel)
         Tween::to(legalLabel, ANIM_DURATION, TweenVars().y(legalLabel->y() + LEGAL_RISE).alpha(0));
     TimeOutController::getInstance()->killTimeOutCounter();
+    if (!callback)
+        return;
+    if (fades)
+        Tween::delayedCall(ANIM_DURATION, std::move(callback), this);
+    else
+        callback();
 }
 
 void AbstractPageView::onBackBtnClick(PointerEvent&)
@@ -178,13 +185,6 @@ void AbstractPageView::killTapCta()
 
 void AbstractPageView::onRemovedFromStage()
 {
+    // The tap hint is a sibling in the parent, outside what the tree releases with this page.
     killTapCta();
-    removeChildren();
-    backBtn = nullptr;
-    detailsToggle = nullptr;
-    legalLabel = nullptr;
-    interactiveView = nullptr;
-    contentContainer = nullptr;
-    mediaView = nullptr;
-    AbstractSprite::onRemovedFromStage();
 }

@@ -46,7 +46,8 @@ public:
     virtual void setDetailsTo(const std::shared_ptr<ViewDetailsModel>& detail);
     virtual void hideBackBtn();
     virtual void animateIn(double delay = 0, std::function<void()> callback = {});
-    /// The base version does not call `callback`.
+    /// Fades the frame out and stops the time-out; calls `callback` once the fade has
+    /// ended, at once when nothing is shown to fade (dropped if the page leaves the stage first).
     virtual void animateOut(std::function<void()> callback = {});
     virtual void stopAllVideos() {}
     virtual void resumeAllVideos() {}
@@ -63,15 +64,15 @@ protected:
     void onRemovedFromStage() override;
 
     std::shared_ptr<ViewModel> model;
-    BackBtn* backBtn = nullptr;
-    DetailsToggleBtns* detailsToggle = nullptr;
-    LegalLabel* legalLabel = nullptr;
+    ChildPtr<BackBtn> backBtn;
+    ChildPtr<DetailsToggleBtns> detailsToggle;
+    ChildPtr<LegalLabel> legalLabel;
     std::shared_ptr<ViewDetailsModel> _currentDetailsModel;
     bool isFirstTime = true;
     double padding_bottom = 65;
-    AbstractPageInteractiveView* interactiveView = nullptr;
-    DetailsContentContainer* contentContainer = nullptr;
-    AbstractPageMediaView* mediaView = nullptr;
+    ChildPtr<AbstractPageInteractiveView> interactiveView;
+    ChildPtr<DetailsContentContainer> contentContainer;
+    ChildPtr<AbstractPageMediaView> mediaView;
 
 private:
     void backSequence(bool trackBack);

@@ -23,8 +23,12 @@ void PlainSectionView::setDetailsTo(const std::shared_ptr<ViewDetailsModel>& det
     AbstractPageView::setDetailsTo(detail);
 }
 
-void PlainSectionView::onRemovedFromStage()
+AbstractBulletsContainerView* PlainSectionView::bullets() const
 {
-    _bullets = nullptr;
-    AbstractPageView::onRemovedFromStage();
+    return _bullets;
+}
+
+DetailsContentContainer* PlainSectionView::panel() const
+{
+    return contentContainer;
 }

@@ -19,12 +19,10 @@ public:
     using AbstractPageView::AbstractPageView;
 
     void setDetailsTo(const std::shared_ptr<ViewDetailsModel>& detail) override;
-    AbstractBulletsContainerView* bullets() const { return _bullets; }
-    DetailsContentContainer* panel() const { return contentContainer; }
+    AbstractBulletsContainerView* bullets() const;
+    DetailsContentContainer* panel() const;
 
 protected:
-    void onRemovedFromStage() override;
-
 private:
-    AbstractBulletsContainerView* _bullets = nullptr;
+    ChildPtr<AbstractBulletsContainerView> _bullets;
 };

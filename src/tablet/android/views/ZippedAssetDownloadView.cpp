@@ -1,6 +1,7 @@
 #include "tablet/android/views/ZippedAssetDownloadView.h"
 
 #include "ane/NativeExtension.h"
+#include "platform/Tween.h"
 #include "tablet/android/components/labels/StyledLabel.h"
 #include "utils/ZipUtil.h"
 
@@ -39,6 +40,9 @@ void ZippedAssetDownloadView::load(bool isNewInstall, const QString& src, const 
         log(QStringLiteral("subsequent load"));
         appendStatus(QLatin1Char('\n') + downloadLine(newVersion));
     }
+    Tween::killDelayedCallsOf(this);
+    Tween::killTweensOf(_bar);
+    _progress = 0;
     _bar->setScaleX(0);
     unsubscribe();
     _progressSubscription = ZipUtil::sigZipLoadProgress.add(
@@ -95,7 +99,18 @@ void ZippedAssetDownloadView::onProgress(double total, double loaded)
 {
     if (total == 0 || std::isnan(total))
         return;
-    _bar->setScaleX(std::round(loaded / total * 100) / 100);
+    setProgress(std::round(loaded / total * 100) / 100);
+}
+
+void ZippedAssetDownloadView::setProgress(double progress)
+{
+    _progress = progress;
+    Tween::killTweensOf(_bar);
+    const double distance = progress - _bar->scaleX();
+    if (distance > 0)
+        Tween::to(_bar, distance * FILL_SECONDS, TweenVars().scaleX(progress).ease(Ease::linear));
+    else
+        _bar->setScaleX(progress);
 }
 
 void ZippedAssetDownloadView::onZipLoaded()
@@ -109,7 +124,14 @@ void ZippedAssetDownloadView::onAssetWriteComplete()
     log(QStringLiteral("onAssetWriteComplete"));
     unsubscribe();
     appendStatus(FINISHED_TEXT);
-    completeSig.dispatch();
+    if (!Tween::isTweening(_bar)) {
+        completeSig.dispatch();
+        return;
+    }
+    // Let the bar finish filling and show full for a frame before the next step.
+    const double catchUp = (_progress - _bar->scaleX()) * FILL_SECONDS + Clock::FRAME_DURATION;
+    Tween::delayedCall(
+        catchUp, [this] { completeSig.dispatch(); }, this);
 }
 
 void ZippedAssetDownloadView::onFailed(const QString& reason)
@@ -117,7 +139,24 @@ void ZippedAssetDownloadView::onFailed(const QString& reason)
     log(QStringLiteral("download failed: ") + reason);
     unsubscribe();
     _failure->setVisible(true);
+    showReason(reason);
     failedSig.dispatch(reason);
+}
+
+void ZippedAssetDownloadView::showReason(const QString& reason)
+{
+    if (!_reason) {
+        _reason = new StyledLabel(FAILURE_REASON_STYLE, {}, -1, -1);
+        addChild(_reason);
+    }
+    _reason->setText(reason);
+    // As wide as the bar at most (the background's width: the bar itself is scaled).
+    const double width = _barBackground->width();
+    if (_reason->width() > width) {
+        _reason->setWordWrap(true);
+        _reason->setWidth(width);
+    }
+    _reason->setPosition(_barBackground->x(), _status->y() + _status->height() + REASON_GAP);
 }
 
 void ZippedAssetDownloadView::unsubscribe()
@@ -133,12 +172,22 @@ QString ZippedAssetDownloadView::statusText() const
     return _statusText;
 }
 
+QString ZippedAssetDownloadView::failureReason() const
+{
+    return _reason ? _reason->text() : QString();
+}
+
 bool ZippedAssetDownloadView::isFailureShown() const
 {
     return _failure && _failure->isVisible();
 }
 
 double ZippedAssetDownloadView::progress() const
+{
+    return _progress;
+}
+
+double ZippedAssetDownloadView::shownProgress() const
 {
     return _bar ? _bar->scaleX() : 0;
 }
