@@ -81,12 +81,12 @@ private slots:
         QFETCH(QString, key);
         QFETCH(int, n);
         QFETCH(QString, name);
-        QCOMPARE(model->setConfigObj(validConfig()), QString());
-        const QString found = model->eventLabels.at(key, n);
+        QCOMPARE(model()->setConfigObj(validConfig()), QString());
+        const QString found = model()->eventLabels.at(key, n);
         QCOMPARE(found, name);
         QCOMPARE(found.isNull(), name.isNull());
-        QVERIFY2(model->eventLabels["channels"].isNull(), "a list is no single name");
-        QVERIFY(model->eventLabels.contains(QStringLiteral("channels")));
+        QVERIFY2(model()->eventLabels["channels"].isNull(), "a list is no single name");
+        QVERIFY(model()->eventLabels.contains(QStringLiteral("channels")));
     }
 
     void trackMode_choosesTheAccount_data()

@@ -66,7 +66,8 @@ class TestTvPage : public QObject {
     Q_OBJECT
     std::unique_ptr<HomeFixture> fx;
     std::unique_ptr<Stage> stage;
-    NavigationController* nav = NavigationController::getInstance();
+    // Each test's fixture makes a fresh app context, so the controller is read per test.
+    NavigationController* nav = nullptr;
     QTemporaryDir files;
 
     Probe<TvView>* openTv(std::shared_ptr<ViewModel> section = {})
@@ -95,6 +96,7 @@ private slots:
     {
         fx = std::make_unique<HomeFixture>();
         stage = std::make_unique<Stage>();
+        nav = NavigationController::getInstance();
         nav->setViewId(ViewIDs::CIRRA_TV);
     }
     void cleanup()

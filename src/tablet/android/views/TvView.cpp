@@ -50,7 +50,7 @@ AbstractBulletsContainerView* TvView::makeBullets(const ViewDetailsModel& detail
 
 TvViewInteractiveView* TvView::host() const
 {
-    return static_cast<TvViewInteractiveView*>(interactiveView);
+    return static_cast<TvViewInteractiveView*>(interactiveView.get());
 }
 
 void TvView::lockInput(bool locked)
@@ -249,4 +249,14 @@ void TvView::stopAllVideos()
 {
     if (host())
         host()->stopAllVideos();
+}
+
+LegalLabel* TvView::legal() const
+{
+    return legalLabel;
+}
+
+DetailsContentContainer* TvView::panel() const
+{
+    return contentContainer;
 }

@@ -50,10 +50,10 @@ public:
     void selectBulletWhenReady(const QString& id);
 
     TvViewInteractiveView* host() const;
-    DetailsContentContainer* panel() const { return contentContainer; }
+    DetailsContentContainer* panel() const;
     AbstractBulletsContainerView* bullets() const { return _bullets; }
     DisplayObject* separator() const { return _separator; }
-    LegalLabel* legal() const { return legalLabel; }
+    LegalLabel* legal() const;
 
 protected:
     /// The detail id whose bullets this page lists and whose demonstrations it runs.
