@@ -8,6 +8,8 @@ class Bitmap;
 class GenericPromptMsg;
 class TvKeepSeriesView;
 class TvMultiRoomView;
+class TvInteractiveSideMenuView;
+class TvPhoneDemonstrations;
 class TvRecordMultiShowsView;
 
 /// The interaction host of the TV and mobile-app pages: it shows one demonstration of
@@ -60,7 +62,13 @@ public:
     bool showsDemonstration() const;
     DisplayObject* phone() const { return _phone; }
     DisplayObject* screenContainer() const { return _screenContainer; }
-    DisplayObject* sideMenuPlace() const { return _sideMenuPlace; }
+    DisplayObject* sideMenuPlace() const;
+    TvInteractiveSideMenuView* sideMenu() const { return _sideMenuPlace; }
+    Bitmap* phoneShell() const { return _phoneShell; }
+    /// The phone's three demonstrations (a "mobile_app" detail on the stage only).
+    TvPhoneDemonstrations* phoneDemonstrations() const { return _phoneDemos; }
+    /// Pauses the live-stream video, if any.
+    void stopAllVideos() override;
     TvRecordMultiShowsView* recordView() const;
     TvKeepSeriesView* keepSeriesView() const;
     TvMultiRoomView* multiRoomView() const;
@@ -91,6 +99,7 @@ private:
     QPointer<GenericPromptMsg> _prompt;
     DisplayObject* _phone = nullptr;
     Bitmap* _phoneShell = nullptr;
-    DisplayObject* _sideMenuPlace = nullptr;
+    TvInteractiveSideMenuView* _sideMenuPlace = nullptr;
+    TvPhoneDemonstrations* _phoneDemos = nullptr;
     DisplayObject* _screenContainer = nullptr;
 };
