@@ -8,7 +8,8 @@ namespace {
 constexpr double HELD_TOUCH_MARGIN = 10;
 }
 
-TVRemoteControlBtn::TVRemoteControlBtn(const QString& picture, const QString& pressedPicture, double touchMargin)
+TVRemoteControlBtn::TVRemoteControlBtn(const QString& picture, const QString& pressedPicture,
+                                       double touchMargin)
     : _pictureName(picture), _pressedName(pressedPicture), _touchMargin(touchMargin)
 {
     setMouseChildren(false);
@@ -53,7 +54,8 @@ bool TVRemoteControlBtn::showsPressed() const
 }
 
 TVRemoteControlPlayBtn::TVRemoteControlPlayBtn()
-    : TVRemoteControlBtn(QStringLiteral("tvRemoteControlPlayBtn.png"), QStringLiteral("tvRemoteControlPlayBtnPressed.png"))
+    : TVRemoteControlBtn(QStringLiteral("tvRemoteControlPlayBtn.png"),
+                         QStringLiteral("tvRemoteControlPlayBtnPressed.png"))
 {
 }
 

@@ -1,15 +1,13 @@
 #include "tablet/android/components/TvRemoteControlVideoPlayer.h"
 
-#include "platform/Timer.h"
+#include "platform/Clock.h"
 
 #include <algorithm>
 
-TvRemoteControlVideoPlayer::TvRemoteControlVideoPlayer(QObject* parent)
-    : VideoPlayer(320, 240, parent), _timer(new Timer(STEP_INTERVAL, 0, this))
+TvRemoteControlVideoPlayer::TvRemoteControlVideoPlayer(QObject* parent) : VideoPlayer(320, 240, parent)
 {
     setLoop(true);
     setVolume(0);
-    _timer->tick.add([this] { step(); }, this);
 }
 
 TvRemoteControlVideoPlayer::~TvRemoteControlVideoPlayer() = default;
@@ -44,17 +42,35 @@ void TvRemoteControlVideoPlayer::stopForward()
 
 void TvRemoteControlVideoPlayer::startStepping(int direction)
 {
+    stopStepping();
     _direction = direction;
-    _target = -1;
-    _timer->reset();
-    _timer->start();
+    _startedAt = Clock::instance().now();
+    scheduleStep();
+}
+
+void TvRemoteControlVideoPlayer::scheduleStep()
+{
+    const double due = _startedAt + STEP_INTERVAL * (_steps + 1);
+    _pending = Clock::instance().callLater(
+        std::max(0.0, due - Clock::instance().now()),
+        [this] {
+            _pending = 0;
+            ++_steps;
+            step();
+            if (_direction != 0)
+                scheduleStep();
+        },
+        this);
 }
 
 void TvRemoteControlVideoPlayer::stopStepping()
 {
     _direction = 0;
     _target = -1;
-    _timer->reset();
+    _steps = 0;
+    if (_pending)
+        Clock::instance().cancel(_pending);
+    _pending = 0;
 }
 
 void TvRemoteControlVideoPlayer::step()
@@ -69,4 +85,5 @@ void TvRemoteControlVideoPlayer::step()
     }
     _target = to;
     seek(to);
+    stepSig.dispatch(to);
 }

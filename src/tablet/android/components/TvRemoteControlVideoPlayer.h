@@ -2,8 +2,6 @@
 
 #include "platform/media/VideoPlayer.h"
 
-class Timer;
-
 /// The TV video of the remote-control demonstration: a muted looping player shown at the
 /// video's own size once its metadata arrive. While rewinding or fast-forwarding it seeks
 /// 4 s back or on every 200 ms of the application clock; whether it plays or is paused
@@ -28,15 +26,23 @@ public:
     /// The video's length from its metadata, 0 while unknown.
     double duration() const { return _duration; }
 
+    /// The time each rewind or fast-forward step seeks to.
+    Signal<double> stepSig;
+
 protected:
     void onMetadata(const VideoMetadata& metadata) override;
 
 private:
     void startStepping(int direction);
     void stopStepping();
+    void scheduleStep();
     void step();
 
-    Timer* _timer;
+    /// Steps fall on whole multiples of the interval from the press, so frame rounding
+    /// does not add up over a long hold.
+    double _startedAt = 0;
+    int _steps = 0;
+    quint64 _pending = 0;
     int _direction = 0;
     double _duration = 0;
     /// Where the last step went: the stream reports its time only once a seek has shown a

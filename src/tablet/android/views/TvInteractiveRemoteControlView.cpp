@@ -40,8 +40,9 @@ void TvInteractiveRemoteControlView::onAddedToStage()
     _rewind->setPosition(HELD_X, _pause->y() + HELD_Y);
     _forward = new TVRemoteControlForwardBtn;
     _forward->setPosition(_pause->x() + _pause->width() + FORWARD_GAP, _rewind->y());
-    for (TVRemoteControlBtn* b : {static_cast<TVRemoteControlBtn*>(_play), static_cast<TVRemoteControlBtn*>(_pause),
-                                  static_cast<TVRemoteControlBtn*>(_rewind), static_cast<TVRemoteControlBtn*>(_forward)}) {
+    for (TVRemoteControlBtn* b :
+         {static_cast<TVRemoteControlBtn*>(_play), static_cast<TVRemoteControlBtn*>(_pause),
+          static_cast<TVRemoteControlBtn*>(_rewind), static_cast<TVRemoteControlBtn*>(_forward)}) {
         addChild(b);
         b->release.add([b] { b->toggle(); }, this);
     }
@@ -88,6 +89,7 @@ void TvInteractiveRemoteControlView::track(const char* labelKey)
 void TvInteractiveRemoteControlView::pulse(bool dim)
 {
     // Full to half opacity and back, for as long as the panel is on the stage.
-    Tween::to(_glow, GLOW_PULSE,
-              TweenVars().alpha(dim ? 0.5 : 1).ease(Ease::quadInOut).onComplete([this, dim] { pulse(!dim); }));
+    Tween::to(
+        _glow, GLOW_PULSE,
+        TweenVars().alpha(dim ? 0.5 : 1).ease(Ease::quadInOut).onComplete([this, dim] { pulse(!dim); }));
 }

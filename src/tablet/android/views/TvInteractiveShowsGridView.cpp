@@ -34,7 +34,8 @@ void TvInteractiveShowsGridView::layOutCells(double top)
     for (size_t i = 0; i < _model->vShows.size(); ++i) {
         const TvRecordShowsShowModel& show = _model->vShows[i];
         auto* cell = new TvViewShowGridButton(show, static_cast<int>(i));
-        cell->setPosition(CELLS_X + column * (cell->width() + GAP), top + row * (TvViewShowGridButton::HEIGHT + GAP));
+        cell->setPosition(CELLS_X + column * (cell->width() + GAP),
+                          top + row * (TvViewShowGridButton::HEIGHT + GAP));
         addChild(cell);
         _cells.push_back(cell);
         _byVideo.insert(show.video, cell);

@@ -38,7 +38,8 @@ bool TvPhoneDemonstrations::setUp(const QString& id, std::function<void()> ready
     const ViewDetailsModel& d = *_detailsModel;
     if (!_host->phone())
         return false;
-    if (d.tvLiveStreamingModel && id == d.tvLiveStreamingModel->id && d.tvLiveStreamingModel->vShows.size() > 1)
+    if (d.tvLiveStreamingModel && id == d.tvLiveStreamingModel->id &&
+        d.tvLiveStreamingModel->vShows.size() > 1)
         setUpLiveStreaming(std::move(ready));
     else if (d.tvRecordShowsModel && id == d.tvRecordShowsModel->id && !d.tvRecordShowsModel->vShows.empty())
         setUpRecordShows(std::move(ready));
@@ -156,8 +157,9 @@ DisplayObject* TvPhoneDemonstrations::takeSnapshot(double coverAlpha)
     cover->graphics().drawRoundRect(COVER_X, COVER_Y, COVER_WIDTH, COVER_HEIGHT, COVER_CORNER, COVER_CORNER);
     cover->graphicsChanged();
     shot->setScaleXY(SNAPSHOT_SCALE);
-    shot->setPosition(
-        TvViewInteractiveView::PHONE_DEFAULT_XPOS + _host->screenContainer()->width() + SNAPSHOT_GAP, SNAPSHOT_Y);
+    shot->setPosition(TvViewInteractiveView::PHONE_DEFAULT_XPOS + _host->screenContainer()->width() +
+                          SNAPSHOT_GAP,
+                      SNAPSHOT_Y);
     shot->setAlpha(0);
     _host->addChildAt(shot, 0);
     return shot;
@@ -294,8 +296,8 @@ void TvPhoneDemonstrations::fadeOut()
         Tween::to(view, LIVE_EXIT_FADE, TweenVars().alpha(0));
     }
     const DisplayObject* tv = _tvPlayer ? _tvPlayer->container() : nullptr;
-    for (DisplayObject* part : {static_cast<DisplayObject*>(_secondPhone.get()), _snapshot1.get(), _snapshot2.get(),
-                                const_cast<DisplayObject*>(tv)})
+    for (DisplayObject* part : {static_cast<DisplayObject*>(_secondPhone.get()), _snapshot1.get(),
+                                _snapshot2.get(), const_cast<DisplayObject*>(tv)})
         if (part)
             Tween::to(part, EXIT_FADE, TweenVars().alpha(0));
 }
