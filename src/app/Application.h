@@ -28,4 +28,5 @@ private:
     static DisplayObject* makeGalleryPage(const QString& page);
     static void scheduleScreenshot(Stage* stage);
     static void scheduleQuit();
+    static void scheduleTaps(Stage* stage);
 };

@@ -3,6 +3,7 @@
 #include "managers/TrackingManager.h"
 #include "models/TrackModel.h"
 #include "platform/Clock.h"
+#include "platform/Settings.h"
 #include "platform/Stage.h"
 #include "platform/Storage.h"
 #include "support/ConfigFixture.h"
@@ -131,6 +132,21 @@ private slots:
         QVERIFY(bundles->alpha() < 1);
         advance(0.45);
         QCOMPARE(bundles->alpha(), 1.0);
+    }
+
+    void anOpenPathReachesEveryListenerOfNavigation()
+    {
+        // The path opens once the whole root screen listens, as a tap would: the legal line
+        // fades, the bundles button moves, and the home page view is tracked before the page.
+        Settings::instance().set(QStringLiteral("open"), ViewIDs::INTERNET_VIEW);
+        Cirra_Vedezoror_Rarizedeza* root = startUp();
+        QCOMPARE(nav()->getCurrentViewId(), ViewIDs::INTERNET_VIEW);
+        QCOMPARE(root->bundlesBtn()->y(), 45.0);
+        advance(0.2);
+        QCOMPARE(root->legalLabel()->alpha(), 0.0);
+        const QJsonArray pages = queued("pageViews");
+        QCOMPARE(pages.first().toObject().value(QStringLiteral("pageURL")).toString(),
+                 TrackModel::getInstance()->pageNames[u"home_screen"]);
     }
 
     void theFrameRateOverlayShowsTheVersion()

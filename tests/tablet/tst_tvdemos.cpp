@@ -156,6 +156,15 @@ private slots:
         release(prompt->addSign);
         QCOMPARE(promptTexts(prompt), (QStringList{QStringLiteral("shows recording"), QStringLiteral("2")}));
         QVERIFY(prompt->minusSign->isVisible());
+        // The signs stand 15 px beside the circle, centred on it, though minus was hidden
+        // when the circle came.
+        const QRectF circle = prompt->getChildAt(0)->getBounds(prompt);
+        const QRectF minus = prompt->minusSign->getBounds(prompt);
+        const QRectF plus = prompt->addSign->getBounds(prompt);
+        QCOMPARE(minus.right(), circle.left() - 15);
+        QCOMPARE(plus.left(), circle.right() + 15);
+        QCOMPARE(minus.center().y(), circle.center().y());
+        QCOMPARE(plus.center().y(), circle.center().y());
         release(prompt->addSign);
         QCOMPARE(promptTexts(prompt), (QStringList{QStringLiteral("shows recording"), QStringLiteral("3")}));
         const QPointF minusAt = centre(prompt->minusSign);

@@ -10,6 +10,7 @@
 #include "tablet/android/components/DetailsToggleBtns.h"
 #include "tablet/android/components/GenericBullet.h"
 #include "tablet/android/components/TapCta.h"
+#include "tablet/android/components/TvStackedVideoPanel.h"
 #include "tablet/android/components/labels/LegalLabel.h"
 #include "tablet/android/controllers/NavigationController.h"
 #include "tablet/android/models/ViewIDs.h"
@@ -66,8 +67,7 @@ class TestTvPage : public QObject {
     Q_OBJECT
     std::unique_ptr<HomeFixture> fx;
     std::unique_ptr<Stage> stage;
-    // Each test's fixture makes a fresh app context, so the controller is read per test.
-    NavigationController* nav = nullptr;
+    static NavigationController* nav() { return NavigationController::getInstance(); }
     QTemporaryDir files;
 
     Probe<TvView>* openTv(std::shared_ptr<ViewModel> section = {})
@@ -96,8 +96,7 @@ private slots:
     {
         fx = std::make_unique<HomeFixture>();
         stage = std::make_unique<Stage>();
-        nav = NavigationController::getInstance();
-        nav->setViewId(ViewIDs::CIRRA_TV);
+        nav()->setViewId(ViewIDs::CIRRA_TV);
     }
     void cleanup()
     {
@@ -304,14 +303,14 @@ private slots:
         auto* home = new HomePageView;
         stage->addChild(home);
         advance(2);
-        nav->showView(ViewIDs::CIRRA_TV);
+        nav()->showView(ViewIDs::CIRRA_TV);
         auto* page = qobject_cast<TvView*>(home->currentPage());
         QVERIFY(page);
         advance(2.5);
         QVERIFY(stage->inputEnabled());
         QCOMPARE(page->panel()->alpha(), 1.0);
         const QPointer<TvView> alive(page);
-        nav->backToHome();
+        nav()->backToHome();
         advance(0.1);
         const double midway = page->panel()->alpha();
         QVERIFY2(midway > 0 && midway < 1, "the panel fades, it does not vanish");
@@ -327,6 +326,20 @@ private slots:
         QVERIFY(stage->inputEnabled());
     }
 
+    void theExitCallsBackOnceEverythingHasGone()
+    {
+        TvView* page = openTvReady();
+        int calls = 0;
+        page->animateOut([&] { ++calls; });
+        advance(0.25);
+        QCOMPARE(calls, 0);
+        advance(0.2);
+        QCOMPARE(calls, 1);
+        QCOMPARE(page->host()->recordView()->panels().front()->alpha(), 0.0);
+        advance(2);
+        QCOMPARE(calls, 1);
+    }
+
     void theHomeMenuOpensTheTvAndTheMobileAppPages()
     {
         HomeFixture::install(ViewIDs::CIRRA_TV, TvFixture::tvSection(files.path()));
@@ -334,12 +347,12 @@ private slots:
         auto* home = new HomePageView;
         stage->addChild(home);
         advance(2);
-        nav->showView(ViewIDs::CIRRA_TV);
+        nav()->showView(ViewIDs::CIRRA_TV);
         QVERIFY(qobject_cast<TvView*>(home->currentPage()));
         QVERIFY(!qobject_cast<CirraMobileApp*>(home->currentPage()));
-        nav->backToHome();
+        nav()->backToHome();
         advance(5);
-        nav->showView(ViewIDs::CIRRA_MOBILE_APP);
+        nav()->showView(ViewIDs::CIRRA_MOBILE_APP);
         auto* app = qobject_cast<CirraMobileApp*>(home->currentPage());
         QVERIFY(app);
         QVERIFY(app->host()->phone());

@@ -294,7 +294,8 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
     _navCon->actionBackToHomeSig.add([this] { onBackToHome(); }, this);
     // The about screen and the upgrade prompt go here.
     TrackingManager::trackPageview(trackModel->pageNames[QStringLiteral("home_screen")]);
-    // Last, so that the whole root screen follows the navigation, as it does for a tap.
+    // A path to open goes last, once everything that answers navigation listens, so it
+    // looks and tracks as a shopper's taps would.
     if (const QString path = Settings::instance().value(QStringLiteral("open")); !path.isEmpty())
         _home->openPaths().open(path);
 }

@@ -11,6 +11,21 @@
 
 TvKeepSeriesItem::TvKeepSeriesItem(const TvKeepSeriesHourContentModel& content) : _content(content) {}
 
+bool TvKeepSeriesItem::isBuilt() const
+{
+    return bool(_circle);
+}
+
+TvKeepSeriesItemNumLabel* TvKeepSeriesItem::numLabel() const
+{
+    return _num;
+}
+
+TvKeepSeriesItemTitleLabel* TvKeepSeriesItem::titleLabel() const
+{
+    return _title;
+}
+
 void TvKeepSeriesItem::onAddedToStage()
 {
     AbstractSprite::onAddedToStage();

@@ -37,10 +37,10 @@ public:
     /// The series' identity.
     const QString& header() const { return _content.labelHeader; }
     const TvKeepSeriesHourContentModel& content() const { return _content; }
-    bool isBuilt() const { return _circle != nullptr; }
+    bool isBuilt() const;
     const std::vector<Bitmap*>& copies() const { return _copies; }
-    TvKeepSeriesItemNumLabel* numLabel() const { return _num; }
-    TvKeepSeriesItemTitleLabel* titleLabel() const { return _title; }
+    TvKeepSeriesItemNumLabel* numLabel() const;
+    TvKeepSeriesItemTitleLabel* titleLabel() const;
 
 protected:
     void onAddedToStage() override;
@@ -55,9 +55,9 @@ private:
     static double copyAlpha(int index, int count) { return (index + 1.0) / count; }
 
     TvKeepSeriesHourContentModel _content;
-    PictureLoader* _picture = nullptr;
-    Bitmap* _circle = nullptr;
-    TvKeepSeriesItemNumLabel* _num = nullptr;
-    TvKeepSeriesItemTitleLabel* _title = nullptr;
+    ChildPtr<PictureLoader> _picture;
+    ChildPtr<Bitmap> _circle;
+    ChildPtr<TvKeepSeriesItemNumLabel> _num;
+    ChildPtr<TvKeepSeriesItemTitleLabel> _title;
     std::vector<Bitmap*> _copies;
 };

@@ -42,10 +42,3 @@ bool TvKeepSeriesRadioButton::isOn() const
 {
     return _on->isVisible();
 }
-
-void TvKeepSeriesRadioButton::onRemovedFromStage()
-{
-    _off->dispose();
-    _on->dispose();
-    AbstractSprite::onRemovedFromStage();
-}

@@ -23,9 +23,6 @@ public:
     /// A pointer press on the button.
     Signal<PointerEvent&> click;
 
-protected:
-    void onRemovedFromStage() override;
-
 private:
     Bitmap* _off;
     Bitmap* _on;

@@ -11,12 +11,21 @@
 
 TvKeepSeriesView::TvKeepSeriesView(std::shared_ptr<TvKeepSeriesModel> model) : _model(std::move(model)) {}
 
+TvKeepSeriesSelectBar* TvKeepSeriesView::bar() const
+{
+    return _bar;
+}
+
+TvKeepSeriesItemsContainer* TvKeepSeriesView::items() const
+{
+    return _items;
+}
+
 void TvKeepSeriesView::onAddedToStage()
 {
     AbstractSprite::onAddedToStage();
     _recorder = addChild(new DisplayObject);
-    _recorderPicture = new Bitmap(BuiltinPictures::get(QStringLiteral("dvr.png")), true);
-    _recorder->addChild(_recorderPicture);
+    _recorder->addChild(new Bitmap(BuiltinPictures::get(QStringLiteral("dvr.png")), true));
     _recorder->setPosition(RECORDER_X, RECORDER_Y);
     _bar = new TvKeepSeriesSelectBar(*_model);
     _bar->setPosition(BAR_X, BAR_Y);

@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 
-class Bitmap;
 class TvKeepSeriesItemsContainer;
 class TvKeepSeriesModel;
 class TvKeepSeriesSelectBar;
@@ -39,8 +38,8 @@ public:
     void animateOut(std::function<void()> callback);
 
     DisplayObject* recorder() const { return _recorder; }
-    TvKeepSeriesSelectBar* bar() const { return _bar; }
-    TvKeepSeriesItemsContainer* items() const { return _items; }
+    TvKeepSeriesSelectBar* bar() const;
+    TvKeepSeriesItemsContainer* items() const;
 
 protected:
     void onAddedToStage() override;
@@ -49,9 +48,8 @@ private:
     void select(int index);
 
     std::shared_ptr<TvKeepSeriesModel> _model;
-    DisplayObject* _recorder = nullptr;
-    Bitmap* _recorderPicture = nullptr;
-    TvKeepSeriesSelectBar* _bar = nullptr;
-    TvKeepSeriesItemsContainer* _items = nullptr;
+    ChildPtr<DisplayObject> _recorder;
+    ChildPtr<TvKeepSeriesSelectBar> _bar;
+    ChildPtr<TvKeepSeriesItemsContainer> _items;
     bool _isFirstTime = true;
 };

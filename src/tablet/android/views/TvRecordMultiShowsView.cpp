@@ -126,7 +126,8 @@ void TvRecordMultiShowsView::animateOut(std::function<void()> callback)
     // A first add still pending would bring a show into a view that is leaving.
     Tween::killDelayedCallsOf(this);
     for (const Listener& l : _listeners)
-        l.control->mouseUp.remove(l.id);
+        if (l.control)
+            l.control->mouseUp.remove(l.id);
     _listeners.clear();
     if (_panels.empty()) {
         if (callback)

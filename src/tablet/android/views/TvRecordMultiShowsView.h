@@ -67,7 +67,7 @@ private:
     std::vector<TvStackedVideoPanel*> _panels;
     TvStackedVideoPanel* _top = nullptr;
     struct Listener {
-        DisplayObject* control;
+        QPointer<DisplayObject> control;
         Signal<PointerEvent&>::Id id;
     };
     std::vector<Listener> _listeners;

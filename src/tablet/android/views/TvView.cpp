@@ -53,6 +53,21 @@ TvViewInteractiveView* TvView::host() const
     return static_cast<TvViewInteractiveView*>(interactiveView.get());
 }
 
+DetailsContentContainer* TvView::panel() const
+{
+    return contentContainer;
+}
+
+AbstractBulletsContainerView* TvView::bullets() const
+{
+    return _bullets;
+}
+
+LegalLabel* TvView::legal() const
+{
+    return legalLabel;
+}
+
 void TvView::lockInput(bool locked)
 {
     if (Stage* screen = stage())
@@ -241,22 +256,11 @@ void TvView::animateOut(std::function<void()> callback)
         host()->animateOut(0, done);
     else
         done();
-    AbstractPageView::animateOut();
-    Tween::delayedCall(ANIM_DURATION, done, this);
+    AbstractPageView::animateOut(done);
 }
 
 void TvView::stopAllVideos()
 {
     if (host())
         host()->stopAllVideos();
-}
-
-LegalLabel* TvView::legal() const
-{
-    return legalLabel;
-}
-
-DetailsContentContainer* TvView::panel() const
-{
-    return contentContainer;
 }

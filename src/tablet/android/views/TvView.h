@@ -51,7 +51,7 @@ public:
 
     TvViewInteractiveView* host() const;
     DetailsContentContainer* panel() const;
-    AbstractBulletsContainerView* bullets() const { return _bullets; }
+    AbstractBulletsContainerView* bullets() const;
     DisplayObject* separator() const { return _separator; }
     LegalLabel* legal() const;
 
@@ -72,6 +72,6 @@ private:
     std::shared_ptr<ViewDetailsModel> _previousDetailsModel;
     QString _pendingBullet;
     bool _interactionReady = false;
-    AbstractBulletsContainerView* _bullets = nullptr;
-    DisplayObject* _separator = nullptr;
+    ChildPtr<AbstractBulletsContainerView> _bullets;
+    ChildPtr<DisplayObject> _separator;
 };

@@ -269,12 +269,14 @@ void TvViewInteractiveView::detailsAnimateOut(std::function<void()> callback)
         done();
 }
 
-void TvViewInteractiveView::detailsAnimateIn(std::function<void()>)
+void TvViewInteractiveView::detailsAnimateIn(std::function<void()> callback)
 {
-    if (!_phone)
+    if (!_phone) {
+        finished(callback);
         return;
+    }
     Tween::from(_phone, PHONE_IN_DEPTH_DURATION,
-                TweenVars().z(PHONE_IN_DEPTH).alpha(0).ease(Ease::quadInOut));
+                TweenVars().z(PHONE_IN_DEPTH).alpha(0).ease(Ease::quadInOut).onComplete(std::move(callback)));
     Tween::from(_phone, PHONE_IN_MOVE_DURATION,
                 TweenVars().x(_phone->x() - PHONE_IN_X).y(_phone->y() + PHONE_IN_Y).ease(Ease::quadOut));
 }

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "platform/media/Bitmap.h"
 #include "tablet/android/views/AbstractPageInteractiveView.h"
+#include "tablet/android/views/TvInteractiveSideMenuView.h"
 
 #include <QPointer>
 
-class Bitmap;
 class GenericPromptMsg;
 class TvKeepSeriesView;
 class TvMultiRoomView;
-class TvInteractiveSideMenuView;
 class TvPhoneDemonstrations;
 class TvRecordMultiShowsView;
 
@@ -52,7 +52,8 @@ public:
     /// Fades the content away before the page changes detail; `callback` once, when done
     /// (at once when nothing is shown).
     void detailsAnimateOut(std::function<void()> callback) override;
-    /// The phone flies in after a change of detail. `callback` is not used.
+    /// The phone flies in after a change of detail; `callback` once it is in (at once
+    /// without a phone).
     void detailsAnimateIn(std::function<void()> callback = {}) override;
     /// Exit with the page; `callback` once, when the content has gone.
     void animateOut(double delay, std::function<void()> callback) override;
@@ -97,9 +98,9 @@ private:
     QPointer<TvKeepSeriesView> _keepSeriesView;
     QPointer<TvMultiRoomView> _multiRoomView;
     QPointer<GenericPromptMsg> _prompt;
-    DisplayObject* _phone = nullptr;
-    Bitmap* _phoneShell = nullptr;
-    TvInteractiveSideMenuView* _sideMenuPlace = nullptr;
+    ChildPtr<DisplayObject> _phone;
+    ChildPtr<Bitmap> _phoneShell;
+    ChildPtr<TvInteractiveSideMenuView> _sideMenuPlace;
     TvPhoneDemonstrations* _phoneDemos = nullptr;
-    DisplayObject* _screenContainer = nullptr;
+    ChildPtr<DisplayObject> _screenContainer;
 };
