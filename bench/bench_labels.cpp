@@ -1,10 +1,9 @@
 // Times label construction, text changes and painting; prints milliseconds per operation.
-#include "gallery/TextGallery.h"
 #include "app/Application.h"
+#include "gallery/TextGallery.h"
 #include "platform/Stage.h"
 #include "tablet/android/Fonts.h"
-#include "tablet/android/components/labels/BackBtnLabel.h"
-#include "tablet/android/components/labels/DetailsContentDesc.h"
+#include "tablet/android/components/labels/Labels.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -15,7 +15,6 @@
 
 int main(int argc, char** argv)
 {
-    Application::selectMediaBackend();
     QApplication app(argc, argv);
     const QString clip =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(CIRRA_GALLERY_MEDIA_DIR "/loop.mp4");

@@ -5,12 +5,19 @@ Starts the app on the sample content, stays on the home screen for 30 s with all
 videos playing and reports:
   - the time from process start to the home menu's `ready` (target <= 1.5 s),
   - the main-thread time per frame, median and 95th percentile, from the app's own
-    frame timing (--frame-stats; target p95 <= 10 ms at 1280x800),
-  - the app's total CPU time against ffmpeg decoding the same four videos at real-time
-    speed side by side in the same run (target <= 1.5x),
-  - the app's peak memory (target <= 300 MB).
+    frame timing (--frame-stats; target p95 <= 8 ms at 1280x800),
+  - the app's CPU time per second of video against three anchors run in the same
+    session on the same four videos: (a) ffmpeg decoding them at real-time speed (the
+    floor; target <= 2.0x), (b) ffmpeg composing them into one 1280x800 BGRA picture at
+    real-time speed (a naive software compositor; target <= 0.6x) and (c) GStreamer's
+    compositor with avdec_h264 and videoconvert at 24 fps into a synced fakesink
+    (target <= 1.5x),
+  - the app's peak memory (target <= 200 MB),
+  - the loop seams of the four home videos (bench_video_seam, where the build has it): over
+    --seam-loops loops of each, no black frame and no frame shown more than twice in a row
+    at a seam.
 
-Usage: python3 bench/home_screen_bench.py [--build-dir build] [--seconds 30]
+Usage: python3 bench/home_screen_bench.py [--build-dir build] [--seconds 30] [--renderer raster|opengl]
 """
 
 import argparse
@@ -58,16 +65,16 @@ def child_usage():
     return usage.ru_utime + usage.ru_stime, usage.ru_maxrss
 
 
-def run_app(binary: Path, content: Path, seconds: float, work: Path):
+def run_app(binary: Path, content: Path, seconds: float, work: Path, renderer: str):
     storage = work / "storage"
     shutil.copytree(content, storage / "cirra_assets")
     stats = work / "frames.txt"
-    env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"),
-               QT_MEDIA_BACKEND="ffmpeg")
+    env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"))
     cpu_before, _ = child_usage()
     started = time.time()
     proc = subprocess.run([str(binary), "--windowed", "--storage-root", str(storage), "--data-dir", str(work / "data"),
-                           "--content-server=", "--frame-stats", str(stats), "--quit-after", str(seconds)],
+                           "--content-server=", "--frame-stats", str(stats), "--quit-after", str(seconds)]
+                          + (["--renderer", renderer] if renderer else []),
                           env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
                           timeout=seconds + 60)
     cpu_after, peak_kb = child_usage()
@@ -77,7 +84,7 @@ def run_app(binary: Path, content: Path, seconds: float, work: Path):
     marks, frames = {}, []
     for line in stats.read_text().splitlines():
         if line.startswith("# mark "):
-            _, _, name, epoch_ms = line.split()
+            name, epoch_ms = line.split()[2:4]
             marks[name] = int(epoch_ms) / 1000.0
         elif line:
             frames.append(float(line))
@@ -87,43 +94,110 @@ def run_app(binary: Path, content: Path, seconds: float, work: Path):
             "peak_mb": peak_kb / 1024.0}
 
 
-def run_ffmpeg(videos, seconds: float):
+def cpu_of(commands):
+    """CPU time of the commands run side by side to their end."""
     cpu_before, _ = child_usage()
-    procs = [subprocess.Popen(["ffmpeg", "-hide_banner", "-loglevel", "error", "-re", "-stream_loop", "-1", "-i", v,
-                               "-t", str(seconds), "-f", "null", "-"]) for v in videos]
+    procs = [subprocess.Popen(c, stdout=subprocess.DEVNULL) for c in commands]
     for p in procs:
         p.wait()
+        if p.returncode != 0:
+            raise SystemExit(f"{' '.join(c for c in commands[0][:3])} ... exited with {p.returncode}")
     cpu_after, _ = child_usage()
     return cpu_after - cpu_before
+
+
+FFMPEG = ["ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin"]
+# Where the home screen shows its videos: the background over the whole stage and three
+# panels of 385 x 222 in a row.
+PANELS = [(20, 420), (447, 420), (875, 420)]
+
+
+def run_ffmpeg_decode(videos, seconds: float):
+    return cpu_of([FFMPEG + ["-re", "-stream_loop", "-1", "-i", v, "-t", str(seconds), "-f", "null", "-"]
+                   for v in videos])
+
+
+def run_ffmpeg_compose(videos, seconds: float):
+    inputs = []
+    for v in videos:
+        inputs += ["-re", "-stream_loop", "-1", "-i", v]
+    chain = ["[0:v]scale=1280:800,format=bgra[l0]"]
+    for i, (x, y) in enumerate(PANELS, start=1):
+        chain.append(f"[{i}:v]scale=385:222[p{i}]")
+        chain.append(f"[l{i - 1}][p{i}]overlay={x}:{y}:format=rgb[l{i}]")
+    chain.append(f"[l{len(PANELS)}]format=bgra[out]")
+    return cpu_of([FFMPEG + inputs + ["-filter_complex", ";".join(chain), "-map", "[out]", "-t", str(seconds),
+                                      "-f", "null", "-"]])
+
+
+def looped_copies(videos, seconds: float, work: Path):
+    """Each video repeated (stream copy, no re-encoding) to at least `seconds`, since
+    gst-launch cannot loop a file by itself."""
+    out = []
+    for i, v in enumerate(videos):
+        target = work / f"looped_{i}.mp4"
+        subprocess.run(FFMPEG + ["-y", "-stream_loop", "-1", "-i", v, "-t", str(seconds), "-c", "copy", "-an",
+                                 str(target)], check=True)
+        out.append(str(target))
+    return out
+
+
+def run_gstreamer_compose(videos, seconds: float, work: Path):
+    looped = looped_copies(videos, seconds, work)
+    pads = ["sink_0::xpos=0", "sink_0::ypos=0", "sink_0::width=1280", "sink_0::height=800"]
+    for i, (x, y) in enumerate(PANELS, start=1):
+        pads += [f"sink_{i}::xpos={x}", f"sink_{i}::ypos={y}", f"sink_{i}::width=385", f"sink_{i}::height=222"]
+    pipeline = ["compositor", "name=c", "background=black"] + pads + [
+        "!", "video/x-raw,format=BGRA,width=1280,height=800,framerate=24/1", "!", "fakesink", "sync=true"]
+    for i, v in enumerate(looped):
+        pipeline += ["filesrc", f"location={v}", "!", "qtdemux", "!", "h264parse", "!", "avdec_h264", "!",
+                     "videoconvert", "!", f"c.sink_{i}"]
+    return cpu_of([["gst-launch-1.0", "-q"] + pipeline])
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build-dir", default=os.environ.get("BUILD_DIR", "build"))
     parser.add_argument("--seconds", type=float, default=30)
+    parser.add_argument("--renderer", default="", help="passed to the app as --renderer (default: the app's own)")
+    parser.add_argument("--seam-loops", type=int, default=20, help="loops of each video for the seam measure (0: none)")
     args = parser.parse_args()
     build_dir = (ROOT / args.build_dir).resolve()
     binary = build_dir / "src" / "cirra-tablet"
     content = find_content(Path(cache_value(build_dir, "CIRRA_SAMPLE_CONTENT_DIR")))
+    videos = home_videos(content)
     with tempfile.TemporaryDirectory(prefix="cirra-bench-") as tmp:
-        app = run_app(binary, content, args.seconds, Path(tmp))
-    # The app's run starts the background video one second in; ffmpeg decodes all four
-    # for the same span, which is the floor that decoding sets.
-    ffmpeg_cpu = run_ffmpeg(home_videos(content), args.seconds)
+        app = run_app(binary, content, args.seconds, Path(tmp), args.renderer)
+        # The app's run starts the background video one second in; each anchor handles all
+        # four videos for the same span.
+        anchors = {
+            "a": ("ffmpeg decode (a)", run_ffmpeg_decode(videos, args.seconds), 2.0),
+            "b": ("ffmpeg compose (b)", run_ffmpeg_compose(videos, args.seconds), 0.6),
+            "c": ("GStreamer compose (c)", run_gstreamer_compose(videos, args.seconds, Path(tmp)), 1.5),
+        }
     frames = app["frames"]
-    ratio = app["cpu_s"] / ffmpeg_cpu if ffmpeg_cpu > 0 else float("inf")
+    p95 = percentile(frames, 0.95)
+    per_s = lambda cpu: cpu / args.seconds
     rows = [
         ("start to menu ready", f"{app['ready_s']:.2f} s", "<= 1.5 s", app["ready_s"] <= 1.5),
         ("frame time median", f"{statistics.median(frames):.2f} ms", "", True),
-        ("frame time p95", f"{percentile(frames, 0.95):.2f} ms", "<= 10 ms", percentile(frames, 0.95) <= 10),
+        ("frame time p95", f"{p95:.2f} ms", "<= 8 ms", p95 <= 8),
         ("frames measured", f"{len(frames)}", "", True),
-        ("app CPU time", f"{app['cpu_s']:.2f} s", "", True),
-        ("ffmpeg CPU time (4 videos)", f"{ffmpeg_cpu:.2f} s", "", True),
-        ("app / ffmpeg CPU", f"{ratio:.2f}x", "<= 1.5x", ratio <= 1.5),
-        ("peak memory", f"{app['peak_mb']:.0f} MB", "<= 300 MB", app["peak_mb"] <= 300),
+        ("app CPU per s of video", f"{per_s(app['cpu_s']):.3f} s", "", True),
     ]
+    for name, cpu, _ in anchors.values():
+        rows.append((f"{name} CPU per s", f"{per_s(cpu):.3f} s", "", True))
+    for key, (name, cpu, target) in anchors.items():
+        ratio = app["cpu_s"] / cpu if cpu > 0 else float("inf")
+        rows.append((f"app / {name}", f"{ratio:.2f}x", f"<= {target}x", ratio <= target))
+    rows.append(("peak memory", f"{app['peak_mb']:.0f} MB", "<= 200 MB", app["peak_mb"] <= 200))
     for name, value, target, ok in rows:
-        print(f"{name:28} {value:>12}  {target:10} {'' if not target else ('ok' if ok else 'MISSED')}")
+        print(f"{name:34} {value:>12}  {target:10} {'' if not target else ('ok' if ok else 'MISSED')}")
+    seam = build_dir / "bench" / "bench_video_seam"
+    if args.seam_loops > 0 and seam.exists():
+        print("loop seams:", flush=True)
+        env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"))
+        subprocess.run([str(seam), "--loops", str(args.seam_loops)] + videos, env=env)
 
 
 if __name__ == "__main__":

@@ -1,21 +1,14 @@
 #!/usr/bin/env python3
-"""Frame benchmark of any screen that `--open PATH` reaches.
+"""Frame benchmark of a page reached with --open.
 
-Starts the app on the sample content, opens PATH once the home menu is ready, plays the
-scripted taps (`--taps`, as the app takes them: "x,y@seconds;..."), and reports for the
-frames after `--settle` seconds (the entrance and the taps done):
-  - the main-thread time per frame, median, 95th percentile and maximum, from the app's
-    own frame timing (--frame-stats; targets: p95 <= 20 ms, no frame over the 41.7 ms
-    budget of 24 fps),
-  - the app's peak memory,
-  - the video files the app holds open midway through the measured span (one per video
-    stream opened and not closed; a paused stream stays open but decodes nothing).
+Starts the app on the sample content, opens PATH as a shopper's taps would, stays for the
+given time and reports the main-thread time per frame (the app's own --frame-stats) from
+the last time the page reported itself settled (a frame-stats mark), so the entrance's
+building is left out: median, 95th percentile and the worst frame, against the targets
+(default: p95 <= 20 ms, every frame <= 41.7 ms, one 24-fps frame).
 
-The default is the record-several-shows demonstration with its whole stack of six shows
-added by five taps on its plus sign.
-
-Usage: python3 bench/page_bench.py [--build-dir build] [--open PATH] [--taps TAPS]
-                                   [--seconds 30] [--settle 8]
+Usage: python3 bench/page_bench.py --open internet/multiple_devices [--mark internet_settled]
+                                   [--build-dir build] [--seconds 30] [--p95 20] [--max 41.7]
 """
 
 import argparse
@@ -25,85 +18,62 @@ import statistics
 import subprocess
 import sys
 import tempfile
-import time
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent))
-from home_screen_bench import cache_value, child_usage, find_content, percentile  # noqa: E402
-
-ROOT = Path(__file__).resolve().parent.parent
-BUDGET_MS = 1000 / 24
-PLUS = "953,568"
-FULL_STACK_TAPS = ";".join(f"{PLUS}@{3 + 0.5 * i}" for i in range(5))
+from home_screen_bench import ROOT, cache_value, find_content, percentile
 
 
-def open_videos(pid: int) -> int:
-    count = 0
-    for fd in Path(f"/proc/{pid}/fd").iterdir():
-        try:
-            if os.readlink(fd).endswith(".mp4"):
-                count += 1
-        except OSError:
-            pass
-    return count
-
-
-def run_app(binary: Path, content: Path, args, work: Path):
+def run(binary: Path, content: Path, path: str, seconds: float, work: Path):
     storage = work / "storage"
     shutil.copytree(content, storage / "cirra_assets")
     stats = work / "frames.txt"
-    env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"),
-               QT_MEDIA_BACKEND="ffmpeg")
-    command = [str(binary), "--windowed", "--storage-root", str(storage), "--data-dir", str(work / "data"),
-               "--content-server=", "--open", args.open, "--frame-stats", str(stats),
-               "--quit-after", str(args.seconds)]
-    if args.taps:
-        command += ["--taps", args.taps]
-    proc = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-    # The application clock follows real time: midway through the measured span.
-    time.sleep(args.settle + (args.seconds - args.settle) / 2)
-    videos = open_videos(proc.pid) if proc.poll() is None else -1
-    _, err = proc.communicate(timeout=args.seconds + 60)
-    _, peak_kb = child_usage()
+    env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"), QT_MEDIA_BACKEND="ffmpeg")
+    proc = subprocess.run([str(binary), "--windowed", "--storage-root", str(storage), "--data-dir", str(work / "data"),
+                           "--content-server=", "--open", path, "--frame-stats", str(stats), "--quit-after",
+                           str(seconds)], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                          timeout=seconds + 60)
     if proc.returncode != 0:
-        sys.stderr.write(err[-4000:])
+        sys.stderr.write(proc.stderr[-4000:])
         raise SystemExit(f"the app exited with {proc.returncode}")
-    frames = [float(line) for line in stats.read_text().splitlines() if line and not line.startswith("#")]
-    return frames, peak_kb / 1024.0, videos
+    marks, frames = [], []
+    for line in stats.read_text().splitlines():
+        if line.startswith("# mark "):
+            parts = line.split()
+            marks.append((parts[2], int(parts[4]) if len(parts) > 4 else 0))
+        elif line:
+            frames.append(float(line))
+    return marks, frames
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--open", required=True, dest="path")
+    parser.add_argument("--mark", default="internet_settled", help="the mark after which frames count")
     parser.add_argument("--build-dir", default=os.environ.get("BUILD_DIR", "build"))
-    parser.add_argument("--open", default="tv/record_multiple_shows")
-    parser.add_argument("--taps", default=None, help="default: the full stack for tv/record_multiple_shows")
     parser.add_argument("--seconds", type=float, default=30)
-    parser.add_argument("--settle", type=float, default=8)
+    parser.add_argument("--p95", type=float, default=20)
+    parser.add_argument("--max", type=float, default=41.7)
     args = parser.parse_args()
-    if args.taps is None:
-        args.taps = FULL_STACK_TAPS if args.open == "tv/record_multiple_shows" else ""
     build_dir = (ROOT / args.build_dir).resolve()
-    binary = build_dir / "src" / "cirra-tablet"
     content = find_content(Path(cache_value(build_dir, "CIRRA_SAMPLE_CONTENT_DIR")))
     with tempfile.TemporaryDirectory(prefix="cirra-page-bench-") as tmp:
-        frames, peak_mb, videos = run_app(binary, content, args, Path(tmp))
-    measured = frames[int(args.settle * 24):]
-    if not measured:
-        raise SystemExit("no frames after the settle time")
-    p95 = percentile(measured, 0.95)
-    worst = max(measured)
+        marks, frames = run(build_dir / "src" / "cirra-tablet", content, args.path, args.seconds, Path(tmp))
+    settled = [index for name, index in marks if name == args.mark]
+    if not settled:
+        raise SystemExit(f"the page never reported {args.mark}; is {args.path} a page that does?")
+    after = frames[settled[-1]:]
+    if not after:
+        raise SystemExit("no frames after the page settled; run longer")
+    p95, worst = percentile(after, 0.95), max(after)
     rows = [
-        ("path", args.open, "", True),
-        ("frames measured", f"{len(measured)}", "", True),
-        ("frame time median", f"{statistics.median(measured):.2f} ms", "", True),
-        ("frame time p95", f"{p95:.2f} ms", "<= 20 ms", p95 <= 20),
-        ("frame time max", f"{worst:.2f} ms", f"<= {BUDGET_MS:.1f} ms", worst <= BUDGET_MS),
-        ("frames over budget", f"{sum(f > BUDGET_MS for f in measured)}", "0", worst <= BUDGET_MS),
-        ("peak memory", f"{peak_mb:.0f} MB", "", True),
-        ("video files open", f"{videos}", "", True),
+        ("frames after settling", f"{len(after)}", "", True),
+        ("frame time median", f"{statistics.median(after):.2f} ms", "", True),
+        ("frame time p95", f"{p95:.2f} ms", f"<= {args.p95:g} ms", p95 <= args.p95),
+        ("worst frame", f"{worst:.2f} ms", f"<= {args.max:g} ms", worst <= args.max),
+        ("frame time p95, whole run", f"{percentile(frames, 0.95):.2f} ms", "", True),
     ]
     for name, value, target, ok in rows:
-        print(f"{name:22} {value:>26}  {target:10} {'' if not target else ('ok' if ok else 'MISSED')}")
+        print(f"{name:28} {value:>12}  {target:10} {'' if not target else ('ok' if ok else 'MISSED')}")
 
 
 if __name__ == "__main__":

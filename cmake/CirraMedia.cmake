@@ -1,12 +1,23 @@
+# Videos play through FFmpeg's libraries (Debian's libavformat-dev, libavcodec-dev,
+# libswscale-dev), found with pkg-config.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(CIRRA_FFMPEG_LIBS REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
+add_library(Cirra::FFmpeg ALIAS PkgConfig::CIRRA_FFMPEG_LIBS)
+
 # Pictures and videos rendered with ffmpeg at build time, for the tests and the gallery.
 find_program(CIRRA_FFMPEG ffmpeg REQUIRED)
 
-# An H.264 clip of a moving test pattern at 24 frames a second. The media backend decodes
-# 4:2:0 pictures only, so width and height must be even. AUDIO adds a 440 Hz AAC track.
+# An H.264 clip of a moving test pattern at 24 frames a second. AUDIO adds a 440 Hz AAC
+# track; PIXEL_FORMAT chooses the chroma layout (default yuv420p, whose width and height
+# must be even; yuv444p takes any size).
 function(cirra_generate_clip output width height seconds)
-  cmake_parse_arguments(ARG "AUDIO" "" "" ${ARGN})
+  cmake_parse_arguments(ARG "AUDIO" "PIXEL_FORMAT" "" ${ARGN})
+  if(NOT ARG_PIXEL_FORMAT)
+    set(ARG_PIXEL_FORMAT yuv420p)
+  endif()
   set(inputs -f lavfi -i testsrc2=size=${width}x${height}:rate=24:duration=${seconds})
-  set(codecs -c:v libx264 -pix_fmt yuv420p -preset veryfast -g 12 -movflags +faststart)
+  # The source draws even sizes only; the scaler makes any other.
+  set(codecs -vf scale=${width}:${height} -c:v libx264 -pix_fmt ${ARG_PIXEL_FORMAT} -preset veryfast -g 12 -movflags +faststart)
   if(ARG_AUDIO)
     list(APPEND inputs -f lavfi -i sine=frequency=440:duration=${seconds})
     list(APPEND codecs -c:a aac -shortest)

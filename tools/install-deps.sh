@@ -5,11 +5,12 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git clang-format
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimediawidgets6
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
   qt6-svg-dev qt6-httpserver-dev qt6-websockets-dev qt6-tools-dev-tools
   libquazip1-qt6-dev zlib1g-dev libssl-dev
-  ffmpeg gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
-  qt6-qpa-plugins libqt6svg6 qt6-image-formats-plugins
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
+  ffmpeg gstreamer1.0-tools gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
+  qt6-qpa-plugins libqt6svg6 qt6-image-formats-plugins libgl1-mesa-dri
   xvfb xauth imagemagick curl unzip zip python3 python3-fonttools
   fonts-dejavu-core fonts-liberation2
 )

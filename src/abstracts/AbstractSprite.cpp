@@ -2,8 +2,7 @@
 
 #include "ane/NativeExtension.h"
 #include "models/TrackModel.h"
-
-#include <QDebug>
+#include "platform/Log.h"
 
 AbstractSprite::AbstractSprite() : trackModel(TrackModel::getInstance()), _ane(NativeExtension::getInstance())
 {
@@ -13,5 +12,5 @@ void AbstractSprite::myTrace(const QString& message) const
 {
     const QString name =
         objectName().isEmpty() ? QString::fromLatin1(metaObject()->className()) : objectName();
-    qDebug().noquote() << name + QStringLiteral(": ") + message;
+    Log::write(name, message);
 }

@@ -39,15 +39,8 @@ QString Application::version()
     return appVersion();
 }
 
-void Application::selectMediaBackend()
-{
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-}
-
 int Application::run(int argc, char** argv)
 {
-    selectMediaBackend();
     // Help needs no display either: it is printed before Qt looks for one.
     if (std::any_of(argv + 1, argv + argc,
                     [](const char* a) { return qstrcmp(a, "--help") == 0 || qstrcmp(a, "-h") == 0; })) {
@@ -90,14 +83,21 @@ int Application::run(int argc, char** argv)
     if (Settings::instance().isOn(QStringLiteral("update-only")))
         return runUpdateOnly();
 
+    const QString rendererName = Settings::instance().value(QStringLiteral("renderer"));
+    const auto renderer = StageView::rendererNamed(rendererName);
+    if (!renderer) {
+        QTextStream(stderr) << "cirra-tablet: --renderer is raster or opengl, not \"" << rendererName
+                            << "\"\n";
+        return 2;
+    }
     Stage stage;
     stage.setInputLockLimit(
         Settings::instance().number(QStringLiteral("input-lock-limit"), Stage::DEFAULT_INPUT_LOCK_LIMIT));
-    StageView view(&stage);
+    StageView view(&stage, *renderer);
     QObject::connect(&view, &StageView::quitRequested, &app, &QCoreApplication::quit);
     view.present(Settings::instance().isOn(QStringLiteral("windowed")));
     Clock::instance().start();
-    scheduleScreenshot(&stage);
+    scheduleScreenshot(&stage, &view);
     scheduleTaps(&stage);
     scheduleQuit();
 
@@ -143,15 +143,18 @@ DisplayObject* Application::makeGalleryPage(const QString& page)
     return new Gallery;
 }
 
-void Application::scheduleScreenshot(Stage* stage)
+void Application::scheduleScreenshot(Stage* stage, StageView* view)
 {
     const QString file = Settings::instance().value(QStringLiteral("screenshot"));
     if (file.isEmpty())
         return;
     const double at = Settings::instance().number(QStringLiteral("screenshot-at"), 3);
-    Clock::instance().callLater(at, [stage, file] {
+    Clock::instance().callLater(at, [stage, view, file] {
         QDir().mkpath(QFileInfo(file).absolutePath());
-        if (!stage->snapshot().save(file))
+        // Through the window's own renderer where it draws through OpenGL.
+        const QImage shot =
+            view && view->renderer() == StageView::Renderer::OpenGL ? view->grabFrame() : stage->snapshot();
+        if (!shot.save(file))
             QTextStream(stderr) << "cirra-tablet: could not write the screenshot " << file << "\n";
     });
 }

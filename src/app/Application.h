@@ -6,6 +6,7 @@ class QApplication;
 class DisplayObject;
 class QString;
 class Stage;
+class StageView;
 
 /// Process set-up: media backend, settings, the stage and its window, the application
 /// clock, and the timed screenshot and quit of the command line.
@@ -18,15 +19,13 @@ public:
 
     /// Loads the embedded pictures and fonts of the binary (needed once per process).
     static void initResources();
-    /// Selects Qt Multimedia's FFmpeg backend; call before the QApplication exists.
-    static void selectMediaBackend();
 
 private:
     /// --update-only: runs start-up without a window until the content is up to date.
     static int runUpdateOnly();
     /// The --gallery page: "text", "toolkit", or the display layer's own page.
     static DisplayObject* makeGalleryPage(const QString& page);
-    static void scheduleScreenshot(Stage* stage);
+    static void scheduleScreenshot(Stage* stage, StageView* view);
     static void scheduleQuit();
     static void scheduleTaps(Stage* stage);
 };

@@ -160,6 +160,8 @@ void DisplayObject::notifyJoin()
     if (_onStage)
         return;
     _onStage = true;
+    if (_mayOcclude && Stage::current())
+        Stage::current()->_occluders.append(this);
     updateTransform();
     const auto children = _children;
     for (DisplayObject* child : children) {
@@ -178,6 +180,8 @@ void DisplayObject::notifyLeave()
     if (!_onStage)
         return;
     _onStage = false;
+    if (_mayOcclude && Stage::current())
+        Stage::current()->_occluders.removeAll(this);
     const QPointer<DisplayObject> self(this);
     onRemovedFromStage();
     if (!self)
@@ -464,9 +468,10 @@ QRectF DisplayObject::boundingRect() const
     return r;
 }
 
-void DisplayObject::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+void DisplayObject::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
 {
-    if (_isMask)
+    // The scene paints with an option; copies of a subtree (render()) paint everything.
+    if (_isMask || (option && isOccluded()))
         return;
     if (_graphics)
         _graphics->paint(painter);
@@ -513,6 +518,64 @@ void DisplayObject::render(QPainter* painter)
     painter->setTransform(QTransform());
     painter->drawImage(device.topLeft(), layer);
     painter->restore();
+}
+
+bool DisplayObject::isOccluded() const
+{
+    const Stage* s = stage();
+    if (!s || s->_occluders.isEmpty())
+        return false;
+    // An effect may draw beyond the component (a shadow), from pixels it must paint.
+    for (const QGraphicsItem* i = this; i; i = i->parentItem())
+        if (i->graphicsEffect())
+            return false;
+    const QRect mine = sceneTransform().mapRect(boundingRect()).toAlignedRect();
+    if (mine.isEmpty())
+        return false;
+    for (const auto& occluder : s->_occluders)
+        if (occluder && occluder != this && occluder->hides(mine, this))
+            return true;
+    return false;
+}
+
+bool DisplayObject::hides(const QRect& sceneRect, const DisplayObject* below) const
+{
+    if (!isOpaque() || !isVisible() || _isMask || effectiveOpacity() < 1.0)
+        return false;
+    const QTransform t = sceneTransform();
+    if (t.type() > QTransform::TxScale)
+        return false;
+    // Only whole pixels count: a fractional edge is blended with what lies under it.
+    const QRectF covered = t.mapRect(contentBounds());
+    const QRect inner(QPoint(int(std::ceil(covered.left())), int(std::ceil(covered.top()))),
+                      QPoint(int(std::floor(covered.right())) - 1, int(std::floor(covered.bottom())) - 1));
+    if (!inner.contains(sceneRect))
+        return false;
+    for (const QGraphicsItem* i = this; i; i = i->parentItem())
+        if (i->graphicsEffect() || (i->flags() & (ItemClipsToShape | ItemClipsChildrenToShape)))
+            return false;
+    return paintsAbove(below);
+}
+
+bool DisplayObject::paintsAbove(const DisplayObject* other) const
+{
+    // Depth first: a component paints after its ancestors, siblings in child order.
+    if (other->contains(this))
+        return other != this;
+    if (contains(other))
+        return false;
+    std::vector<const DisplayObject*> mine, theirs;
+    for (const DisplayObject* o = this; o; o = o->_parentObject)
+        mine.push_back(o);
+    for (const DisplayObject* o = other; o; o = o->_parentObject)
+        theirs.push_back(o);
+    auto a = mine.rbegin(), b = theirs.rbegin();
+    while (a != mine.rend() && b != theirs.rend() && *a == *b)
+        ++a, ++b;
+    if (a == mine.rend() || b == theirs.rend() || a == mine.rbegin())
+        return false;
+    const DisplayObject* parent = *(a - 1);
+    return parent->getChildIndex(*a) > parent->getChildIndex(*b);
 }
 
 // --- input --------------------------------------------------------------------------------

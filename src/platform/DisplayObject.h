@@ -118,6 +118,13 @@ public:
     double exposure() const;
     void setDropShadow(double distance, double angleDegrees, quint32 rgb, double alpha, double blur);
     void clearDropShadow();
+    /// True when own content fills contentBounds() with opaque pixels (a picture without
+    /// transparency, a video frame). Such a component, drawn untransformed but for position
+    /// and scale, at full opacity and without effects, hides the components under it:
+    /// on screen and in snapshots a component it covers completely is not painted.
+    virtual bool isOpaque() const { return false; }
+    /// Whether this component is painted under an opaque one that covers it completely.
+    bool isOccluded() const;
 
     // --- input ------------------------------------------------------------------------
     bool mouseEnabled() const { return _mouseEnabled; }
@@ -170,6 +177,8 @@ protected:
     virtual void onRemovedFromStage() {}
     /// Own content changed size.
     void contentChanged();
+    /// For components that can be opaque: they then hide what they cover (see isOpaque()).
+    void setMayOcclude() { _mayOcclude = true; }
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
@@ -184,6 +193,8 @@ private:
     DisplayEffect& effect();
     DisplayObject* findTarget(QPointF stagePos);
     bool maskAllows(QPointF stagePos) const;
+    bool hides(const QRect& sceneRect, const DisplayObject* below) const;
+    bool paintsAbove(const DisplayObject* other) const;
 
     std::vector<DisplayObject*> _children;
     DisplayObject* _parentObject = nullptr;
@@ -200,6 +211,7 @@ private:
     bool _mouseChildren = true;
     bool _onStage = false;
     bool _isMask = false;
+    bool _mayOcclude = false;
     static inline int s_live = 0;
     bool _built = false;
     bool _removed = false;

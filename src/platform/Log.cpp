@@ -4,6 +4,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 Log::Writer& writer()
@@ -21,9 +22,9 @@ void Log::write(const QString& tag, const QString& message)
         writeToStandardError(tag, message);
 }
 
-void Log::setWriter(Writer next)
+Log::Writer Log::setWriter(Writer next)
 {
-    writer() = std::move(next);
+    return std::exchange(writer(), std::move(next));
 }
 
 void Log::writeToStandardError(const QString& tag, const QString& message)

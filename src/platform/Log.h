@@ -12,8 +12,9 @@ public:
     using Writer = std::function<void(const QString& tag, const QString& message)>;
 
     static void write(const QString& tag, const QString& message);
-    /// Replaces the writer; an empty writer restores standard error.
-    static void setWriter(Writer writer);
+    /// Replaces the writer and returns the one it replaced; an empty writer restores
+    /// standard error.
+    static Writer setWriter(Writer writer);
     /// The line standard error receives: "<ISO time> tag: message".
     static void writeToStandardError(const QString& tag, const QString& message);
 };

@@ -36,6 +36,10 @@ const std::vector<Settings::Definition>& Settings::definitions()
          {},
          QStringLiteral("Application-private folder (settings.ini, version.json, tracking.json, logs). "
                         "Default: the user's standard application data location.")},
+        {QStringLiteral("renderer"), QStringLiteral("raster"),
+         QStringLiteral(
+             "How the window draws the stage: raster (in software, the default) or opengl (through an "
+             "OpenGL viewport, for kiosks with a GPU).")},
         {QStringLiteral("screenshot"), {}, QStringLiteral("Write what the stage shows to this PNG file.")},
         {QStringLiteral("screenshot-at"), QStringLiteral("3"),
          QStringLiteral("Time of the application clock, in seconds, at which --screenshot is taken.")},

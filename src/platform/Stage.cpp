@@ -1,6 +1,7 @@
 #include "platform/Stage.h"
 
-#include <QDebug>
+#include "platform/Log.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -46,10 +47,11 @@ void Stage::setInputEnabled(bool on, const QString& owner)
 void Stage::releaseStaleInputLock()
 {
     _inputLockGuard = 0;
-    qWarning().noquote() << QStringLiteral("Pointer input was off for more than %1 s (switched off by %2); "
-                                           "switching it back on.")
-                                .arg(_inputLockLimit)
-                                .arg(_inputLockOwner);
+    Log::write(
+        QStringLiteral("Stage"),
+        QStringLiteral("Pointer input was off for more than %1 s (switched off by %2); switching it back on.")
+            .arg(_inputLockLimit)
+            .arg(_inputLockOwner));
     _inputEnabled = true;
     _inputLockOwner.clear();
 }

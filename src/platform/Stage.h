@@ -76,6 +76,8 @@ private:
     void releaseStaleInputLock();
 
     QGraphicsScene _scene;
+    // Components on the stage that may be opaque, and so hide what they cover.
+    QList<QPointer<DisplayObject>> _occluders;
     double _width;
     double _height;
     bool _inputEnabled = true;

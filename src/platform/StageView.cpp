@@ -5,10 +5,21 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLPaintDevice>
+#include <QOpenGLWidget>
+#include <QPainter>
 
-StageView::StageView(Stage* stage, QWidget* parent)
-    : QGraphicsView(stage->graphicsScene(), parent), _stage(stage)
+StageView::StageView(Stage* stage, Renderer renderer, QWidget* parent)
+    : QGraphicsView(stage->graphicsScene(), parent), _stage(stage), _renderer(renderer)
 {
+    if (renderer == Renderer::OpenGL) {
+        // The scene is drawn through QPainter's OpenGL engine into the widget's framebuffer.
+        auto* viewport = new QOpenGLWidget;
+        // The view repaints only what changed, over the frame before.
+        viewport->setUpdateBehavior(QOpenGLWidget::PartialUpdate);
+        setViewport(viewport);
+    }
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -31,6 +42,44 @@ void StageView::present(bool windowed)
     } else {
         showFullScreen();
     }
+}
+
+std::optional<StageView::Renderer> StageView::rendererNamed(const QString& name)
+{
+    if (name == QLatin1String("raster"))
+        return Renderer::Raster;
+    if (name == QLatin1String("opengl"))
+        return Renderer::OpenGL;
+    return std::nullopt;
+}
+
+QImage StageView::grabFrame()
+{
+    const QSize size(int(_stage->stageWidth()), int(_stage->stageHeight()));
+    if (auto* gl = qobject_cast<QOpenGLWidget*>(viewport()); gl && gl->context()) {
+        // Drawn now, through the same OpenGL paint engine and context the window uses, into
+        // a framebuffer of its own: the widget's own holds whatever it composed last.
+        gl->makeCurrent();
+        QOpenGLFramebufferObject fbo(size, QOpenGLFramebufferObject::CombinedDepthStencil);
+        fbo.bind();
+        QOpenGLPaintDevice device(size);
+        {
+            QPainter painter(&device);
+            painter.fillRect(QRect(QPoint(0, 0), size), Qt::black);
+            painter.setRenderHints(renderHints());
+            render(&painter, QRectF(QPoint(0, 0), size), rect());
+        }
+        fbo.release();
+        QImage image = fbo.toImage();
+        gl->doneCurrent();
+        return image;
+    }
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setRenderHints(renderHints());
+    render(&painter, QRectF(image.rect()), rect());
+    return image;
 }
 
 void StageView::paintEvent(QPaintEvent* event)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QGraphicsView>
+#include <QImage>
+
+#include <optional>
 
 class Stage;
 
@@ -14,10 +17,18 @@ public:
     static constexpr auto QUIT_KEYS = Qt::ControlModifier | Qt::AltModifier;
     static constexpr Qt::Key QUIT_KEY = Qt::Key_Q;
 
-    explicit StageView(Stage* stage, QWidget* parent = nullptr);
+    enum class Renderer { Raster, OpenGL };
+
+    explicit StageView(Stage* stage, Renderer renderer = Renderer::Raster, QWidget* parent = nullptr);
+
+    /// "raster" or "opengl"; nullopt for anything else.
+    static std::optional<Renderer> rendererNamed(const QString& name);
+    Renderer renderer() const { return _renderer; }
 
     /// Full screen, or a window of the stage's size.
     void present(bool windowed);
+    /// What the window shows now, drawn by its own renderer, at the stage's size.
+    QImage grabFrame();
 
 signals:
     /// Ctrl+Alt+Q was pressed.
@@ -34,4 +45,5 @@ protected:
 private:
     QPointF toStage(QMouseEvent* event) const;
     Stage* _stage;
+    Renderer _renderer;
 };

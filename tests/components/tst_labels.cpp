@@ -2,48 +2,7 @@
 #include "support/TestFonts.h"
 #include "support/TextProbe.h"
 #include "tablet/android/Fonts.h"
-#include "tablet/android/components/labels/AboutViewLabel.h"
-#include "tablet/android/components/labels/BackBtnLabel.h"
-#include "tablet/android/components/labels/BottomNavBtnLabel.h"
-#include "tablet/android/components/labels/BulletSubHeader.h"
-#include "tablet/android/components/labels/BulletTitle.h"
-#include "tablet/android/components/labels/BundlesBtnLabel.h"
-#include "tablet/android/components/labels/BundlesMiscLegalLabel.h"
-#include "tablet/android/components/labels/BundlesOffersGridTopBarLabel.h"
-#include "tablet/android/components/labels/BundlesOffersToggleBtnLabel.h"
-#include "tablet/android/components/labels/BundlesViewTermsAndConditionsCtaLabel.h"
-#include "tablet/android/components/labels/BundlesViewTitleLabel.h"
-#include "tablet/android/components/labels/ChannelOverviewAlphabetLabel.h"
-#include "tablet/android/components/labels/ChannelOverviewCellTitleLabel.h"
-#include "tablet/android/components/labels/ChannelOverviewTogglesFiltersLabel.h"
-#include "tablet/android/components/labels/CompareItCtaCta.h"
-#include "tablet/android/components/labels/CompareItSpeedLabel.h"
-#include "tablet/android/components/labels/CornerPromoDescLabel.h"
-#include "tablet/android/components/labels/CustomSpeedCtaHeaderLabel.h"
-#include "tablet/android/components/labels/CustomSpeedSelectedSpeedLabel.h"
-#include "tablet/android/components/labels/CustomSpeedTitleLabel.h"
-#include "tablet/android/components/labels/DetailsContentDesc.h"
-#include "tablet/android/components/labels/DetailsContentHeaderLabel.h"
-#include "tablet/android/components/labels/DetailsContentTitleLabel.h"
-#include "tablet/android/components/labels/DetailsToggleBtnLabel.h"
-#include "tablet/android/components/labels/HomePageMenuButtonLabel.h"
-#include "tablet/android/components/labels/InternetDeviceNumToggleLabel.h"
-#include "tablet/android/components/labels/InternetMultipleDevicesMaxMsgLabel.h"
-#include "tablet/android/components/labels/InternetMultipleDevicesMaxMsgResetLabel.h"
-#include "tablet/android/components/labels/InternetMultipleDevicesPromptCopy.h"
-#include "tablet/android/components/labels/InternetSpeedMatchSpeedToggleBtnLabel.h"
-#include "tablet/android/components/labels/InternetSpeedMatchTabletSpeedLabel.h"
-#include "tablet/android/components/labels/InternetSpeedMatchTabletTitleLabel.h"
-#include "tablet/android/components/labels/LegalLabel.h"
-#include "tablet/android/components/labels/SpeedBoxSpeedItemLabel.h"
-#include "tablet/android/components/labels/TvInteractiveHeaderLabel.h"
-#include "tablet/android/components/labels/TvKeepSeriesItemNumLabel.h"
-#include "tablet/android/components/labels/TvKeepSeriesItemTitleLabel.h"
-#include "tablet/android/components/labels/TvKeepSeriesSelectBarLabel.h"
-#include "tablet/android/components/labels/TvRecordShowPromptCopy.h"
-#include "tablet/android/components/labels/TvRecordShowsCopyUnderPhone.h"
-#include "tablet/android/components/labels/TvViewShowGridButtonLabel.h"
-#include "tablet/android/components/labels/UpgradeViewCtaButtonLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 
 #include <QApplication>
 
@@ -62,138 +21,186 @@ constexpr quint32 BLUE = 0x0000FF;
 
 using Factory = AbstractTextField* (*)(const QString&);
 
-/// What each label class looks like with its default arguments (required ones as callers pass them).
+/// Each label class made with its default arguments (required ones as callers pass them), and
+/// the style entry it must apply.
 struct LabelCase {
     const char* name;
     Factory make;
-    std::optional<QString> font;
-    std::optional<double> size;
-    quint32 color;
-    TextAlign align;
-    AutoSize autoSize;
-    AA antiAliasing;
-    bool embedFonts;
+    const LabelStyle* style;
+    /// The style arguments `make` passes; they win over the entry's fields.
+    TextFormat arguments;
 };
 
 const LabelCase LABELS[] = {
-    {"LegalLabel", [](const QString& s) -> AbstractTextField* { return new LegalLabel(s); }, TEXT, 10,
-     0x4B4B4B, TextAlign::Left, AutoSize::Left, AA::Normal, true},
-    {"BundlesBtnLabel", [](const QString& s) -> AbstractTextField* { return new BundlesBtnLabel(s); },
-     DISPLAY, 24, 0xFFFFFF, TextAlign::Left, AutoSize::Left, AA::Normal, true},
-    {"AboutViewLabel", [](const QString& s) -> AbstractTextField* { return new AboutViewLabel(s); }, TEXT, 20,
-     0xFFFFFF, TextAlign::Left, AutoSize::Left, AA::Advanced, true},
+    {"LegalLabel",
+     [](const QString& s) -> AbstractTextField* { return new LegalLabel(s); },
+     &LabelStyles::LEGAL,
+     {}},
+    {"BundlesBtnLabel",
+     [](const QString& s) -> AbstractTextField* { return new BundlesBtnLabel(s); },
+     &LabelStyles::BUNDLES_BTN,
+     {}},
+    {"AboutViewLabel",
+     [](const QString& s) -> AbstractTextField* { return new AboutViewLabel(s); },
+     &LabelStyles::ABOUT_VIEW,
+     {}},
     {"BundlesMiscLegalLabel",
-     [](const QString& s) -> AbstractTextField* { return new BundlesMiscLegalLabel(s); }, TEXT, 11, 0x454545,
-     TextAlign::Left, AutoSize::Left, AA::Advanced, true},
+     [](const QString& s) -> AbstractTextField* { return new BundlesMiscLegalLabel(s); },
+     &LabelStyles::BUNDLES_MISC_LEGAL,
+     {}},
     {"CornerPromoDescLabel",
-     [](const QString& s) -> AbstractTextField* { return new CornerPromoDescLabel(s); }, DISPLAY, 20,
-     0x000000, TextAlign::Left, AutoSize::Left, AA::Advanced, true},
-    {"DetailsContentDesc", [](const QString& s) -> AbstractTextField* { return new DetailsContentDesc(s); },
-     TEXT, 14, 0x333333, TextAlign::Left, AutoSize::Left, AA::Normal, true},
+     [](const QString& s) -> AbstractTextField* { return new CornerPromoDescLabel(s); },
+     &LabelStyles::CORNER_PROMO_DESC,
+     {}},
+    {"DetailsContentDesc",
+     [](const QString& s) -> AbstractTextField* { return new DetailsContentDesc(s); },
+     &LabelStyles::DETAILS_CONTENT_DESC,
+     {}},
     {"UpgradeViewCtaButtonLabel",
-     [](const QString& s) -> AbstractTextField* { return new UpgradeViewCtaButtonLabel(s); }, DISPLAY, 22,
-     0xCD040B, TextAlign::Left, AutoSize::Left, AA::Advanced, false},
-    {"BackBtnLabel", [](const QString& s) -> AbstractTextField* { return new BackBtnLabel(s); }, DISPLAY, 24,
-     0x000000, TextAlign::Center, AutoSize::Center, AA::Advanced, true},
+     [](const QString& s) -> AbstractTextField* { return new UpgradeViewCtaButtonLabel(s); },
+     &LabelStyles::UPGRADE_VIEW_CTA_BUTTON,
+     {}},
+    {"BackBtnLabel",
+     [](const QString& s) -> AbstractTextField* { return new BackBtnLabel(s); },
+     &LabelStyles::BACK_BTN,
+     {}},
     {"DetailsContentTitleLabel",
-     [](const QString& s) -> AbstractTextField* { return new DetailsContentTitleLabel(s); }, TEXT, 18.6,
-     0xED1C24, TextAlign::Left, AutoSize::Left, AA::Normal, true},
+     [](const QString& s) -> AbstractTextField* { return new DetailsContentTitleLabel(s); },
+     &LabelStyles::DETAILS_CONTENT_TITLE,
+     {}},
     {"DetailsContentHeaderLabel",
-     [](const QString& s) -> AbstractTextField* { return new DetailsContentHeaderLabel(s); }, DISPLAY, 23,
-     0x000000, TextAlign::Left, AutoSize::Left, AA::Advanced, true},
+     [](const QString& s) -> AbstractTextField* { return new DetailsContentHeaderLabel(s); },
+     &LabelStyles::DETAILS_CONTENT_HEADER,
+     {}},
     {"ChannelOverviewCellTitleLabel",
-     [](const QString& s) -> AbstractTextField* { return new ChannelOverviewCellTitleLabel(s); }, TEXT, 18,
-     0x454545, TextAlign::Left, AutoSize::Left, AA::Normal, true},
+     [](const QString& s) -> AbstractTextField* { return new ChannelOverviewCellTitleLabel(s); },
+     &LabelStyles::CHANNEL_OVERVIEW_CELL_TITLE,
+     {}},
     {"BundlesViewTitleLabel",
-     [](const QString& s) -> AbstractTextField* { return new BundlesViewTitleLabel(s); }, TEXT, 33, 0xFFFFFF,
-     TextAlign::Left, AutoSize::Left, AA::Advanced, true},
+     [](const QString& s) -> AbstractTextField* { return new BundlesViewTitleLabel(s); },
+     &LabelStyles::BUNDLES_VIEW_TITLE,
+     {}},
     {"BundlesOffersGridTopBarLabel",
-     [](const QString& s) -> AbstractTextField* { return new BundlesOffersGridTopBarLabel(s); }, DISPLAY,
-     17.5, 0x000000, TextAlign::Left, AutoSize::Left, AA::Advanced, true},
+     [](const QString& s) -> AbstractTextField* { return new BundlesOffersGridTopBarLabel(s); },
+     &LabelStyles::BUNDLES_OFFERS_GRID_TOP_BAR,
+     {}},
     {"ChannelOverviewTogglesFiltersLabel",
-     [](const QString& s) -> AbstractTextField* { return new ChannelOverviewTogglesFiltersLabel(s); }, TEXT,
-     18, 0xA6A6A6, TextAlign::Left, AutoSize::Left, AA::Advanced, true},
+     [](const QString& s) -> AbstractTextField* { return new ChannelOverviewTogglesFiltersLabel(s); },
+     &LabelStyles::CHANNEL_OVERVIEW_TOGGLES_FILTERS,
+     {}},
     {"InternetMultipleDevicesPromptCopy",
-     [](const QString& s) -> AbstractTextField* { return new InternetMultipleDevicesPromptCopy(s); }, DISPLAY,
-     40, 0x333333, TextAlign::Center, AutoSize::Center, AA::Advanced, true},
-    {"BottomNavBtnLabel", [](const QString& s) -> AbstractTextField* { return new BottomNavBtnLabel(s); },
-     DISPLAY, 23, 0x000000, TextAlign::Left, AutoSize::Left, AA::Advanced, true},
+     [](const QString& s) -> AbstractTextField* { return new InternetMultipleDevicesPromptCopy(s); },
+     &LabelStyles::INTERNET_MULTIPLE_DEVICES_PROMPT_COPY,
+     {}},
+    {"BottomNavBtnLabel",
+     [](const QString& s) -> AbstractTextField* { return new BottomNavBtnLabel(s); },
+     &LabelStyles::BOTTOM_NAV_BTN,
+     {}},
     {"DetailsToggleBtnLabel",
-     [](const QString& s) -> AbstractTextField* { return new DetailsToggleBtnLabel(s); }, TEXT, 13, 0xFFFFFF,
-     TextAlign::Center, AutoSize::Center, AA::Advanced, true},
+     [](const QString& s) -> AbstractTextField* { return new DetailsToggleBtnLabel(s); },
+     &LabelStyles::DETAILS_TOGGLE_BTN,
+     {}},
     {"CustomSpeedTitleLabel",
-     [](const QString& s) -> AbstractTextField* { return new CustomSpeedTitleLabel(s); }, DISPLAY, 50,
-     0xED1C24, TextAlign::Left, AutoSize::Left, AA::Advanced, true},
+     [](const QString& s) -> AbstractTextField* { return new CustomSpeedTitleLabel(s); },
+     &LabelStyles::CUSTOM_SPEED_TITLE,
+     {}},
     {"CustomSpeedCtaHeaderLabel",
-     [](const QString& s) -> AbstractTextField* { return new CustomSpeedCtaHeaderLabel(s); }, DISPLAY, 23,
-     0x333333, TextAlign::Left, AutoSize::Left, AA::Advanced, true},
+     [](const QString& s) -> AbstractTextField* { return new CustomSpeedCtaHeaderLabel(s); },
+     &LabelStyles::CUSTOM_SPEED_CTA_HEADER,
+     {}},
     {"CustomSpeedSelectedSpeedLabel",
-     [](const QString& s) -> AbstractTextField* { return new CustomSpeedSelectedSpeedLabel(s); }, DISPLAY, 25,
-     0x000000, TextAlign::Left, AutoSize::Left, AA::Advanced, true},
-    {"CompareItCtaCta", [](const QString& s) -> AbstractTextField* { return new CompareItCtaCta(s); },
-     DISPLAY, 17, 0x0066CC, TextAlign::Left, AutoSize::Left, AA::Advanced, true},
+     [](const QString& s) -> AbstractTextField* { return new CustomSpeedSelectedSpeedLabel(s); },
+     &LabelStyles::CUSTOM_SPEED_SELECTED_SPEED,
+     {}},
+    {"CompareItCtaCta",
+     [](const QString& s) -> AbstractTextField* { return new CompareItCtaCta(s); },
+     &LabelStyles::COMPARE_IT_CTA_CTA,
+     {}},
     {"HomePageMenuButtonLabel",
-     [](const QString& s) -> AbstractTextField* { return new HomePageMenuButtonLabel(s); }, DISPLAY, 22,
-     0xFFFFFF, TextAlign::Center, AutoSize::Center, AA::Advanced, true},
+     [](const QString& s) -> AbstractTextField* { return new HomePageMenuButtonLabel(s); },
+     &LabelStyles::HOME_PAGE_MENU_BUTTON,
+     {}},
     {"BundlesViewTermsAndConditionsCtaLabel",
      [](const QString& s) -> AbstractTextField* { return new BundlesViewTermsAndConditionsCtaLabel(s); },
-     TEXT, 10, 0x808285, TextAlign::Left, AutoSize::Left, AA::Normal, true},
-    {"BulletSubHeader", [](const QString& s) -> AbstractTextField* { return new BulletSubHeader(s); }, TEXT,
-     16.5, 0x000000, TextAlign::Left, AutoSize::Left, AA::Advanced, true},
+     &LabelStyles::BUNDLES_VIEW_TERMS_AND_CONDITIONS_CTA,
+     {}},
+    {"BulletSubHeader",
+     [](const QString& s) -> AbstractTextField* { return new BulletSubHeader(s); },
+     &LabelStyles::BULLET_SUB_HEADER,
+     {}},
     {"TvRecordShowsCopyUnderPhone",
-     [](const QString& s) -> AbstractTextField* { return new TvRecordShowsCopyUnderPhone(s); }, DISPLAY, 17.5,
-     0x333333, TextAlign::Center, AutoSize::Left, AA::Advanced, true},
+     [](const QString& s) -> AbstractTextField* { return new TvRecordShowsCopyUnderPhone(s); },
+     &LabelStyles::TV_RECORD_SHOWS_COPY_UNDER_PHONE,
+     {}},
     {"InternetSpeedMatchTabletTitleLabel",
-     [](const QString& s) -> AbstractTextField* { return new InternetSpeedMatchTabletTitleLabel(s); }, TEXT,
-     18, 0x3C4D4D, TextAlign::Left, AutoSize::Left, AA::Advanced, true},
+     [](const QString& s) -> AbstractTextField* { return new InternetSpeedMatchTabletTitleLabel(s); },
+     &LabelStyles::INTERNET_SPEED_MATCH_TABLET_TITLE,
+     {}},
     {"BundlesOffersToggleBtnLabel",
-     [](const QString& s) -> AbstractTextField* { return new BundlesOffersToggleBtnLabel(s); }, TEXT, 14,
-     0x535353, TextAlign::Left, AutoSize::Left, AA::Normal, true},
+     [](const QString& s) -> AbstractTextField* { return new BundlesOffersToggleBtnLabel(s); },
+     &LabelStyles::BUNDLES_OFFERS_TOGGLE_BTN,
+     {}},
     {"InternetMultipleDevicesMaxMsgResetLabel",
      [](const QString& s) -> AbstractTextField* { return new InternetMultipleDevicesMaxMsgResetLabel(s); },
-     TEXT, 18.89, 0x525252, TextAlign::Center, AutoSize::Center, AA::Advanced, true},
+     &LabelStyles::INTERNET_MULTIPLE_DEVICES_MAX_MSG_RESET,
+     {}},
     {"InternetSpeedMatchTabletSpeedLabel",
-     [](const QString& s) -> AbstractTextField* { return new InternetSpeedMatchTabletSpeedLabel(s); }, TEXT,
-     14, 0x3C4D4D, TextAlign::Left, AutoSize::Left, AA::Advanced, true},
-    {"BulletTitle", [](const QString& s) -> AbstractTextField* { return new BulletTitle(s); }, DISPLAY, 23,
-     0x000000, TextAlign::Left, AutoSize::Left, AA::Advanced, true},
+     [](const QString& s) -> AbstractTextField* { return new InternetSpeedMatchTabletSpeedLabel(s); },
+     &LabelStyles::INTERNET_SPEED_MATCH_TABLET_SPEED,
+     {}},
+    {"BulletTitle",
+     [](const QString& s) -> AbstractTextField* { return new BulletTitle(s); },
+     &LabelStyles::BULLET_TITLE,
+     {}},
     {"InternetMultipleDevicesMaxMsgLabel",
      [](const QString& s) -> AbstractTextField* { return new InternetMultipleDevicesMaxMsgLabel(20, s); },
-     TEXT, 20, 0xFFFFFF, TextAlign::Center, AutoSize::Center, AA::Advanced, true},
+     &LabelStyles::INTERNET_MULTIPLE_DEVICES_MAX_MSG, TextFormat().withSize(20)},
     {"TvRecordShowPromptCopy",
-     [](const QString& s) -> AbstractTextField* { return new TvRecordShowPromptCopy(s); }, TEXT, 40, 0x000000,
-     TextAlign::Center, AutoSize::Left, AA::Advanced, true},
+     [](const QString& s) -> AbstractTextField* { return new TvRecordShowPromptCopy(s); },
+     &LabelStyles::TV_RECORD_SHOW_PROMPT_COPY,
+     {}},
     {"ChannelOverviewAlphabetLabel",
-     [](const QString& s) -> AbstractTextField* { return new ChannelOverviewAlphabetLabel(s); }, TEXT, 14,
-     0x000000, TextAlign::Center, AutoSize::Center, AA::Normal, true},
+     [](const QString& s) -> AbstractTextField* { return new ChannelOverviewAlphabetLabel(s); },
+     &LabelStyles::CHANNEL_OVERVIEW_ALPHABET,
+     {}},
     {"TvInteractiveHeaderLabel",
-     [](const QString& s) -> AbstractTextField* { return new TvInteractiveHeaderLabel(s); }, TEXT, 12,
-     0xFFFFFF, TextAlign::Left, AutoSize::Left, AA::Normal, true},
+     [](const QString& s) -> AbstractTextField* { return new TvInteractiveHeaderLabel(s); },
+     &LabelStyles::TV_INTERACTIVE_HEADER,
+     {}},
     {"InternetDeviceNumToggleLabel",
-     [](const QString& s) -> AbstractTextField* { return new InternetDeviceNumToggleLabel(s); }, std::nullopt,
-     std::nullopt, 0x333333, TextAlign::Left, AutoSize::Left, AA::Advanced, true},
-    {"CompareItSpeedLabel", [](const QString& s) -> AbstractTextField* { return new CompareItSpeedLabel(s); },
-     TEXT, 15, 0x333333, TextAlign::Left, AutoSize::Left, AA::Advanced, true},
+     [](const QString& s) -> AbstractTextField* { return new InternetDeviceNumToggleLabel(s); },
+     &LabelStyles::INTERNET_DEVICE_NUM_TOGGLE,
+     {}},
+    {"CompareItSpeedLabel",
+     [](const QString& s) -> AbstractTextField* { return new CompareItSpeedLabel(s); },
+     &LabelStyles::COMPARE_IT_SPEED,
+     {}},
     {"InternetSpeedMatchSpeedToggleBtnLabel",
      [](const QString& s) -> AbstractTextField* { return new InternetSpeedMatchSpeedToggleBtnLabel(s); },
-     TEXT, 14.99, 0x000000, TextAlign::Left, AutoSize::Left, AA::Advanced, true},
+     &LabelStyles::INTERNET_SPEED_MATCH_SPEED_TOGGLE_BTN,
+     {}},
     {"TvViewShowGridButtonLabel",
-     [](const QString& s) -> AbstractTextField* { return new TvViewShowGridButtonLabel(s); }, TEXT, 13,
-     0xFFFFFF, TextAlign::Left, AutoSize::Left, AA::Normal, true},
+     [](const QString& s) -> AbstractTextField* { return new TvViewShowGridButtonLabel(s); },
+     &LabelStyles::TV_VIEW_SHOW_GRID_BUTTON,
+     {}},
     {"TvKeepSeriesSelectBarLabel",
      [](const QString& s) -> AbstractTextField* {
          return new TvKeepSeriesSelectBarLabel(s, DISPLAY, 20.69, 0x000000);
      },
-     DISPLAY, 20.69, 0x000000, TextAlign::Left, AutoSize::Left, AA::Normal, true},
+     &LabelStyles::TV_KEEP_SERIES_SELECT_BAR,
+     TextFormat().withFont(DISPLAY).withSize(20.69).withColor(0x000000)},
     {"TvKeepSeriesItemNumLabel",
-     [](const QString& s) -> AbstractTextField* { return new TvKeepSeriesItemNumLabel(s); }, DISPLAY, 37,
-     0x000000, TextAlign::Left, AutoSize::Left, AA::Normal, true},
+     [](const QString& s) -> AbstractTextField* { return new TvKeepSeriesItemNumLabel(s); },
+     &LabelStyles::TV_KEEP_SERIES_ITEM_NUM,
+     {}},
     {"TvKeepSeriesItemTitleLabel",
-     [](const QString& s) -> AbstractTextField* { return new TvKeepSeriesItemTitleLabel(s); }, DISPLAY, 16,
-     0x000000, TextAlign::Left, AutoSize::Left, AA::Normal, true},
+     [](const QString& s) -> AbstractTextField* { return new TvKeepSeriesItemTitleLabel(s); },
+     &LabelStyles::TV_KEEP_SERIES_ITEM_TITLE,
+     {}},
     {"SpeedBoxSpeedItemLabel",
-     [](const QString& s) -> AbstractTextField* { return new SpeedBoxSpeedItemLabel(s); }, DISPLAY, 20,
-     0x949494, TextAlign::Left, AutoSize::Left, AA::Advanced, true},
+     [](const QString& s) -> AbstractTextField* { return new SpeedBoxSpeedItemLabel(s); },
+     &LabelStyles::SPEED_BOX_SPEED_ITEM,
+     {}},
 };
 
 std::unique_ptr<AbstractTextField> own(AbstractTextField* label)
@@ -319,19 +326,21 @@ void TestLabels::styles()
     const LabelCase& c = LABELS[row];
     const auto label = own(c.make(QStringLiteral("Ag")));
     const TextFormat f = label->textFormatAt(0);
-    QCOMPARE(f.font, c.font);
-    QCOMPARE(f.size, c.size);
-    QCOMPARE(f.color, c.color);
-    QCOMPARE(f.align, c.align);
-    QCOMPARE(label->autoSize(), c.autoSize);
-    QCOMPARE(label->antiAliasing(), c.antiAliasing);
-    QCOMPARE(label->embedFonts(), c.embedFonts);
+    const TextFormat expected = c.style->format().overlaidWith(c.arguments);
+    QCOMPARE(f.font, expected.font);
+    QCOMPARE(f.size, expected.size);
+    QCOMPARE(f.color, expected.color);
+    QCOMPARE(f.align, expected.align);
+    QCOMPARE(f.leading, expected.leading);
+    QCOMPARE(label->autoSize(), c.style->autoSize);
+    QCOMPARE(label->antiAliasing(), c.style->antiAliasing);
+    QCOMPARE(label->embedFonts(), c.style->embedFonts);
     QVERIFY(!label->wordWrap());
     QCOMPARE(label->pos(), QPointF(0, 0));
 
     label->setHtmlText(QStringLiteral("Later"));
     const TextFormat later = label->textFormatAt(0);
-    if (c.embedFonts) {
+    if (c.style->embedFonts) {
         QCOMPARE(later, f);
     } else {
         QCOMPARE(later, TextFormat()); // styled on its initial text only
@@ -447,7 +456,8 @@ void TestLabels::centredParagraphsAnchoredLeft()
     const auto label = own(c.make(QStringLiteral("<p>Tap</p><p>to record several shows</p>")));
     const QImage image = TextProbe::render(*label);
     const QRect shortLine = TextProbe::inkBounds(
-        image, std::nullopt, firstLineTop(image, TextProbe::lineHeight(*c.font, int(*c.size))));
+        image, std::nullopt,
+        firstLineTop(image, TextProbe::lineHeight(QString(c.style->font), int(c.style->size))));
     QVERIFY2(qAbs(shortLine.center().x() - label->width() / 2) <= 2,
              qPrintable(QStringLiteral("%1 of %2").arg(shortLine.center().x()).arg(label->width())));
 

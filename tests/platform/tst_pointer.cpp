@@ -1,6 +1,6 @@
 #include "platform/Stage.h"
 #include "platform/StageView.h"
-
+#include "support/LogRecorder.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
@@ -18,7 +18,7 @@ DisplayObject* box(double x, double y, double w, double h, double alpha = 1.0)
 }
 
 /// Logs which components saw which pointer events.
-struct Log {
+struct EventLog {
     QStringList lines;
     void watch(DisplayObject* o, const QString& name)
     {
@@ -40,7 +40,7 @@ private slots:
 
     void targetIsTheTopmostAndTheEventTravelsUp()
     {
-        Log log;
+        EventLog log;
         Stage stage;
         auto* parent = stage.addChild(box(0, 0, 200, 200));
         auto* lower = parent->addChild(box(10, 10, 50, 50));
@@ -62,7 +62,7 @@ private slots:
 
     void aHandlerCanStopTheEvent()
     {
-        Log log;
+        EventLog log;
         Stage stage;
         auto* parent = stage.addChild(box(0, 0, 200, 200));
         auto* child = parent->addChild(box(10, 10, 50, 50));
@@ -124,7 +124,7 @@ private slots:
 
     void theStageSwitchTurnsTheTreeOffButNotStageSubscriptions()
     {
-        Log log;
+        EventLog log;
         Stage stage;
         auto* b = stage.addChild(box(0, 0, 100, 100));
         log.watch(b, QStringLiteral("b"));
@@ -177,14 +177,9 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(bool, on);
         QFETCH(QString, logged);
+        const LogRecorder recorder;
         Stage stage;
         QCOMPARE(stage.inputLockLimit(), Stage::DEFAULT_INPUT_LOCK_LIMIT);
-        if (logged.isEmpty())
-            QTest::failOnWarning(QRegularExpression(QStringLiteral("Pointer input")));
-        else
-            QTest::ignoreMessage(
-                QtWarningMsg,
-                QRegularExpression(QStringLiteral("more than 8 s \\(switched off by %1\\)").arg(logged)));
         for (const QString& step : steps) {
             const QStringList parts = step.split(QLatin1Char(' '));
             Clock::instance().advance(parts[0].toDouble());
@@ -193,21 +188,30 @@ private slots:
         }
         QCOMPARE(stage.inputEnabled(), on);
         QCOMPARE(stage.inputLockOwner().isEmpty(), on);
+        if (logged.isEmpty())
+            QCOMPARE(recorder.messages(QStringLiteral("Stage")), QStringList());
+        else
+            QCOMPARE(
+                recorder.messages(QStringLiteral("Stage")),
+                QStringList{QStringLiteral("Pointer input was off for more than 8 s (switched off by %1); "
+                                           "switching it back on.")
+                                .arg(logged)});
     }
 
     void theInputGuardDiesWithItsStage()
     {
+        const LogRecorder recorder;
         {
             Stage stage;
             stage.setInputEnabled(false, QStringLiteral("intro"));
         }
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("Pointer input")));
         Clock::instance().advance(10);
+        QCOMPARE(recorder.lines().size(), 0);
     }
 
     void clickNeedsPressAndReleaseOnTheSameComponent()
     {
-        Log log;
+        EventLog log;
         Stage stage;
         auto* a = stage.addChild(box(0, 0, 100, 100));
         auto* b = stage.addChild(box(200, 0, 100, 100));

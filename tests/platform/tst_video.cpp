@@ -1,28 +1,33 @@
 #include "support/SignalRecorder.h"
 
-#include "app/Application.h"
 #include "platform/Clock.h"
 #include "platform/Stage.h"
+#include "platform/media/VideoDecodeWorker.h"
+#include "platform/media/VideoDecoder.h"
 #include "platform/media/VideoDisplay.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/media/VideoStatus.h"
 #include "platform/media/VideoStream.h"
 #include "tablet/android/controllers/BitmapDataDrawHelper.h"
 
-#include <QAudioDevice>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QMediaDevices>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace {
-// 1 s at 384 × 222 with a sound track; 0.5 s at 160 × 90 without.
+// 1 s at 384 × 222 with a sound track; 0.5 s at 160 × 90 without; 0.5 s of 4:4:4 at an odd
+// size. All at 24 frames a second.
 const QString LONG_CLIP = QStringLiteral(CIRRA_TEST_MEDIA_DIR "/clip_384x222.mp4");
 const QString SHORT_CLIP = QStringLiteral(CIRRA_TEST_MEDIA_DIR "/clip_160x90.mp4");
-constexpr int MEDIA_TIMEOUT_MS = 10000;
+const QString ODD_CLIP = QStringLiteral(CIRRA_TEST_MEDIA_DIR "/clip_444_161x91.mp4");
+constexpr double FRAME = Clock::FRAME_DURATION;
+// Waits for a decoding thread, never for media time.
+constexpr int THREAD_TIMEOUT_MS = 5000;
 
 using StatusRecorder = SignalRecorder<const QString&>;
 
@@ -32,6 +37,15 @@ QStringList reported(const StatusRecorder& status)
     return {codes.begin(), codes.end()};
 }
 
+// Steps the application clock by whole frames and delivers the reports they caused.
+void step(int frames = 1)
+{
+    for (int i = 0; i < frames; ++i) {
+        Clock::instance().advanceFrames(1);
+        QCoreApplication::processEvents();
+    }
+}
+
 int opaquePixels(const QImage& picture)
 {
     int n = 0;
@@ -39,6 +53,41 @@ int opaquePixels(const QImage& picture)
         for (int x = 0; x < picture.width(); ++x)
             n += qAlpha(picture.pixel(x, y)) == 255 ? 1 : 0;
     return n;
+}
+
+// Index of the frame shown (frames are 1/24 s apart), -1 before the first.
+int shownFrame(const VideoStream& stream)
+{
+    return stream.shownFrameTime() < 0 ? -1 : int(std::lround(stream.shownFrameTime() / FRAME));
+}
+
+// The frame due at `seconds` once the worker's thread has decoded it (an empty one if it
+// never comes).
+VideoDecodeWorker::Frame takeWhenDecoded(VideoDecodeWorker& worker, double seconds)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < THREAD_TIMEOUT_MS) {
+        if (auto frame = worker.take(seconds))
+            return *frame;
+        QTest::qWait(1);
+    }
+    return {-1, 0, {}};
+}
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A player whose handlers can be watched, as the looping players of the app override them.
@@ -58,38 +107,20 @@ protected:
 };
 } // namespace
 
-// Real clips rendered at build time, played by the real media backend. Waits are for real
-// media events; the application clock plays no part in playback.
+// Real clips rendered at build time, decoded by FFmpeg's libraries. The application clock
+// is stepped by hand, so the streams decode as it steps and each step shows exactly the
+// frame for its time.
 class TestVideo : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        Application::selectMediaBackend();
-        QVERIFY2(QFile::exists(LONG_CLIP) && QFile::exists(SHORT_CLIP), "the test clips were not rendered");
+        QVERIFY2(QFile::exists(LONG_CLIP) && QFile::exists(SHORT_CLIP) && QFile::exists(ODD_CLIP),
+                 "the test clips were not rendered");
     }
 
-    // Media play in real time, so the application clock follows real time here too.
-    void init()
-    {
-        Clock::instance().reset();
-        Clock::instance().start();
-    }
-    void cleanup() { Clock::instance().stop(); }
-
-    void theFfmpegBackendPlays()
-    {
-        VideoStream stream;
-        StatusRecorder status(stream.statusSig);
-        stream.setVolume(0);
-        stream.play(SHORT_CLIP);
-        QTRY_VERIFY_WITH_TIMEOUT(status.count() > 0, MEDIA_TIMEOUT_MS);
-        QFile maps(QStringLiteral("/proc/self/maps"));
-        if (!maps.open(QIODevice::ReadOnly))
-            QSKIP("no process map to look at");
-        QVERIFY(maps.readAll().contains("libffmpegmediaplugin.so"));
-    }
+    void init() { Clock::instance().reset(); }
 
     void metadataTellsSizeAndLength_data()
     {
@@ -97,8 +128,9 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<double>("duration");
-        QTest::newRow("384x222") << LONG_CLIP << 384 << 222 << 1.0;
+        QTest::newRow("384x222 with sound") << LONG_CLIP << 384 << 222 << 1.0;
         QTest::newRow("160x90") << SHORT_CLIP << 160 << 90 << 0.5;
+        QTest::newRow("4:4:4 at an odd size") << ODD_CLIP << 161 << 91 << 0.5;
     }
 
     void metadataTellsSizeAndLength()
@@ -110,194 +142,221 @@ private slots:
         VideoStream stream;
         SignalRecorder metadata(stream.metadataSig);
         StatusRecorder status(stream.statusSig);
-        stream.setVolume(0);
         stream.play(clip);
+        QVERIFY(!stream.decodesInBackground());
         // Reports come from the event loop, never inside the call.
         QCOMPARE(metadata.count(), 0);
         QCOMPARE(status.count(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(metadata.count(), 1, MEDIA_TIMEOUT_MS);
+        QCoreApplication::processEvents();
+        QCOMPARE(metadata.count(), 1);
         const VideoMetadata m = std::get<0>(metadata.last());
         QCOMPARE(m.width, width);
         QCOMPARE(m.height, height);
-        QVERIFY2(qAbs(m.duration - duration) < 0.06, qPrintable(QString::number(m.duration)));
-        QCOMPARE(status.firstArguments().front(), QString(VideoStatus::PLAY_START));
+        QVERIFY2(qAbs(m.duration - duration) < 0.01, qPrintable(QString::number(m.duration)));
+        QCOMPARE(reported(status), QStringList{VideoStatus::PLAY_START});
         QCOMPARE(stream.metadata().width, width);
     }
 
-    void playsToTheEndAndReportsBufferEmpty()
+    void eachClockFrameShowsTheFrameForItsTime_data()
+    {
+        QTest::addColumn<QString>("clip");
+        QTest::addColumn<int>("frames");
+        QTest::newRow("384x222") << LONG_CLIP << 24;
+        QTest::newRow("4:4:4 at an odd size") << ODD_CLIP << 12;
+    }
+
+    void eachClockFrameShowsTheFrameForItsTime()
+    {
+        QFETCH(QString, clip);
+        QFETCH(int, frames);
+        VideoStream stream;
+        VideoDisplay display(100, 50);
+        display.attachStream(&stream);
+        StatusRecorder status(stream.statusSig);
+        stream.play(clip);
+        QCOMPARE(stream.time(), 0.0);
+        QVERIFY(!display.hasFrame());
+        for (int i = 0; i < frames; ++i) {
+            step();
+            QCOMPARE(shownFrame(stream), i);
+            QCOMPARE(display.framesReceived(), quint64(i + 1));
+            QVERIFY2(qAbs(stream.time() - i * FRAME) < 1e-6, qPrintable(QString::number(stream.time())));
+            QVERIFY(!stream.atEnd());
+        }
+        // Converted straight to the size the display draws, as opaque pixels.
+        QCOMPARE(display.picture().size(), QSize(100, 50));
+        QCOMPARE(display.picture().format(), QImage::Format_RGB32);
+        QCOMPARE(reported(status), QStringList{VideoStatus::PLAY_START});
+        // The last frame has shown for its full time at the next clock frame: the end.
+        step();
+        QCOMPARE(reported(status),
+                 (QStringList{VideoStatus::PLAY_START, VideoStatus::PLAY_STOP, VideoStatus::BUFFER_EMPTY}));
+        QVERIFY(stream.atEnd());
+        QCOMPARE(stream.time(), frames * FRAME);
+        step(10);
+        QCOMPARE(status.count(), 3);
+        QCOMPARE(display.framesReceived(), quint64(frames));
+    }
+
+    void withoutClockStepsNothingMoves()
     {
         VideoStream stream;
         VideoDisplay display;
         display.attachStream(&stream);
-        StatusRecorder status(stream.statusSig);
-        stream.setVolume(0);
         stream.play(LONG_CLIP);
-        QTRY_VERIFY_WITH_TIMEOUT(stream.time() > 0.2, MEDIA_TIMEOUT_MS);
-        QVERIFY(display.framesReceived() > 0);
-        QVERIFY(display.hasFrame());
-        QTRY_COMPARE_WITH_TIMEOUT(status.countOf(QString(VideoStatus::BUFFER_EMPTY)), 1, MEDIA_TIMEOUT_MS);
-        const auto codes = status.firstArguments();
-        QCOMPARE(codes.size(), size_t(3));
-        QCOMPARE(codes[0], QString(VideoStatus::PLAY_START));
-        QCOMPARE(codes[1], QString(VideoStatus::PLAY_STOP));
-        QCOMPARE(codes[2], QString(VideoStatus::BUFFER_EMPTY));
-        QVERIFY(stream.atEnd());
-        QVERIFY(display.framesReceived() >= 20);
-        QCOMPARE(stream.time(), 1.0);
-    }
-
-    void playheadMovesAtEveryReadWhilePlaying()
-    {
-        // A stuck-video check may compare the playhead on every frame: it must differ.
-        VideoStream stream;
-        stream.setVolume(0);
-        stream.play(LONG_CLIP);
-        QTRY_VERIFY_WITH_TIMEOUT(stream.time() > 0.1, MEDIA_TIMEOUT_MS);
-        double previous = stream.time();
-        for (int i = 0; i < 8 && !stream.atEnd(); ++i) {
-            QTest::qWait(int(1000 * Clock::FRAME_DURATION));
-            if (stream.atEnd())
-                break;
-            const double now = stream.time();
-            QVERIFY2(now != previous && qAbs(now - previous) < 0.2,
-                     qPrintable(QStringLiteral("%1 then %2").arg(previous).arg(now)));
-            previous = now;
-        }
+        step(3);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(shownFrame(stream), 2);
+        QCOMPARE(stream.time(), 2 * FRAME);
     }
 
     void pauseHoldsThePlayheadAndResumeGoesOn()
     {
         VideoStream stream;
         StatusRecorder status(stream.statusSig);
-        stream.setVolume(0);
         stream.play(LONG_CLIP);
-        QTRY_VERIFY_WITH_TIMEOUT(stream.time() > 0.15, MEDIA_TIMEOUT_MS);
+        step(6);
         stream.pause();
         QVERIFY(stream.isPaused());
         const double held = stream.time();
-        QTest::qWait(300);
+        step(12);
         QCOMPARE(stream.time(), held);
+        QCOMPARE(shownFrame(stream), 5);
         stream.resume();
-        QTRY_VERIFY_WITH_TIMEOUT(stream.time() > held + 0.1, MEDIA_TIMEOUT_MS);
-        QTRY_VERIFY(status.countOf(QString(VideoStatus::UNPAUSE_NOTIFY)) == 1);
+        step(4);
+        QVERIFY2(qAbs(stream.time() - (held + 4 * FRAME)) < 1e-6, qPrintable(QString::number(stream.time())));
+        QCOMPARE(shownFrame(stream), 9);
         QCOMPARE(status.countOf(QString(VideoStatus::PAUSE_NOTIFY)), 1);
+        QCOMPARE(status.countOf(QString(VideoStatus::UNPAUSE_NOTIFY)), 1);
     }
 
     void playFromASecond()
     {
         VideoStream stream;
         StatusRecorder status(stream.statusSig);
-        stream.setVolume(0);
-        stream.play(LONG_CLIP, 0.6);
-        QVERIFY(stream.time() >= 0.6);
-        QTRY_COMPARE_WITH_TIMEOUT(status.countOf(QString(VideoStatus::BUFFER_EMPTY)), 1, MEDIA_TIMEOUT_MS);
+        stream.play(LONG_CLIP, 0.625);
+        QCOMPARE(stream.time(), 0.625);
+        step();
+        QCOMPARE(shownFrame(stream), 15);
+        step(8);
+        QCOMPARE(status.countOf(QString(VideoStatus::BUFFER_EMPTY)), 0);
+        step();
+        QCOMPARE(status.countOf(QString(VideoStatus::BUFFER_EMPTY)), 1);
     }
 
     void seekMovesThePlayhead_data()
     {
         QTest::addColumn<double>("to");
-        QTest::addColumn<double>("expected");
+        QTest::addColumn<int>("frame");
         QTest::addColumn<bool>("whilePaused");
-        QTest::newRow("forward, playing") << 0.5 << 0.5 << false;
-        QTest::newRow("forward, paused") << 0.5 << 0.5 << true;
-        QTest::newRow("back to the start, playing") << 0.0 << 0.0 << false;
-        QTest::newRow("back to the start, paused") << 0.0 << 0.0 << true;
-        QTest::newRow("before the start") << -3.0 << 0.0 << false;
+        QTest::newRow("forward, playing") << 0.5 << 12 << false;
+        QTest::newRow("forward, paused") << 0.5 << 12 << true;
+        QTest::newRow("back to the start, playing") << 0.0 << 0 << false;
+        QTest::newRow("back to the start, paused") << 0.0 << 0 << true;
+        QTest::newRow("before the start") << -3.0 << 0 << false;
+        QTest::newRow("past the end") << 7.0 << 23 << false;
     }
 
     void seekMovesThePlayhead()
     {
         QFETCH(double, to);
-        QFETCH(double, expected);
+        QFETCH(int, frame);
         QFETCH(bool, whilePaused);
         VideoStream stream;
-        VideoDisplay display;
-        display.attachStream(&stream);
         StatusRecorder status(stream.statusSig);
-        stream.setVolume(0);
         stream.play(LONG_CLIP);
-        QTRY_VERIFY_WITH_TIMEOUT(stream.time() > 0.25, MEDIA_TIMEOUT_MS);
+        step(8);
         if (whilePaused)
             stream.pause();
         stream.seek(to);
-        QVERIFY2(qAbs(stream.time() - expected) < 0.02, qPrintable(QString::number(stream.time())));
-        QTRY_COMPARE(status.countOf(QString(VideoStatus::SEEK_NOTIFY)), 1);
-        if (whilePaused)
-            stream.resume();
-        // Playback goes on from the new place.
-        const quint64 frames = display.framesReceived();
-        QTRY_VERIFY_WITH_TIMEOUT(display.framesReceived() > frames + 3, MEDIA_TIMEOUT_MS);
-        QVERIFY2(stream.time() > expected + 0.05 && stream.time() < expected + 0.45,
+        QVERIFY2(qAbs(stream.time() - std::clamp(to, 0.0, 1.0)) < 1e-6,
                  qPrintable(QString::number(stream.time())));
+        QCoreApplication::processEvents();
+        QCOMPARE(status.countOf(QString(VideoStatus::SEEK_NOTIFY)), 1);
+        // A paused stream shows the frame it was sought to, and stands there.
+        step(2);
+        QCOMPARE(shownFrame(stream), whilePaused || frame == 23 ? frame : frame + 1);
+        if (whilePaused) {
+            stream.resume();
+            step(2);
+            QCOMPARE(shownFrame(stream), frame + 1);
+        }
     }
 
     void seekAfterTheEndPlaysOn()
     {
         VideoStream stream;
-        VideoDisplay display;
-        display.attachStream(&stream);
         StatusRecorder status(stream.statusSig);
-        stream.setVolume(0);
         stream.play(SHORT_CLIP);
-        QTRY_COMPARE_WITH_TIMEOUT(status.countOf(QString(VideoStatus::BUFFER_EMPTY)), 1, MEDIA_TIMEOUT_MS);
-        const quint64 framesOfFirstRun = display.framesReceived();
+        step(13);
+        QCOMPARE(status.countOf(QString(VideoStatus::BUFFER_EMPTY)), 1);
         stream.seek(0);
         QVERIFY(!stream.atEnd());
-        QTRY_COMPARE_WITH_TIMEOUT(status.countOf(QString(VideoStatus::BUFFER_EMPTY)), 2, MEDIA_TIMEOUT_MS);
-        QVERIFY(display.framesReceived() >= framesOfFirstRun + 8);
+        step();
+        QCOMPARE(shownFrame(stream), 0);
+        step(12);
+        QCOMPARE(status.countOf(QString(VideoStatus::BUFFER_EMPTY)), 2);
     }
 
     void playingTheOpenSourceAgainRestartsIt()
     {
         VideoStream stream;
-        VideoDisplay display;
-        display.attachStream(&stream);
         SignalRecorder metadata(stream.metadataSig);
         StatusRecorder status(stream.statusSig);
-        stream.setVolume(0);
         stream.play(LONG_CLIP);
-        QTRY_VERIFY_WITH_TIMEOUT(stream.time() > 0.4, MEDIA_TIMEOUT_MS);
+        step(10);
         stream.play(LONG_CLIP);
-        QVERIFY(stream.time() < 0.1);
-        QTRY_COMPARE_WITH_TIMEOUT(metadata.count(), 2, MEDIA_TIMEOUT_MS);
+        QCOMPARE(stream.time(), 0.0);
+        step();
+        QCOMPARE(shownFrame(stream), 0);
+        QCOMPARE(metadata.count(), 2);
         QCOMPARE(status.countOf(QString(VideoStatus::PLAY_START)), 2);
-        QTRY_COMPARE_WITH_TIMEOUT(status.countOf(QString(VideoStatus::BUFFER_EMPTY)), 1, MEDIA_TIMEOUT_MS);
-        QVERIFY(display.framesReceived() >= 30);
+        step(24);
+        QCOMPARE(status.countOf(QString(VideoStatus::BUFFER_EMPTY)), 1);
     }
 
-    void failuresReportAClearStatus_data()
+    void failuresReportAClearStatusAtOnce_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("code");
         QTest::newRow("missing file") << QStringLiteral("missing") << QString(VideoStatus::STREAM_NOT_FOUND);
         QTest::newRow("no source") << QStringLiteral("empty") << QString(VideoStatus::STREAM_NOT_FOUND);
+        QTest::newRow("a web address") << QStringLiteral("web") << QString(VideoStatus::STREAM_NOT_FOUND);
         QTest::newRow("not a video") << QStringLiteral("garbage")
                                      << QString(VideoStatus::FILE_STRUCTURE_INVALID);
+        QTest::newRow("pictures wiped out")
+            << QStringLiteral("wiped") << QString(VideoStatus::FILE_STRUCTURE_INVALID);
     }
 
-    void failuresReportAClearStatus()
+    void failuresReportAClearStatusAtOnce()
     {
         QFETCH(QString, kind);
         QFETCH(QString, code);
         QTemporaryDir dir;
         QString source = dir.filePath(QStringLiteral("clip.mp4"));
         if (kind == QLatin1String("garbage")) {
-            QFile file(source);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray(4096, '\x17'));
+            source = writeFile(dir, QStringLiteral("clip.mp4"), QByteArray(4096, '\x17'));
+        } else if (kind == QLatin1String("wiped")) {
+            // The header is whole, the coded pictures behind it are zeros.
+            QByteArray bytes = contentsOf(SHORT_CLIP);
+            const qsizetype data = bytes.lastIndexOf("mdat") + 4;
+            QVERIFY(data > 4);
+            bytes.replace(data, bytes.size() - data, QByteArray(bytes.size() - data, '\0'));
+            source = writeFile(dir, QStringLiteral("clip.mp4"), bytes);
         } else if (kind == QLatin1String("empty")) {
             source.clear();
+        } else if (kind == QLatin1String("web")) {
+            source = QStringLiteral("https://example.com/clip.mp4");
         }
         VideoStream stream;
         VideoDisplay display;
         display.attachStream(&stream);
         StatusRecorder status(stream.statusSig);
         SignalRecorder metadata(stream.metadataSig);
-        stream.setVolume(0);
         stream.play(source);
         QCOMPARE(status.count(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, MEDIA_TIMEOUT_MS);
-        QTest::qWait(200);
+        QCoreApplication::processEvents();
         QCOMPARE(reported(status), QStringList{code});
         QVERIFY(VideoStatus::isError(code));
         QCOMPARE(metadata.count(), 0);
@@ -307,83 +366,101 @@ private slots:
         stream.pause();
         stream.seek(1);
         stream.resume();
+        step(3);
+        QCOMPARE(status.count(), 1);
         stream.play(SHORT_CLIP);
-        QTRY_COMPARE_WITH_TIMEOUT(status.countOf(QString(VideoStatus::BUFFER_EMPTY)), 1, MEDIA_TIMEOUT_MS);
-        QVERIFY(display.framesReceived() > 0);
+        step(13);
+        QCOMPARE(status.countOf(QString(VideoStatus::BUFFER_EMPTY)), 1);
+        QCOMPARE(display.framesReceived(), quint64(12));
     }
 
-    void fileCutShortStillReportsItsEnd()
+    void fileCutShortEndsAfterItsLastPicture()
     {
         // Its header promises a second; its pictures stop well before.
-        QFile whole(LONG_CLIP);
-        QVERIFY(whole.open(QIODevice::ReadOnly));
-        const QByteArray bytes = whole.readAll();
+        const QByteArray bytes = contentsOf(LONG_CLIP);
         QTemporaryDir dir;
-        const QString cut = dir.filePath(QStringLiteral("cut.mp4"));
-        QFile part(cut);
-        QVERIFY(part.open(QIODevice::WriteOnly));
-        part.write(bytes.left(bytes.size() * 2 / 5));
-        part.close();
-
+        const QString cut = writeFile(dir, QStringLiteral("cut.mp4"), bytes.left(bytes.size() * 2 / 5));
         VideoStream stream;
         StatusRecorder status(stream.statusSig);
-        stream.setVolume(0);
         stream.play(cut);
-        // An end that comes too early is taken once for a glitch of the backend and
-        // played on; the second is reported.
-        QTRY_COMPARE_WITH_TIMEOUT(status.countOf(QString(VideoStatus::BUFFER_EMPTY)), 1, MEDIA_TIMEOUT_MS);
+        int steps = 0;
+        while (status.countOf(QString(VideoStatus::BUFFER_EMPTY)) == 0 && steps < 48) {
+            step();
+            ++steps;
+        }
         QCOMPARE(reported(status),
                  (QStringList{VideoStatus::PLAY_START, VideoStatus::PLAY_STOP, VideoStatus::BUFFER_EMPTY}));
+        // The end comes right after the last frame that could be decoded.
+        QVERIFY2(shownFrame(stream) > 0 && steps == shownFrame(stream) + 2,
+                 qPrintable(QStringLiteral("%1 steps, last frame %2").arg(steps).arg(shownFrame(stream))));
         QVERIFY(stream.atEnd());
     }
 
     void closeDropsPendingReports()
     {
         VideoStream stream;
+        VideoDisplay display;
+        display.attachStream(&stream);
         StatusRecorder status(stream.statusSig);
         SignalRecorder metadata(stream.metadataSig);
-        stream.setVolume(0);
         stream.play(SHORT_CLIP);
+        step(2);
+        QCOMPARE(status.count(), 1);
+        stream.play(LONG_CLIP);
         stream.close();
-        QTest::qWait(900);
-        QCOMPARE(status.count(), 0);
-        QCOMPARE(metadata.count(), 0);
+        step(20);
+        QCOMPARE(status.count(), 1);
+        QCOMPARE(metadata.count(), 1);
         QVERIFY(!stream.isOpen());
         QCOMPARE(stream.time(), 0.0);
+        QVERIFY(display.hasFrame());
     }
 
-    void displayIsTransparentUntilTheFirstFrame()
+    void aStalledDecoderHoldsThePlayhead()
     {
-        VideoDisplay display(64, 32);
-        QVERIFY(!display.hasFrame());
-        const QImage copy = BitmapDataDrawHelper::makeCopy(&display);
-        QCOMPARE(copy.size(), QSize(64, 32));
-        QCOMPARE(opaquePixels(copy), 0);
+        // The stuck check of the home screen compares playheads: a stall must show.
+        VideoStream stream;
+        stream.play(LONG_CLIP);
+        step(4);
+        stream.holdDecoding(true);
+        step(24);
+        // It ran on through the frames decoded ahead, and a quarter of a second more.
+        const double held = stream.time();
+        QVERIFY2(held > 0.3 && held < 0.7, qPrintable(QString::number(held)));
+        step(3);
+        QCOMPARE(stream.time(), held);
+        stream.holdDecoding(false);
+        step(2);
+        QVERIFY(stream.time() > held);
     }
 
-    void displaySizeIsItsOwn()
+    void aVideoThatNeverReachesItsEndIsEndedOnTheClock()
     {
-        VideoDisplay display;
-        QCOMPARE(display.width(), 320.0);
-        QCOMPARE(display.height(), 240.0);
-        display.setWidth(385);
-        display.setHeight(222);
-        QCOMPARE(display.width(), 385.0);
-        QCOMPARE(display.height(), 222.0);
-        QCOMPARE(display.scaleX(), 1.0);
-        QCOMPARE(display.scaleY(), 1.0);
+        VideoStream stream;
+        StatusRecorder status(stream.statusSig);
+        stream.play(LONG_CLIP, 0.25);
+        step();
+        stream.holdDecoding(true);
+        // Ended once the clock is 1.5 s past where the end was due, not before.
+        const int due = int(std::lround((1.0 - 0.25 + 1.5) / FRAME));
+        step(due - 2);
+        QCOMPARE(status.countOf(QString(VideoStatus::BUFFER_EMPTY)), 0);
+        step(2);
+        QCOMPARE(reported(status),
+                 (QStringList{VideoStatus::PLAY_START, VideoStatus::PLAY_STOP, VideoStatus::BUFFER_EMPTY}));
+        QVERIFY(stream.atEnd());
     }
 
     void framesShowInSnapshotsAndCopies()
     {
         Stage stage;
         VideoPlayer player(200, 100);
-        player.setVolume(0);
         player.setSource(LONG_CLIP);
         stage.addChild(player.container())->setPosition(50, 60);
         player.play();
-        QTRY_VERIFY_WITH_TIMEOUT(player.display()->framesReceived() > 3, MEDIA_TIMEOUT_MS);
+        step(4);
         player.pause();
+        QCOMPARE(player.display()->picture().size(), QSize(200, 100));
 
         const QImage copy = BitmapDataDrawHelper::makeCopy(player.container());
         QCOMPARE(copy.size(), QSize(200, 100));
@@ -391,11 +468,37 @@ private slots:
 
         const QImage shot = stage.snapshot();
         QCOMPARE(shot.pixel(10, 10), qRgb(0, 0, 0));
-        int lit = 0;
-        for (int y = 60; y < 160; y += 5)
-            for (int x = 50; x < 250; x += 5)
-                lit += qGray(shot.pixel(x, y)) > 30 ? 1 : 0;
-        QVERIFY2(lit > 200, qPrintable(QString::number(lit)));
+        // The frame lands as it was converted: copied, pixel for pixel.
+        const QImage frame = player.display()->picture();
+        for (const QPoint p : {QPoint(0, 0), QPoint(100, 50), QPoint(199, 99), QPoint(37, 81)})
+            QCOMPARE(shot.pixel(p + QPoint(50, 60)), frame.pixel(p));
+    }
+
+    void displayIsTransparentUntilTheFirstFrame()
+    {
+        VideoDisplay display(64, 32);
+        QVERIFY(!display.hasFrame());
+        QVERIFY(!display.isOpaque());
+        const QImage copy = BitmapDataDrawHelper::makeCopy(&display);
+        QCOMPARE(copy.size(), QSize(64, 32));
+        QCOMPARE(opaquePixels(copy), 0);
+    }
+
+    void resizingTheDisplayConvertsTheComingFramesToItsSize()
+    {
+        VideoStream stream;
+        VideoDisplay display;
+        display.attachStream(&stream);
+        stream.play(LONG_CLIP);
+        step(2);
+        QCOMPARE(display.picture().size(), QSize(320, 240));
+        display.setSize(385, 222);
+        QCOMPARE(stream.outputSize(), QSize(385, 222));
+        step();
+        QCOMPARE(display.picture().size(), QSize(385, 222));
+        QCOMPARE(shownFrame(stream), 2);
+        QCOMPARE(display.width(), 385.0);
+        QCOMPARE(display.scaleX(), 1.0);
     }
 
     void playerReportsThroughItsHandlersThenItsSignals()
@@ -403,11 +506,11 @@ private slots:
         WatchedPlayer player;
         SignalRecorder metadata(player.metadataSig);
         StatusRecorder status(player.statusSig);
-        player.setVolume(0);
         player.setSource(SHORT_CLIP);
         player.play();
         QVERIFY(player.playing());
-        QTRY_COMPARE_WITH_TIMEOUT(status.countOf(QString(VideoStatus::BUFFER_EMPTY)), 1, MEDIA_TIMEOUT_MS);
+        step(13);
+        QCOMPARE(status.countOf(QString(VideoStatus::BUFFER_EMPTY)), 1);
         QCOMPARE(player.metadataHandled, 1);
         QCOMPARE(metadata.count(), 1);
         QCOMPARE(std::get<0>(metadata.last()).width, 160);
@@ -415,82 +518,102 @@ private slots:
         QCOMPARE(player.handled, reported(status));
         // Without the loop flag the video stays at its end.
         QVERIFY(!player.playing());
-        QTest::qWait(300);
+        step(12);
         QCOMPARE(status.countOf(QString(VideoStatus::BUFFER_EMPTY)), 1);
     }
 
-    void playerLoopsWithTheLoopFlag()
+    void loopsAreSeamless_data()
     {
-        VideoPlayer player(160, 90);
-        StatusRecorder status(player.statusSig);
-        player.setVolume(0);
-        player.setLoop(true);
-        player.setSource(SHORT_CLIP);
-        player.play();
-        QTRY_COMPARE_WITH_TIMEOUT(status.countOf(QString(VideoStatus::BUFFER_EMPTY)), 2, MEDIA_TIMEOUT_MS);
-        QVERIFY(player.playing());
-        const quint64 frames = player.display()->framesReceived();
-        QTRY_VERIFY_WITH_TIMEOUT(player.display()->framesReceived() > frames + 3, MEDIA_TIMEOUT_MS);
-        QVERIFY(player.time() < 0.5);
+        QTest::addColumn<bool>("byPlay");
+        QTest::newRow("seek(0) at the end, as the player's loop flag") << false;
+        QTest::newRow("play() of the same source at the end") << true;
+    }
+
+    void loopsAreSeamless()
+    {
+        // The first frame follows the last at the next clock frame: no frame repeated,
+        // none missing, never an empty display.
+        QFETCH(bool, byPlay);
+        VideoStream stream;
+        VideoDisplay display(160, 90);
+        display.attachStream(&stream);
+        StatusRecorder status(stream.statusSig);
+        stream.statusSig.add([&](const QString& code) {
+            if (code != VideoStatus::BUFFER_EMPTY)
+                return;
+            if (byPlay)
+                stream.play(SHORT_CLIP, 0);
+            else
+                stream.seek(0);
+        });
+        stream.play(SHORT_CLIP);
+        for (int i = 0; i < 3 * 12; ++i) {
+            step();
+            QCOMPARE(shownFrame(stream), i % 12);
+            QCOMPARE(display.framesReceived(), quint64(i + 1));
+        }
+        QCOMPARE(status.countOf(QString(VideoStatus::BUFFER_EMPTY)), 2);
     }
 
     void playerPlaysAgainAfterTheEnd()
     {
         VideoPlayer player;
         StatusRecorder status(player.statusSig);
-        player.setVolume(0);
         player.setSource(SHORT_CLIP);
         player.play();
-        QTRY_COMPARE_WITH_TIMEOUT(status.countOf(QString(VideoStatus::BUFFER_EMPTY)), 1, MEDIA_TIMEOUT_MS);
+        step(13);
+        QCOMPARE(status.countOf(QString(VideoStatus::BUFFER_EMPTY)), 1);
         player.play();
         QVERIFY(player.playing());
-        QTRY_COMPARE_WITH_TIMEOUT(status.countOf(QString(VideoStatus::BUFFER_EMPTY)), 2, MEDIA_TIMEOUT_MS);
+        step(13);
+        QCOMPARE(status.countOf(QString(VideoStatus::BUFFER_EMPTY)), 2);
     }
 
     void playerStopClearsAndPlayStartsOver()
     {
         VideoPlayer player;
-        StatusRecorder status(player.statusSig);
-        player.setVolume(0);
         player.setSource(LONG_CLIP);
         player.play();
-        QTRY_VERIFY_WITH_TIMEOUT(player.time() > 0.3, MEDIA_TIMEOUT_MS);
+        step(8);
         player.stop();
         QVERIFY(!player.playing());
         QVERIFY(!player.display()->hasFrame());
         QCOMPARE(player.time(), 0.0);
         player.play();
-        QVERIFY(player.time() < 0.1);
-        QTRY_VERIFY_WITH_TIMEOUT(player.display()->hasFrame(), MEDIA_TIMEOUT_MS);
+        QCOMPARE(player.time(), 0.0);
+        step();
+        QVERIFY(player.display()->hasFrame());
+        QCOMPARE(shownFrame(*player.stream()), 0);
     }
 
     void playerSeeksAndPauses()
     {
         VideoPlayer player;
-        player.setVolume(0);
         player.setSource(LONG_CLIP);
         player.play();
-        QTRY_VERIFY_WITH_TIMEOUT(player.time() > 0.1, MEDIA_TIMEOUT_MS);
+        step(3);
         player.pause();
         QVERIFY(!player.playing());
         player.seek(0.7);
         QCOMPARE(player.time(), 0.7);
         player.play();
         QVERIFY(player.playing());
-        QTRY_VERIFY_WITH_TIMEOUT(player.time() > 0.75, MEDIA_TIMEOUT_MS);
+        step(2);
+        QVERIFY(player.time() > 0.7);
     }
 
     void newSourceStartsAtOnceWhilePlaying()
     {
         VideoPlayer player;
         SignalRecorder metadata(player.metadataSig);
-        player.setVolume(0);
         player.setSource(LONG_CLIP);
         player.setSource(LONG_CLIP); // unchanged: nothing happens
         player.play();
-        QTRY_COMPARE_WITH_TIMEOUT(metadata.count(), 1, MEDIA_TIMEOUT_MS);
+        step();
+        QCOMPARE(metadata.count(), 1);
         player.setSource(SHORT_CLIP);
-        QTRY_COMPARE_WITH_TIMEOUT(metadata.count(), 2, MEDIA_TIMEOUT_MS);
+        step();
+        QCOMPARE(metadata.count(), 2);
         QCOMPARE(std::get<0>(metadata.last()).width, 160);
         QCOMPARE(player.stream()->source(), SHORT_CLIP);
     }
@@ -513,7 +636,6 @@ private slots:
         DisplayObject holder;
         auto player = std::make_unique<VideoPlayer>();
         StatusRecorder status(player->statusSig);
-        player->setVolume(0);
         player->setSource(SHORT_CLIP);
         holder.addChild(player->container());
         player->play();
@@ -526,7 +648,7 @@ private slots:
         QVERIFY(!player->container());
         player->play();
         player->dispose();
-        QTest::qWait(700);
+        step(20);
         QCOMPARE(status.count(), 0);
     }
 
@@ -534,15 +656,14 @@ private slots:
     {
         auto* holder = new DisplayObject;
         VideoPlayer player;
-        player.setVolume(0);
         player.setSource(SHORT_CLIP);
         holder->addChild(player.container());
         player.play();
-        QTRY_VERIFY_WITH_TIMEOUT(player.time() > 0.05, MEDIA_TIMEOUT_MS);
+        step(2);
         delete holder;
         QVERIFY(!player.container());
         QVERIFY(!player.display());
-        QTest::qWait(200);
+        step(3);
         player.setSize(10, 10);
         player.stop();
         player.dispose();
@@ -553,41 +674,63 @@ private slots:
         std::vector<std::unique_ptr<VideoPlayer>> players;
         for (int i = 0; i < 4; ++i) {
             players.push_back(std::make_unique<VideoPlayer>(160, 90));
-            players.back()->setVolume(0);
             players.back()->setLoop(true);
-            players.back()->setSource(i % 2 ? SHORT_CLIP : LONG_CLIP);
+            players.back()->setSource(i % 2 ? SHORT_CLIP : ODD_CLIP);
             players.back()->play();
         }
-        for (const auto& p : players)
-            QTRY_VERIFY_WITH_TIMEOUT(p->display()->framesReceived() >= 12, MEDIA_TIMEOUT_MS);
-        for (const auto& p : players)
+        step(30);
+        for (const auto& p : players) {
+            QCOMPARE(p->display()->framesReceived(), quint64(30));
             QVERIFY(p->playing());
+        }
     }
 
-    void mutedVideosOpenNoAudioOutput()
+    void smallVideosDecodeOnOneThreadIntoReusedPictures()
     {
-        VideoPlayer player;
-        player.setVolume(0);
-        player.setSource(LONG_CLIP);
-        player.play();
-        QTRY_VERIFY_WITH_TIMEOUT(player.display()->framesReceived() > 0, MEDIA_TIMEOUT_MS);
-        QVERIFY(!player.stream()->hasAudioOutput());
-        player.setVolume(1);
-        QCOMPARE(player.stream()->hasAudioOutput(), !QMediaDevices::audioOutputs().isEmpty());
-        player.setVolume(0);
-        QVERIFY(!player.stream()->hasAudioOutput());
+        VideoDecoder decoder;
+        QString error;
+        QVERIFY2(decoder.open(LONG_CLIP, &error), qPrintable(error));
+        QCOMPARE(decoder.threadCount(), 1);
+        std::set<const uchar*> buffers;
+        VideoDecoder::Frame frame;
+        int frames = 0;
+        while (decoder.decode(&frame, QSize(385, 222)) == VideoDecoder::Result::Frame) {
+            buffers.insert(frame.image.constBits());
+            ++frames;
+        }
+        QCOMPARE(frames, 24);
+        // The one picture held here is written over once it is let go.
+        QVERIFY2(buffers.size() <= 2, qPrintable(QString::number(buffers.size())));
+        QVERIFY(decoder.seek(0.5));
+        QCOMPARE(decoder.decode(&frame, {}), VideoDecoder::Result::Frame);
+        QCOMPARE(frame.time, 0.5);
+        QCOMPARE(frame.image.size(), QSize(384, 222));
     }
 
-    void soundWithoutAnAudioDeviceStillPlays()
+    void backgroundDecodingKeepsTheStartReadyAtTheEnd()
     {
-        // Without an audio device the backend would wait for an audio clock for ever.
-        VideoPlayer player;
-        StatusRecorder status(player.statusSig);
-        player.setVolume(1);
-        player.setSource(LONG_CLIP);
-        player.play();
-        QTRY_COMPARE_WITH_TIMEOUT(status.countOf(QString(VideoStatus::BUFFER_EMPTY)), 1, MEDIA_TIMEOUT_MS);
-        QVERIFY(player.display()->framesReceived() >= 20);
+        auto decoder = std::make_unique<VideoDecoder>();
+        QVERIFY(decoder->open(SHORT_CLIP, nullptr));
+        VideoDecodeWorker worker(std::move(decoder), true, QSize(80, 45));
+        QVERIFY(worker.isBackground());
+        worker.restart(0.25);
+        QCOMPARE(int(std::lround(takeWhenDecoded(worker, 0.25).time / FRAME)), 6);
+        // Take frames as a playhead would, through the end.
+        for (int i = 7; i < 12; ++i) {
+            const VideoDecodeWorker::Frame frame = takeWhenDecoded(worker, i * FRAME);
+            QCOMPARE(int(std::lround(frame.time / FRAME)), i);
+            QCOMPARE(frame.image.size(), QSize(80, 45));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(worker.status().ended, THREAD_TIMEOUT_MS);
+        QCOMPARE(worker.status().endTime, 0.5);
+        // Once the start is decoded again, a restart from 0 has its first frame at once.
+        QTRY_VERIFY_WITH_TIMEOUT(worker.status().startReady, THREAD_TIMEOUT_MS);
+        worker.restart(0);
+        const auto first = worker.take(0);
+        QVERIFY(first.has_value());
+        QCOMPARE(first->time, 0.0);
+        QVERIFY(!worker.status().ended);
+        QCOMPARE(takeWhenDecoded(worker, FRAME).time, FRAME);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "platform/Stage.h"
 #include "platform/media/VideoStatus.h"
 #include "support/HomeFixture.h"
+#include "support/LogRecorder.h"
 #include "support/SignalRecorder.h"
 #include "tablet/android/components/HomePageFeatureVideoPlayer.h"
 #include "tablet/android/components/HomePageMenuVideoBtn.h"
@@ -195,11 +196,12 @@ private slots:
         QFETCH(QString, path);
         openMenu();
         advance(1.6);
-        QTest::ignoreMessage(
-            QtWarningMsg, qPrintable(QStringLiteral("Cannot open \"%1\": unknown path; staying home. Known "
-                                                    "sections: internet, mobile_app, tv.")
-                                         .arg(path)));
+        const LogRecorder log;
         home->openPaths().open(path);
+        QCOMPARE(log.messages(QStringLiteral("OpenPaths")),
+                 QStringList{QStringLiteral("Cannot open \"%1\": unknown path; staying home. Known sections: "
+                                            "internet, mobile_app, tv.")
+                                 .arg(path)});
         QCOMPARE(nav()->getCurrentViewId(), ViewIDs::HOME);
         QVERIFY(HomeFixture::events().isEmpty());
         QVERIFY(!home->currentPage());
@@ -230,7 +232,10 @@ private slots:
     {
         openMenu();
         advance(1.6);
-        QTRY_VERIFY(menu()->mobileAppPanel()->stream()->time() > 0.1);
+        // Until the mobile-app clip is well into its run, so that a seek to its start shows.
+        for (int i = 0; i < Clock::FRAME_RATE && menu()->mobileAppPanel()->stream()->time() <= 0.1; ++i)
+            advance(Clock::FRAME_DURATION);
+        QVERIFY(menu()->mobileAppPanel()->stream()->time() > 0.1);
         QStringList seeks;
         for (auto* p : {menu()->tvPanel(), menu()->internetPanel(), menu()->mobileAppPanel()})
             p->stream()->statusSig.add([&seeks, p, this](const QString& code) {

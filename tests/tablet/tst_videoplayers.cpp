@@ -11,11 +11,28 @@
 
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 const QString SHORT_CLIP = QStringLiteral(CIRRA_TEST_MEDIA_DIR "/clip_160x90.mp4");
 const QString LONG_CLIP = QStringLiteral(CIRRA_TEST_MEDIA_DIR "/clip_384x222.mp4");
-constexpr int VIDEO_TIMEOUT_MS = 15000;
+
+// Steps the application clock a frame at a time, delivering the reports that each step
+// causes, until `done` holds or `seconds` have passed; media time runs on this clock.
+bool stepUntil(const std::function<bool()>& done, double seconds = 5)
+{
+    for (int i = 0; i < seconds * Clock::FRAME_RATE && !done(); ++i) {
+        Clock::instance().advanceFrames(1);
+        QCoreApplication::processEvents();
+    }
+    return done();
+}
+
+void stepFor(double seconds)
+{
+    stepUntil([] { return false; }, seconds);
+}
 
 } // namespace
 
@@ -35,7 +52,7 @@ private slots:
         player.setVolume(0);
         player.setLoop(true);
         player.play();
-        QTRY_VERIFY_WITH_TIMEOUT(loops.count() >= 2, VIDEO_TIMEOUT_MS);
+        QVERIFY(stepUntil([&] { return loops.count() >= 2; }));
         QCOMPARE(player.width(), 160.0);
         QCOMPARE(player.height(), 90.0);
         QVERIFY(qAbs(player.duration() - 0.5) < 0.1);
@@ -50,8 +67,8 @@ private slots:
         player.setSource(SHORT_CLIP);
         player.setVolume(0);
         player.play();
-        QTRY_VERIFY_WITH_TIMEOUT(statuses.countOf(QString(VideoStatus::BUFFER_EMPTY)) == 1, VIDEO_TIMEOUT_MS);
-        QTest::qWait(700);
+        QVERIFY(stepUntil([&] { return statuses.countOf(QString(VideoStatus::BUFFER_EMPTY)) == 1; }));
+        stepFor(0.7);
         QCOMPARE(loops.count(), 0);
         QCOMPARE(statuses.countOf(QString(VideoStatus::BUFFER_EMPTY)), 1);
     }
@@ -81,7 +98,7 @@ private slots:
             if (code == VideoStatus::BUFFER_EMPTY)
                 seen << panel->currentClip();
         });
-        QTRY_VERIFY_WITH_TIMEOUT(seen.size() >= 2, VIDEO_TIMEOUT_MS);
+        QVERIFY(stepUntil([&] { return seen.size() >= 2; }));
         // The handler above runs after the panel's own, which already moved on.
         QCOMPARE(seen.mid(0, 2), order);
         QVERIFY(panel->stream()->isOpen());
@@ -101,7 +118,7 @@ private slots:
         panel->pauseVideo();
         panel->resumeVideo();
         panel->seek(0.2);
-        QTest::qWait(300);
+        stepFor(0.3);
         QVERIFY(!panel->stream()->isOpen());
         QCOMPARE(panel->currentClip(), 0);
         DisplayObject* shown = nullptr;
@@ -161,15 +178,12 @@ private slots:
         stage.addChild(player);
         SignalRecorder<> loops(player->loopSig);
         player->play();
-        QTRY_VERIFY_WITH_TIMEOUT(player->time() > 0.1, VIDEO_TIMEOUT_MS);
-        for (int i = 0; i < 5; ++i) {
-            QTest::qWait(40);
-            Clock::instance().advanceFrames(1);
-        }
+        QVERIFY(stepUntil([&] { return player->time() > 0.1; }));
+        stepFor(5 * Clock::FRAME_DURATION);
         QCOMPARE(loops.count(), 0);
         player->play();
         QVERIFY(player->isPlaying());
-        QTRY_VERIFY_WITH_TIMEOUT(player->time() < 0.1, VIDEO_TIMEOUT_MS);
+        QVERIFY(stepUntil([&] { return player->time() < 0.1; }));
         QCOMPARE(loops.count(), 0);
     }
 
@@ -181,7 +195,7 @@ private slots:
         stage.addChild(player);
         SignalRecorder<> loops(player->loopSig);
         player->play();
-        QTRY_VERIFY_WITH_TIMEOUT(loops.count() >= 2, VIDEO_TIMEOUT_MS);
+        QVERIFY(stepUntil([&] { return loops.count() >= 2; }));
         QVERIFY(player->isPlaying());
     }
 
@@ -194,7 +208,7 @@ private slots:
         player->stop();
         QVERIFY(!player->isPlaying());
         player->play();
-        QTRY_VERIFY_WITH_TIMEOUT(player->time() > 0.3, VIDEO_TIMEOUT_MS);
+        QVERIFY(stepUntil([&] { return player->time() > 0.3; }));
         player->stop();
         QVERIFY(!player->display()->isVisible());
         QTRY_VERIFY(player->stream()->isPaused());
@@ -206,7 +220,7 @@ private slots:
         QVERIFY(player->stream()->isPaused());
         Clock::instance().advance(0.05);
         QVERIFY(player->display()->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!player->stream()->isPaused() && player->time() < 0.3, VIDEO_TIMEOUT_MS);
+        QVERIFY(stepUntil([&] { return !player->stream()->isPaused() && player->time() < 0.3; }));
         // A stop within the second drops the pending start.
         player->stop();
         player->resume();

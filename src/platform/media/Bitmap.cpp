@@ -4,6 +4,7 @@
 
 Bitmap::Bitmap(const QImage& image, bool smoothing) : _smoothing(smoothing)
 {
+    setMayOcclude();
     setImage(image);
 }
 
@@ -24,9 +25,10 @@ void Bitmap::setImage(const QImage& image)
 
 bool Bitmap::isOpaque(const QImage& image)
 {
-    const QImage argb = image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_ARGB32_Premultiplied
-                            ? image
-                            : image.convertToFormat(QImage::Format_ARGB32);
+    const QImage argb =
+        image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_ARGB32_Premultiplied
+            ? image
+            : image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < argb.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         for (int x = 0; x < argb.width(); ++x)

@@ -24,6 +24,7 @@ public:
     static void drawImage(QPainter* painter, const QRectF& target, const QImage& image, bool smoothing);
     /// True when no pixel of the picture is transparent.
     static bool isOpaque(const QImage& image);
+    bool isOpaque() const override { return _image.format() == QImage::Format_RGB32; }
 
 protected:
     QRectF contentBounds() const override;

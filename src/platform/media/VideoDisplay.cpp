@@ -1,13 +1,15 @@
 #include "platform/media/VideoDisplay.h"
 
-#include "platform/Clock.h"
-
 #include "platform/media/Bitmap.h"
 #include "platform/media/VideoStream.h"
 
 #include <algorithm>
+#include <cmath>
 
-VideoDisplay::VideoDisplay(double width, double height) : _width(width), _height(height) {}
+VideoDisplay::VideoDisplay(double width, double height) : _width(width), _height(height)
+{
+    setMayOcclude();
+}
 
 VideoDisplay::~VideoDisplay()
 {
@@ -19,8 +21,10 @@ void VideoDisplay::attachStream(VideoStream* stream)
     if (_stream)
         _stream->frameSig.removeGuarded(this);
     _stream = stream;
-    if (stream)
-        stream->frameSig.add([this](const QVideoFrame& frame) { onFrame(frame); }, this);
+    if (!stream)
+        return;
+    stream->frameSig.add([this](const QImage& frame) { onFrame(frame); }, this);
+    stream->setOutputSize(drawnSize());
 }
 
 void VideoDisplay::setWidth(double w)
@@ -37,7 +41,14 @@ void VideoDisplay::setSize(double w, double h)
 {
     _width = std::max(0.0, w);
     _height = std::max(0.0, h);
+    if (_stream)
+        _stream->setOutputSize(drawnSize());
     contentChanged();
+}
+
+QSize VideoDisplay::drawnSize() const
+{
+    return {int(std::lround(_width)), int(std::lround(_height))};
 }
 
 void VideoDisplay::setSmoothing(bool on)
@@ -48,36 +59,21 @@ void VideoDisplay::setSmoothing(bool on)
 
 void VideoDisplay::clear()
 {
-    _frame = {};
     _picture = {};
     update();
 }
 
-void VideoDisplay::onFrame(const QVideoFrame& frame)
+void VideoDisplay::onFrame(const QImage& frame)
 {
-    // Backends send an empty frame when they stop or switch sources.
-    if (!frame.isValid())
+    if (frame.isNull())
         return;
-    _frame = frame;
+    _picture = frame;
     ++_framesReceived;
-    // Videos deliver frames at their own moments; repainting on the next display frame
-    // lets one repaint of the stage serve every video that moved since the last one.
-    if (!_repaintPending) {
-        _repaintPending = true;
-        Clock::instance().frame.addOnce([this] {
-            _repaintPending = false;
-            update();
-        }, this);
-    }
+    update();
 }
 
 void VideoDisplay::paintContent(QPainter* painter)
 {
-    if (_frame.isValid()) {
-        _picture = _frame.toImage();
-        // The decoder's buffer goes back as soon as the picture is made.
-        _frame = {};
-    }
     if (!_picture.isNull() && _width > 0 && _height > 0)
         Bitmap::drawImage(painter, contentBounds(), _picture, _smoothing);
 }

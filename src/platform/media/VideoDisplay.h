@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QPointer>
-#include <QVideoFrame>
 
 class VideoStream;
 
@@ -12,8 +11,8 @@ class VideoStream;
 /// It is transparent until the first frame arrives and after clear(); between frames and
 /// while a stream switches sources it keeps the last frame.
 ///
-/// Frames arrive as events on the event loop; each is turned into a picture only when it
-/// is drawn (on screen, in a snapshot or in a copy), once per frame.
+/// The stream converts its frames to the display's size, so a frame is drawn as it comes:
+/// an opaque copy of its pixels where the display is not turned, scaled or faded.
 class VideoDisplay : public DisplayObject {
     Q_OBJECT
 public:
@@ -32,23 +31,26 @@ public:
 
     /// Drops the frame shown: transparent until the next one.
     void clear();
-    bool hasFrame() const { return _frame.isValid() || !_picture.isNull(); }
+    bool hasFrame() const { return !_picture.isNull(); }
+    /// The frame shown (null before the first and after clear()).
+    const QImage& picture() const { return _picture; }
     /// Frames received since construction.
     quint64 framesReceived() const { return _framesReceived; }
+
+    bool isOpaque() const override { return hasFrame(); }
 
 protected:
     QRectF contentBounds() const override { return {0, 0, _width, _height}; }
     void paintContent(QPainter* painter) override;
 
 private:
-    void onFrame(const QVideoFrame& frame);
+    void onFrame(const QImage& frame);
+    QSize drawnSize() const;
 
     QPointer<VideoStream> _stream;
-    QVideoFrame _frame;
     QImage _picture;
     double _width;
     double _height;
     bool _smoothing = false;
     quint64 _framesReceived = 0;
-    bool _repaintPending = false;
 };

@@ -3,42 +3,42 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/media/MediaSource.h"
+#include "platform/media/VideoDecodeWorker.h"
 #include "platform/media/VideoStatus.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QMediaMetaData>
-#include <QSize>
+#include <QPointer>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
-// How far the playhead may run ahead of the backend's last position update. The backend
-// updates it about every 80 ms, as an event that a busy moment of the loop can hold up; a
-// stalled backend stops updating, and the playhead stops this long after.
-constexpr double MAX_EXTRAPOLATION = 1.0;
+// Frame times and clock times are sums of different fractions; they match within this.
+constexpr double EPSILON = 1e-4;
+// How long the playhead runs on without a new frame from the decoder; past it, the
+// playhead waits for the decoder. A long clock step (a slow display frame) is no stall:
+// the frames decoded meanwhile are taken at the next step.
+constexpr double STALL_ALLOWANCE = 0.25;
+// A video still not at its end this long after the clock has passed its length is ended
+// by the stream, so that loops and end handlers go on even when decoding stalls.
+constexpr double END_GRACE = 1.5;
 
 void log(const QString& message)
 {
     Log::write(QStringLiteral("VideoStream"), message);
 }
+
+double clockNow()
+{
+    return Clock::instance().now();
+}
 } // namespace
 
 VideoStream::VideoStream(QObject* parent) : QObject(parent)
 {
-    // The backend delivers from its own threads; the connection queues onto this loop.
-    connect(&_sink, &QVideoSink::videoFrameChanged, this,
-            [this](const QVideoFrame& frame) { frameSig.dispatch(frame); });
-    Clock::instance().frame.add([this] { watchForEnd(); }, this);
+    Clock::instance().frame.add([this] { onClockFrame(); }, this);
 }
 
-VideoStream::~VideoStream()
-{
-    dropPlayer();
-}
+VideoStream::~VideoStream() = default;
 
 void VideoStream::play(const QString& source, double fromSeconds)
 {
@@ -47,11 +47,11 @@ void VideoStream::play(const QString& source, double fromSeconds)
     _source = source;
     _paused = false;
     _ended = false;
-    _metadataReported = false;
     if (!reuse) {
-        dropPlayer();
+        _worker.reset();
         _failed = false;
         _metadata = {};
+        _shownTime = -1;
         const QString path = MediaSource::localPath(source);
         if (path.isEmpty() || !QFileInfo(path).isFile()) {
             fail(VideoStatus::STREAM_NOT_FOUND, path.isEmpty()
@@ -59,51 +59,64 @@ void VideoStream::play(const QString& source, double fromSeconds)
                                                     : QStringLiteral("the file does not exist"));
             return;
         }
-        openPlayer(path);
+        open(path);
         if (_failed)
             return;
     }
-    moveTo(std::max(0.0, fromSeconds));
-    _player->play();
-    report(VideoStatus::PLAY_START);
-    reportMetadata(false);
-}
-
-void VideoStream::openPlayer(const QString& path)
-{
-    _player = std::make_unique<QMediaPlayer>();
-    QMediaPlayer* p = _player.get();
-    connect(p, &QMediaPlayer::mediaStatusChanged, this, &VideoStream::onMediaStatus);
-    connect(p, &QMediaPlayer::errorOccurred, this, &VideoStream::onError);
-    connect(p, &QMediaPlayer::positionChanged, this, &VideoStream::onPosition);
-    connect(p, &QMediaPlayer::metaDataChanged, this, [this] { reportMetadata(false); });
-    connect(p, &QMediaPlayer::durationChanged, this, [this] { reportMetadata(false); });
-    p->setVideoSink(&_sink);
-    updateAudioOutput();
-    // The backend opens the file inside setSource and may report on it right there;
-    // metadata wait until play() has reported the start.
-    _starting = true;
-    p->setSource(MediaSource::url(path));
-    _starting = false;
-}
-
-void VideoStream::dropPlayer()
-{
-    if (!_player)
+    restartAt(std::max(0.0, fromSeconds));
+    if (_failed)
         return;
-    _player->disconnect(this);
-    _player->stop();
-    _player.reset();
-    _audio.reset();
+    report(VideoStatus::PLAY_START);
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation = _generation, metadata = _metadata] {
+            if (generation == _generation)
+                metadataSig.dispatch(metadata);
+        },
+        Qt::QueuedConnection);
+}
+
+void VideoStream::open(const QString& path)
+{
+    auto decoder = std::make_unique<VideoDecoder>();
+    QString error;
+    if (!decoder->open(path, &error)) {
+        fail(VideoStatus::FILE_STRUCTURE_INVALID,
+             QStringLiteral("it is not a playable video (%1)").arg(error));
+        return;
+    }
+    _metadata = {decoder->size().width(), decoder->size().height(), decoder->duration()};
+    _frameDuration = decoder->frameDuration();
+    _worker = std::make_unique<VideoDecodeWorker>(std::move(decoder), Clock::instance().isRunning(),
+                                                  effectiveOutputSize());
+    _worker->setHeld(_held);
+}
+
+void VideoStream::restartAt(double seconds)
+{
+    const double to = length() > 0 ? std::min(seconds, length()) : seconds;
+    setAnchor(to);
+    _restartFrom = to;
+    // The playhead starts moving at the next clock frame, which shows the frame for `to`.
+    _starting = true;
+    // At the very end the last frame shows.
+    _worker->restart(length() > 0 ? std::min(to, std::max(0.0, length() - _frameDuration)) : to);
+    // Decoding as the clock steps: the first frame is there before the next step, and a
+    // file that cannot be decoded fails at once.
+    _worker->pump(to);
+    if (const auto status = _worker->status(); status.failed)
+        fail(_shownTime < 0 ? VideoStatus::FILE_STRUCTURE_INVALID : VideoStatus::PLAY_FAILED,
+             QStringLiteral("it cannot be decoded (%1)").arg(status.error));
 }
 
 void VideoStream::close()
 {
     ++_generation;
-    dropPlayer();
+    _worker.reset();
     _source.clear();
-    _paused = _ended = _failed = false;
+    _paused = _ended = _failed = _starting = false;
     _metadata = {};
+    _shownTime = -1;
     setAnchor(0);
 }
 
@@ -113,8 +126,6 @@ void VideoStream::pause()
         return;
     setAnchor(time());
     _paused = true;
-    if (!_ended)
-        _player->pause();
     report(VideoStatus::PAUSE_NOTIFY);
 }
 
@@ -124,11 +135,9 @@ void VideoStream::resume()
         return;
     _paused = false;
     setAnchor(_anchor);
-    // The wall-clock watch on the end counts from here.
+    // The watch on the end and on stalls counts from here.
     _restartFrom = _anchor;
-    _sinceRestart.start();
-    if (!_ended)
-        _player->play();
+    _restartClock = _progressClock = clockNow();
     report(VideoStatus::UNPAUSE_NOTIFY);
 }
 
@@ -136,28 +145,10 @@ void VideoStream::seek(double seconds)
 {
     if (!isOpen())
         return;
-    double to = std::max(0.0, seconds);
-    if (const double length = _player->duration() / 1000.0; length > 0)
-        to = std::min(to, length);
     _ended = false;
-    moveTo(to);
-    // At the end the backend has stopped; a seek plays on from the new place.
-    if (!_paused)
-        _player->play();
-    report(VideoStatus::SEEK_NOTIFY);
-}
-
-void VideoStream::moveTo(double seconds)
-{
-    setAnchor(seconds);
-    _restartFrom = seconds;
-    _sinceRestart.start();
-    _reopened = false;
-    // Qt 6.4's FFmpeg backend delivers no more frames after a position change during
-    // playback; one made while paused is sound.
-    if (_player->playbackState() == QMediaPlayer::PlayingState)
-        _player->pause();
-    _player->setPosition(std::llround(seconds * 1000));
+    restartAt(std::max(0.0, seconds));
+    if (!_failed)
+        report(VideoStatus::SEEK_NOTIFY);
 }
 
 double VideoStream::time() const
@@ -166,49 +157,73 @@ double VideoStream::time() const
         return 0;
     double t = _anchor;
     if (isRunning())
-        t += std::min(_sinceAnchor.nsecsElapsed() / 1e9, MAX_EXTRAPOLATION);
-    if (const double length = _player->duration() / 1000.0; length > 0)
-        t = std::min(t, length);
-    return t;
+        t += clockNow() - _anchorClock;
+    if (length() > 0)
+        t = std::min(t, length());
+    return std::max(0.0, t);
 }
 
 bool VideoStream::isRunning() const
 {
-    return isOpen() && !_paused && !_ended && _player->playbackState() == QMediaPlayer::PlayingState;
+    return isOpen() && !_paused && !_ended && !_starting;
+}
+
+void VideoStream::beginIfStarting()
+{
+    if (!_starting)
+        return;
+    _starting = false;
+    setAnchor(_anchor);
+    _restartFrom = _anchor;
+    _restartClock = _progressClock = clockNow();
+    _stalled = false;
+}
+
+double VideoStream::length() const
+{
+    return _metadata.duration;
 }
 
 void VideoStream::setAnchor(double seconds)
 {
     _anchor = seconds;
-    _sinceAnchor.start();
+    _anchorClock = clockNow();
 }
 
 void VideoStream::setVolume(double volume)
 {
     _volume = std::clamp(volume, 0.0, 1.0);
-    updateAudioOutput();
 }
 
-void VideoStream::updateAudioOutput()
+void VideoStream::setOutputSize(QSize size)
 {
-    bool wanted = _volume > 0;
-    // Asked only when sound is wanted: muted streams never touch the audio system.
-    if (wanted && !_audio && QMediaDevices::audioOutputs().isEmpty()) {
-        wanted = false;
-        if (!std::exchange(_warnedNoAudioDevice, true))
-            log(QStringLiteral("There is no audio device: videos play without sound."));
-    }
-    if (!wanted) {
-        if (_player)
-            _player->setAudioOutput(nullptr);
-        _audio.reset();
+    if (size == _outputSize)
         return;
-    }
-    if (!_audio)
-        _audio = std::make_unique<QAudioOutput>();
-    _audio->setVolume(static_cast<float>(_volume));
-    if (_player && _player->audioOutput() != _audio.get())
-        _player->setAudioOutput(_audio.get());
+    _outputSize = size;
+    if (!isOpen())
+        return;
+    const QSize effective = effectiveOutputSize();
+    _worker->setOutputSize(effective);
+    // Frames decoded ahead at the old size are decoded again at the new one.
+    if (!_ended && _worker->holdsFramesOtherThan(effective))
+        _worker->restart(time());
+}
+
+QSize VideoStream::effectiveOutputSize() const
+{
+    return _outputSize.isEmpty() ? QSize(_metadata.width, _metadata.height) : _outputSize;
+}
+
+bool VideoStream::decodesInBackground() const
+{
+    return _worker && _worker->isBackground();
+}
+
+void VideoStream::holdDecoding(bool held)
+{
+    _held = held;
+    if (_worker)
+        _worker->setHeld(held);
 }
 
 void VideoStream::report(QLatin1String status)
@@ -225,139 +240,94 @@ void VideoStream::report(QLatin1String status)
 
 void VideoStream::fail(QLatin1String code, const QString& reason)
 {
-    // The player may be reporting from inside one of its own calls: it is stopped from the
-    // event loop and kept, silenced, until the next play() or close().
     _failed = true;
-    if (_player)
-        QMetaObject::invokeMethod(_player.get(), &QMediaPlayer::stop, Qt::QueuedConnection);
+    _worker.reset();
     log(QStringLiteral("Could not play the video \"%1\": %2.").arg(_source, reason));
     report(code);
 }
 
-void VideoStream::onError(QMediaPlayer::Error error, const QString& text)
+void VideoStream::onClockFrame()
 {
-    if (_failed)
+    if (!isOpen())
         return;
-    const QString detail = text.isEmpty() ? QStringLiteral("no details") : text;
-    if (error == QMediaPlayer::ResourceError || error == QMediaPlayer::FormatError)
-        fail(VideoStatus::FILE_STRUCTURE_INVALID,
-             QStringLiteral("it is not a playable video (%1)").arg(detail));
-    else
-        fail(VideoStatus::PLAY_FAILED, QStringLiteral("playback failed (%1)").arg(detail));
-}
-
-void VideoStream::onMediaStatus(QMediaPlayer::MediaStatus status)
-{
-    if (_failed)
-        return;
-    switch (status) {
-    case QMediaPlayer::InvalidMedia:
-        fail(VideoStatus::FILE_STRUCTURE_INVALID, QStringLiteral("it is not a playable video"));
-        break;
-    case QMediaPlayer::LoadedMedia:
-    case QMediaPlayer::BufferedMedia:
-        reportMetadata(true);
-        break;
-    case QMediaPlayer::EndOfMedia:
-        onEnd();
-        break;
-    default:
-        break;
-    }
-}
-
-void VideoStream::onEnd()
-{
-    if (_ended)
-        return;
-    if (endedTooSoon() && !_reopened) {
-        // Qt 6.4's FFmpeg backend now and then reports the end once more right after a
-        // restart, and stops there: play on with a fresh player, once per restart. The
-        // player that reports must not be freed inside its own report.
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation = _generation] {
-                if (generation == _generation)
-                    reopen();
-            },
-            Qt::QueuedConnection);
+    if (!_paused)
+        beginIfStarting();
+    _worker->pump(time());
+    if (const auto status = _worker->status(); status.failed) {
+        fail(_shownTime < 0 ? VideoStatus::FILE_STRUCTURE_INVALID : VideoStatus::PLAY_FAILED,
+             QStringLiteral("it cannot be decoded (%1)").arg(status.error));
         return;
     }
+    const QPointer<VideoStream> self(this);
+    showDueFrame();
+    if (!self || !isRunning())
+        return;
+    holdWhileBehind();
+    if (!endIsDue() && !endWatchFires())
+        return;
     finishAtEnd();
+    // A handler that restarts the video at its end shows the first frame at this very
+    // clock frame, right after the last.
+    if (self && isOpen() && !_paused && !_ended) {
+        beginIfStarting();
+        _worker->pump(time());
+        showDueFrame();
+    }
+}
+
+void VideoStream::showDueFrame()
+{
+    auto frame = _worker->take(time());
+    if (!frame)
+        return;
+    _shownTime = frame->time;
+    _progressClock = clockNow();
+    _stalled = false;
+    frameSig.dispatch(frame->image);
+}
+
+void VideoStream::holdWhileBehind()
+{
+    if (_worker->status().ended)
+        return;
+    if (!_stalled && clockNow() - _progressClock > STALL_ALLOWANCE) {
+        _stalled = true;
+        setAnchor(time());
+    } else if (_stalled) {
+        setAnchor(_anchor);
+    }
+}
+
+double VideoStream::endTime() const
+{
+    const auto status = _worker->status();
+    if (!status.ended)
+        return -1;
+    return length() > 0 ? std::min(status.endTime, length()) : status.endTime;
+}
+
+bool VideoStream::endIsDue() const
+{
+    const double end = endTime();
+    return end >= 0 && time() >= end - EPSILON;
+}
+
+bool VideoStream::endWatchFires() const
+{
+    if (length() <= 0 || clockNow() - _restartClock < length() - _restartFrom + END_GRACE)
+        return false;
+    log(QStringLiteral("The video \"%1\" did not reach its end in time; ending it.").arg(_source));
+    return true;
 }
 
 void VideoStream::finishAtEnd()
 {
+    const double end = endTime();
     _ended = true;
-    setAnchor(_player->duration() > 0 ? _player->duration() / 1000.0 : _anchor);
-    report(VideoStatus::PLAY_STOP);
-    report(VideoStatus::BUFFER_EMPTY);
-}
-
-void VideoStream::watchForEnd()
-{
-    // Qt 6.4's FFmpeg backend now and then never reports the end of a clip that was
-    // started from a time or sought while playing. Once the clip is well past its end by
-    // the wall clock, the stream ends it itself, so loops and end handlers go on.
-    constexpr double END_GRACE = 1.5;
-    if (!isOpen() || _failed || _ended || _paused || !_sinceRestart.isValid())
-        return;
-    const double length = _player->duration() / 1000.0;
-    if (length <= 0)
-        return;
-    const double playedSinceRestart = _sinceRestart.nsecsElapsed() / 1e9;
-    if (playedSinceRestart < length - _restartFrom + END_GRACE)
-        return;
-    log(QStringLiteral("The video \"%1\" reported no end; ending it.").arg(_source));
-    finishAtEnd();
-}
-
-bool VideoStream::endedTooSoon() const
-{
-    const double remaining = _player->duration() / 1000.0 - _restartFrom;
-    return remaining > 0 && _sinceRestart.nsecsElapsed() / 1e9 < remaining / 2;
-}
-
-void VideoStream::reopen()
-{
-    if (!isOpen())
-        return;
-    const double from = _restartFrom;
-    dropPlayer();
-    openPlayer(MediaSource::localPath(_source));
-    if (_failed)
-        return;
-    moveTo(from);
-    _reopened = true;
-    if (!_paused)
-        _player->play();
-}
-
-void VideoStream::onPosition(qint64 ms)
-{
-    // After the end the backend still moves its position back to the last frame.
-    if (_failed || _ended)
-        return;
-    setAnchor(ms / 1000.0);
-}
-
-void VideoStream::reportMetadata(bool whenIncomplete)
-{
-    if (_starting || _metadataReported || !isOpen())
-        return;
-    QSize size = _player->metaData().value(QMediaMetaData::Resolution).toSize();
-    if (!size.isValid() && !_player->videoTracks().isEmpty())
-        size = _player->videoTracks().constFirst().value(QMediaMetaData::Resolution).toSize();
-    const double duration = _player->duration() / 1000.0;
-    if (!whenIncomplete && (!size.isValid() || duration <= 0))
-        return;
-    _metadataReported = true;
-    _metadata = {std::max(0, size.width()), std::max(0, size.height()), std::max(0.0, duration)};
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation = _generation, metadata = _metadata] {
-            if (generation == _generation)
-                metadataSig.dispatch(metadata);
-        },
-        Qt::QueuedConnection);
+    setAnchor(end >= 0 ? end : length());
+    const QPointer<VideoStream> self(this);
+    const quint64 generation = _generation;
+    statusSig.dispatch(QString(VideoStatus::PLAY_STOP));
+    if (self && generation == _generation)
+        statusSig.dispatch(QString(VideoStatus::BUFFER_EMPTY));
 }

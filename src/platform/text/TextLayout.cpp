@@ -1,10 +1,10 @@
 #include "platform/text/TextLayout.h"
 
 #include "platform/ColorUtil.h"
+#include "platform/Log.h"
 #include "platform/text/EmbeddedFonts.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QDebug>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -64,9 +64,9 @@ void warnOnce(const QString& face, const QString& used)
     if (warned.contains(face))
         return;
     warned.insert(face);
-    qWarning().noquote() << QStringLiteral(
-                                "TextLayout: the face \"%1\" is not embedded; text in it renders in \"%2\"")
-                                .arg(face, used);
+    Log::write(
+        QStringLiteral("TextLayout"),
+        QStringLiteral("the face \"%1\" is not embedded; text in it renders in \"%2\"").arg(face, used));
 }
 
 } // namespace

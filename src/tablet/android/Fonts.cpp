@@ -1,8 +1,8 @@
 #include "tablet/android/Fonts.h"
 
+#include "platform/Log.h"
 #include "platform/text/EmbeddedFonts.h"
 
-#include <QDebug>
 #include <QFont>
 
 namespace {
@@ -36,8 +36,8 @@ QStringList Fonts::registerFonts()
     QStringList failures;
     for (const Face& face : FACES) {
         if (const QString failure = registerFace(face); !failure.isEmpty()) {
-            qWarning().noquote()
-                << QStringLiteral("Fonts: could not register \"%1\": %2").arg(face.family, failure);
+            Log::write(QStringLiteral("Fonts"),
+                       QStringLiteral("could not register \"%1\": %2").arg(face.family, failure));
             failures.append(failure);
         }
     }

@@ -1,6 +1,6 @@
 #include "tablet/android/components/BackBtn.h"
 
-#include "tablet/android/components/labels/BackBtnLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 
 BackBtn::BackBtn(const QString& label)
 {

@@ -53,6 +53,13 @@ void BottomNav::onPress(BottomNavBtn* button)
     _previousId = id;
 }
 
+void BottomNav::choose(const QString& id)
+{
+    for (BottomNavBtn* button : _buttons)
+        if (button->getModel()->id == id)
+            onPress(button);
+}
+
 void BottomNav::handleButtonToggle(const QString& id)
 {
     for (BottomNavBtn* button : _buttons) {

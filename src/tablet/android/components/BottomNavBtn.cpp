@@ -1,9 +1,10 @@
 #include "tablet/android/components/BottomNavBtn.h"
 
-#include "tablet/android/components/labels/BottomNavBtnLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/models/ViewDetailsModel.h"
 
-BottomNavBtn::BottomNavBtn(std::shared_ptr<ViewDetailsModel> model) : _model(std::move(model)), _label(new BottomNavBtnLabel(_model->detailsTitle))
+BottomNavBtn::BottomNavBtn(std::shared_ptr<ViewDetailsModel> model)
+    : _model(std::move(model)), _label(new BottomNavBtnLabel(_model->detailsTitle))
 {
     _label->setMouseEnabled(false);
     graphics().beginFill(0x000000, 0);

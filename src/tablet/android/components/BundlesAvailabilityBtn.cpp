@@ -1,6 +1,6 @@
 #include "tablet/android/components/BundlesAvailabilityBtn.h"
 
-#include "tablet/android/components/labels/BundlesBtnLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 
 BundlesAvailabilityBtn::BundlesAvailabilityBtn(const QString& label)
 {

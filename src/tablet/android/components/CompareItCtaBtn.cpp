@@ -1,6 +1,6 @@
 #include "tablet/android/components/CompareItCtaBtn.h"
 
-#include "tablet/android/components/labels/HomePageMenuButtonLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 
 CompareItCtaBtn::CompareItCtaBtn(const QString& label)
 {

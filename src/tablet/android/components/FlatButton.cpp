@@ -2,7 +2,7 @@
 
 #include "platform/media/Bitmap.h"
 #include "tablet/android/components/AbstractBtnBackground.h"
-#include "tablet/android/components/labels/HomePageMenuButtonLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 
 FlatButton::FlatButton(const QString& label, const QString& type, double space, bool hasArrow)
 {

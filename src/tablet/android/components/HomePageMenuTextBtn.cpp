@@ -1,6 +1,6 @@
 #include "tablet/android/components/HomePageMenuTextBtn.h"
 
-#include "tablet/android/components/labels/HomePageMenuButtonLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 
 HomePageMenuTextBtn::HomePageMenuTextBtn(const QString& label)
 {

@@ -1,7 +1,7 @@
 #include "tablet/android/components/PromoCtaBtn.h"
 
 #include "tablet/android/components/AbstractBtnBackground.h"
-#include "tablet/android/components/labels/BundlesBtnLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 
 PromoCtaBtn::PromoCtaBtn(const QString& label)
 {

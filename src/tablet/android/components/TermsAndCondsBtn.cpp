@@ -1,7 +1,7 @@
 #include "tablet/android/components/TermsAndCondsBtn.h"
 
 #include "tablet/android/components/ButtonStyles.h"
-#include "tablet/android/components/labels/BundlesViewTermsAndConditionsCtaLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 
 TermsAndCondsBtn::TermsAndCondsBtn(const QString& text)
 {

@@ -1,7 +1,7 @@
 #include "tablet/android/components/UpgradeAppViewBtn.h"
 
 #include "tablet/android/components/AbstractBtnBackground.h"
-#include "tablet/android/components/labels/UpgradeViewCtaButtonLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 
 UpgradeAppViewBtn::UpgradeAppViewBtn(const QString& label)
 {

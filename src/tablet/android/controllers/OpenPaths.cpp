@@ -1,6 +1,6 @@
 #include "tablet/android/controllers/OpenPaths.h"
 
-#include <QDebug>
+#include "platform/Log.h"
 
 void OpenPaths::add(const QString& section, Handler handler)
 {
@@ -36,7 +36,7 @@ void OpenPaths::go(const QString& path)
     const auto found = segments.isEmpty() ? _handlers.end() : _handlers.find(segments.takeFirst());
     if (found != _handlers.end() && found->second(segments))
         return;
-    qWarning().noquote() << QStringLiteral(
-                                "Cannot open \"%1\": unknown path; staying home. Known sections: %2.")
-                                .arg(path, sections().join(QStringLiteral(", ")));
+    Log::write(QStringLiteral("OpenPaths"),
+               QStringLiteral("Cannot open \"%1\": unknown path; staying home. Known sections: %2.")
+                   .arg(path, sections().join(QStringLiteral(", "))));
 }

@@ -11,6 +11,9 @@
 #include "tablet/android/models/TvRecordMultiShowsModel.h"
 #include "tablet/android/models/TvRecordShowsModel.h"
 #include "tablet/android/models/TvRemoteControlModel.h"
+#include "tablet/android/models/InternetKelvraGatewayModels.h"
+#include "tablet/android/models/InternetMultipleDevicesModel.h"
+#include "tablet/android/models/InternetSpeedMatchModel.h"
 #include "tablet/android/models/ViewIDs.h"
 
 namespace {
@@ -104,10 +107,25 @@ const D viewDetailFields{
     D::text(QStringLiteral("legal"), &ViewDetailsModel::legal),
     // Only the gateway detail's bullets select parts of its demonstration by id.
     D::custom([](const ConfigNode& node, ViewDetailsModel& detail) {
-        const bool withIds = detail.id == QLatin1String("internet_powerful_wifi") &&
-                             node.has(QStringLiteral("interactionData"));
+        const bool withIds =
+            detail.id == ViewIDs::INTERNET_POWERFUL_WIFI && node.has(QStringLiteral("interactionData"));
         for (const ConfigNode& bullet : node.objects(QStringLiteral("bullets")))
             detail.bulletList.push_back((withIds ? bulletWithIdFields : bulletFields).read(bullet));
+    }),
+    // The demonstration records of the three internet details the page knows by id.
+    D::custom([](const ConfigNode& node, ViewDetailsModel& detail) {
+        if (!node.has(QStringLiteral("interactionData")))
+            return;
+        const ConfigNode data = node.object(QStringLiteral("interactionData"));
+        if (detail.id == ViewIDs::INTERNET_FASTER_UPLOADS) {
+            detail.internetSpeedMatchModel = InternetSpeedMatchModel::read(data);
+        } else if (detail.id == ViewIDs::INTERNET_MULTIPLE_DEVICES) {
+            detail.internetMultipleDevicesModel = InternetMultipleDevicesModel::read(data);
+        } else if (detail.id == ViewIDs::INTERNET_POWERFUL_WIFI) {
+            detail.internetStrongerWifiModel = InternetKelvraGatewayStrongerWifiModel::read(data);
+            detail.internetParentalControlModel = InternetKelvraGatewayParentalControlModel::read(data);
+            detail.internetGuestWifiModel = InternetKelvraGatewayGuestWifiModel::read(data);
+        }
     }),
 };
 

@@ -13,6 +13,11 @@ class TvMultiRoomViewingModel;
 class TvRecordShowsModel;
 class TvRemoteControlModel;
 class TVLiveStreamingModel;
+class InternetSpeedMatchModel;
+class InternetMultipleDevicesModel;
+class InternetKelvraGatewayStrongerWifiModel;
+class InternetKelvraGatewayParentalControlModel;
+class InternetKelvraGatewayGuestWifiModel;
 
 /// One detail (sub-feature) of a section. Demonstration records of the detail's kind
 /// hang on subclasses and further fields.
@@ -41,4 +46,11 @@ public:
     std::shared_ptr<TvRecordShowsModel> tvRecordShowsModel;
     std::shared_ptr<TvRemoteControlModel> tvRemoteControlModel;
     std::shared_ptr<TVLiveStreamingModel> tvLiveStreamingModel;
+    // Demonstration records of the internet details, each on its own detail only and only
+    // when the document gives its "interactionData".
+    std::shared_ptr<InternetSpeedMatchModel> internetSpeedMatchModel;
+    std::shared_ptr<InternetMultipleDevicesModel> internetMultipleDevicesModel;
+    std::shared_ptr<InternetKelvraGatewayStrongerWifiModel> internetStrongerWifiModel;
+    std::shared_ptr<InternetKelvraGatewayParentalControlModel> internetParentalControlModel;
+    std::shared_ptr<InternetKelvraGatewayGuestWifiModel> internetGuestWifiModel;
 };

@@ -10,6 +10,7 @@
 #include "tablet/android/views/AbstractPageView.h"
 #include "tablet/android/views/CirraMobileApp.h"
 #include "tablet/android/views/HomePageMenuView.h"
+#include "tablet/android/views/InternetView.h"
 #include "tablet/android/views/PlainSectionView.h"
 #include "tablet/android/views/TvView.h"
 
@@ -24,16 +25,7 @@ HomePageView::HomePageView()
 
 void HomePageView::addOpenPaths()
 {
-    // One line per section: its id and where its remaining segments lead. A section
-    // that opens straight onto its page knows no further segments.
-    const auto page = [this](const QString& viewId) {
-        return [this, viewId](const QStringList& rest) {
-            if (!rest.isEmpty())
-                return false;
-            _menu->select(viewId);
-            return true;
-        };
-    };
+    // One line per section: its id and where its remaining segments lead.
     // The TV and mobile-app pages also take a bullet's record id: tv/keep_entire_series.
     const auto tvPage = [this](const QString& viewId) {
         return [this, viewId](const QStringList& rest) {
@@ -50,7 +42,14 @@ void HomePageView::addOpenPaths()
     };
     _openPaths.add(ViewIDs::CIRRA_TV, tvPage(ViewIDs::CIRRA_TV));
     _openPaths.add(ViewIDs::CIRRA_MOBILE_APP, tvPage(ViewIDs::CIRRA_MOBILE_APP));
-    _openPaths.add(ViewIDs::INTERNET_VIEW, page(ViewIDs::INTERNET_VIEW));
+    _openPaths.add(ViewIDs::INTERNET_VIEW, [this](const QStringList& rest) {
+        if (!InternetView::knowsPath(*ConfigModel::getInstance()->getInternetModel(), rest))
+            return false;
+        _menu->select(ViewIDs::INTERNET_VIEW);
+        if (auto* internet = qobject_cast<InternetView*>(_currentPageView.data()))
+            internet->openPath(rest);
+        return true;
+    });
 }
 
 void HomePageView::onAddedToStage()
@@ -96,7 +95,7 @@ AbstractPageView* HomePageView::makePage(const QString& viewId) const
     if (viewId == ViewIDs::CIRRA_MOBILE_APP)
         return new CirraMobileApp(config->getCirraMobileAppModel());
     if (viewId == ViewIDs::INTERNET_VIEW)
-        return new PlainSectionView(config->getInternetModel());
+        return new InternetView(config->getInternetModel());
     return nullptr;
 }
 
