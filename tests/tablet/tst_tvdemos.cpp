@@ -492,7 +492,12 @@ private slots:
         QCOMPARE(ready, 1);
         QCOMPARE(view->player().container()->pos(), QPointF(320, 40));
         QCOMPARE(view->player().container()->alpha(), 1.0);
-        QTRY_VERIFY_WITH_TIMEOUT(statuses.countOf(QString(VideoStatus::BUFFER_EMPTY)) >= 2, VIDEO_TIMEOUT_MS);
+        // The stream plays on the application clock: step it until the clip has ended twice.
+        for (int i = 0; i < 24 * 60 && statuses.countOf(QString(VideoStatus::BUFFER_EMPTY)) < 2; ++i) {
+            advance(Clock::FRAME_DURATION);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(statuses.countOf(QString(VideoStatus::BUFFER_EMPTY)) >= 2);
         QVERIFY(view->player().playing());
         QTRY_COMPARE_WITH_TIMEOUT(view->player().width(), 160.0, VIDEO_TIMEOUT_MS);
     }

@@ -2,6 +2,7 @@
 #include "platform/Stage.h"
 #include "platform/Tween.h"
 #include "support/HomeFixture.h"
+#include "support/LogRecorder.h"
 #include "support/TvFixture.h"
 #include "tablet/android/components/AbstractBulletsContainerView.h"
 #include "tablet/android/components/BackBtn.h"
@@ -408,8 +409,10 @@ private slots:
         auto* home = new HomePageView;
         stage->addChild(home);
         advance(2);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Cannot open .*unknown path")));
+        const LogRecorder log;
         home->openPaths().open(path);
+        QCOMPARE(log.messages(QStringLiteral("OpenPaths")).size(), 1);
+        QVERIFY(log.messages(QStringLiteral("OpenPaths")).front().contains(QLatin1String("unknown path")));
         QVERIFY(!home->currentPage());
         QVERIFY(HomeFixture::events().isEmpty());
     }
