@@ -2,6 +2,7 @@
 
 #include "managers/TrackingManager.h"
 #include "models/TrackModel.h"
+#include "platform/FrameStats.h"
 #include "platform/Tween.h"
 #include "platform/media/Bitmap.h"
 #include "platform/media/BuiltinPictures.h"
@@ -88,6 +89,8 @@ void TvPhoneDemonstrations::setUpLiveStreaming(std::function<void()> ready)
     else
         Tween::to(phone, PHONE_SLIDE, TweenVars().x(TvViewInteractiveView::PHONE_DEFAULT_XPOS));
     trackPage("mobile_app_live_streaming");
+    // The frame benchmark measures the whole script from here.
+    FrameStats::instance().mark(QStringLiteral("live_streaming_intro"));
 
     // Every mark is guarded by the view: dropping it ends the introduction.
     Tween::to(finger, FINGER_MOVE, TweenVars().y(FINGER_MENU_Y).alpha(1).delay(FINGER_IN_AT));
