@@ -28,11 +28,20 @@
 
 namespace {
 
-constexpr int VIDEO_TIMEOUT_MS = 10000;
-
 void advance(double s)
 {
     Clock::instance().advance(s);
+}
+
+// Steps the application clock a frame at a time, delivering what each step causes, until
+// `done` holds or `seconds` have passed; media time runs on this clock.
+bool stepUntil(const std::function<bool()>& done, double seconds = 5)
+{
+    for (int i = 0; i < seconds * Clock::FRAME_RATE && !done(); ++i) {
+        Clock::instance().advanceFrames(1);
+        QCoreApplication::processEvents();
+    }
+    return done();
 }
 
 QPointF centre(DisplayObject* o)
@@ -492,14 +501,9 @@ private slots:
         QCOMPARE(ready, 1);
         QCOMPARE(view->player().container()->pos(), QPointF(320, 40));
         QCOMPARE(view->player().container()->alpha(), 1.0);
-        // The stream plays on the application clock: step it until the clip has ended twice.
-        for (int i = 0; i < 24 * 60 && statuses.countOf(QString(VideoStatus::BUFFER_EMPTY)) < 2; ++i) {
-            advance(Clock::FRAME_DURATION);
-            QCoreApplication::processEvents();
-        }
-        QVERIFY(statuses.countOf(QString(VideoStatus::BUFFER_EMPTY)) >= 2);
+        QVERIFY(stepUntil([&] { return statuses.countOf(QString(VideoStatus::BUFFER_EMPTY)) >= 2; }));
         QVERIFY(view->player().playing());
-        QTRY_COMPARE_WITH_TIMEOUT(view->player().width(), 160.0, VIDEO_TIMEOUT_MS);
+        QCOMPARE(view->player().width(), 160.0);
     }
 
     void leavingPausesFadesTheLastPictureThenStops()
@@ -509,7 +513,7 @@ private slots:
         stage->addChild(view);
         view->animateIn({});
         advance(0.45);
-        QTRY_VERIFY_WITH_TIMEOUT(view->player().display()->hasFrame(), VIDEO_TIMEOUT_MS);
+        QVERIFY(stepUntil([&] { return view->player().display()->hasFrame(); }));
         int calls = 0;
         view->animateOut([&] { ++calls; });
         QVERIFY(!view->player().playing());

@@ -40,5 +40,5 @@ void TvKeepSeriesRadioButton::toggle()
 
 bool TvKeepSeriesRadioButton::isOn() const
 {
-    return _on->isVisible();
+    return _on->isVisibleTo(this);
 }

@@ -5,15 +5,15 @@
 #include "tablet/android/models/ConfigFields.h"
 #include "tablet/android/models/ConfigNode.h"
 #include "tablet/android/models/ConfigReadError.h"
+#include "tablet/android/models/InternetKelvraGatewayModels.h"
+#include "tablet/android/models/InternetMultipleDevicesModel.h"
+#include "tablet/android/models/InternetSpeedMatchModel.h"
 #include "tablet/android/models/TVLiveStreamingModel.h"
 #include "tablet/android/models/TvKeepSeriesModel.h"
 #include "tablet/android/models/TvMultiRoomViewingModel.h"
 #include "tablet/android/models/TvRecordMultiShowsModel.h"
 #include "tablet/android/models/TvRecordShowsModel.h"
 #include "tablet/android/models/TvRemoteControlModel.h"
-#include "tablet/android/models/InternetKelvraGatewayModels.h"
-#include "tablet/android/models/InternetMultipleDevicesModel.h"
-#include "tablet/android/models/InternetSpeedMatchModel.h"
 #include "tablet/android/models/ViewIDs.h"
 
 namespace {

@@ -11,7 +11,6 @@
 #include "tablet/android/views/CirraMobileApp.h"
 #include "tablet/android/views/HomePageMenuView.h"
 #include "tablet/android/views/InternetView.h"
-#include "tablet/android/views/PlainSectionView.h"
 #include "tablet/android/views/TvView.h"
 
 HomePageView::HomePageView()
@@ -25,8 +24,8 @@ HomePageView::HomePageView()
 
 void HomePageView::addOpenPaths()
 {
-    // One line per section: its id and where its remaining segments lead.
-    // The TV and mobile-app pages also take a bullet's record id: tv/keep_entire_series.
+    // One line per section: its id and where its remaining segments lead. The TV and
+    // mobile-app pages take a bullet's record id: tv/keep_entire_series.
     const auto tvPage = [this](const QString& viewId) {
         return [this, viewId](const QStringList& rest) {
             const ConfigModel* config = ConfigModel::getInstance();
@@ -35,7 +34,7 @@ void HomePageView::addOpenPaths()
             if (rest.size() > 1 || (rest.size() == 1 && !TvView::hasBullet(*section, rest.front())))
                 return false;
             _menu->select(viewId);
-            if (auto* tv = qobject_cast<TvView*>(_currentPageView); tv && !rest.isEmpty())
+            if (auto* tv = qobject_cast<TvView*>(_currentPageView.data()); tv && !rest.isEmpty())
                 tv->selectBulletWhenReady(rest.front());
             return true;
         };

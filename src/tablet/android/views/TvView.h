@@ -17,7 +17,7 @@ class TvView : public AbstractPageView {
 public:
     static constexpr double PANEL_X = 68;
     static constexpr double BULLETS_X = 68;
-    static constexpr double BULLETS_Y = 360;
+    static constexpr double BULLETS_Y = 400;
     static constexpr double SEPARATOR_WIDTH = 1192;
     static constexpr quint32 SEPARATOR_COLOR = 0xCCCCCC;
     /// The page's bottom margin of 65 plus 70.
