@@ -25,6 +25,13 @@ public:
         return _names.contains(key.toString()) || _lists.contains(key.toString());
     }
     int size() const { return static_cast<int>(_names.size() + _lists.size()); }
+    /// Element `index` of the list of names under the key; a null text when the key holds
+    /// no list or the list is shorter.
+    QString item(QAnyStringView key, qsizetype index) const
+    {
+        const QStringList list = _lists.value(key.toString());
+        return index >= 0 && index < list.size() ? list.at(index) : QString();
+    }
 
 private:
     QHash<QString, QString> _names;

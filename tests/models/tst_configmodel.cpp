@@ -11,7 +11,9 @@
 #include "tablet/android/models/InternetSpeedMatchModel.h"
 #include "tablet/android/models/TapCtaModel.h"
 
+#include "platform/Log.h"
 #include <QJsonArray>
+
 #include <QtTest>
 
 #include <cmath>
@@ -106,6 +108,32 @@ private slots:
         QVERIFY(std::isnan(g.interactionTriggerDelay));
         QCOMPARE(g.homePageVideo, ASSETS);
         QCOMPARE(model->getPromoModel()->ctaON, false);
+    }
+
+    void theStuckVideoCheckIsKeptToAnHour_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<int>("used");
+        QTest::newRow("past the frame count's range")
+            << 9e7 << ConfigModel::MAX_SECONDS_TO_CHECK_IF_VIDEO_STUCK;
+        QTest::newRow("1e308") << 1e308 << ConfigModel::MAX_SECONDS_TO_CHECK_IF_VIDEO_STUCK;
+        QTest::newRow("negative") << -5.0 << 0;
+        QTest::newRow("in range") << 12.0 << 12;
+    }
+
+    void theStuckVideoCheckIsKeptToAnHour()
+    {
+        QFETCH(double, seconds);
+        QFETCH(int, used);
+        QStringList lines;
+        Log::setWriter(
+            [&](const QString& tag, const QString& line) { lines << tag + QStringLiteral(": ") + line; });
+        const auto restore = qScopeGuard([] { Log::setWriter({}); });
+        const auto model = readWith(QStringLiteral("global.seconds_to_check_if_video_stuck"), seconds);
+        QVERIFY(model);
+        QCOMPARE(model->getGlobalModel()->secondsToCheckIfVideoStuck, used);
+        QCOMPARE(lines.filter(QStringLiteral("seconds_to_check_if_video_stuck")).size(),
+                 double(used) == seconds ? 0 : 1);
     }
 
     void valuesOfAnotherTypeFollowTheRules_data()
@@ -382,6 +410,39 @@ private slots:
         const auto checker = model->getAddressCheckerModel();
         QCOMPARE(checker->id, QStringLiteral("can_i_get_cirra"));
         QVERIFY(checker->vDetails.empty());
+    }
+
+    void readsTheAddressCheckTexts()
+    {
+        const auto model = read(ConfigFixture::document());
+        QCOMPARE(model->getGlobalModel()->webserviceURL, QStringLiteral("https://example.com/availability"));
+        const AddressCheckerCopy& copy = *model->getAddressCheckerCopy();
+        QCOMPARE(copy.addressForm.streetDefault, QStringLiteral("Street address"));
+        QCOMPARE(copy.addressForm.unitTypes,
+                 (QStringList{QStringLiteral("None"), QStringLiteral("Apartment"), QStringLiteral("Suite")}));
+        QCOMPARE(copy.addressForm.clearForm, QStringLiteral("Clear form"));
+        QCOMPARE(copy.multipleMatch.reenterAddress, QStringLiteral("Re-enter"));
+        QCOMPARE(copy.congratulations.brandImage, ASSETS + QStringLiteral("images/address_congrats.png"));
+        QCOMPARE(copy.notAvailable.subtitle, QStringLiteral("Sorry"));
+        QVERIFY(copy.notAvailable.disclaimer.isNull());
+        QCOMPARE(copy.networkError, QStringLiteral("We lost the connection."));
+        QCOMPARE(copy.tryAgain, QStringLiteral("Try again"));
+    }
+
+    void aSectionWithoutTheAddressCheckTextsStillReads()
+    {
+        QJsonObject section = ConfigFixture::document()
+                                  .value(QStringLiteral("sections"))
+                                  .toObject()
+                                  .value(QStringLiteral("addressChecker"))
+                                  .toObject();
+        for (const char* key :
+             {"addressForm", "multipleMatch", "congratulations", "notavailable", "network_error"})
+            section.remove(QLatin1String(key));
+        const auto model = readWith(QStringLiteral("sections.addressChecker"), section);
+        QVERIFY(model);
+        QVERIFY(model->getAddressCheckerCopy()->addressForm.unitTypes.isEmpty());
+        QVERIFY(model->getAddressCheckerCopy()->networkError.isNull());
     }
 
     void gatewayBulletsCarryIdsOnlyWithInteractionData()

@@ -53,11 +53,15 @@ void BottomNav::onPress(BottomNavBtn* button)
     _previousId = id;
 }
 
-void BottomNav::choose(const QString& id)
+bool BottomNav::select(const QString& id)
 {
-    for (BottomNavBtn* button : _buttons)
-        if (button->getModel()->id == id)
+    for (BottomNavBtn* button : _buttons) {
+        if (button->getModel()->id == id) {
             onPress(button);
+            return true;
+        }
+    }
+    return false;
 }
 
 void BottomNav::handleButtonToggle(const QString& id)

@@ -32,11 +32,11 @@ DisplayObject* InternetMultipleDevicesDeviceNumToggle::makeDisc(const QString& s
     label->setMouseEnabled(false);
     label->setPosition(-label->width() / 2, -label->height() / 2 + drop);
     disc->addChild(label);
-    paint(disc, false);
+    paintDisc(disc, false);
     return disc;
 }
 
-void InternetMultipleDevicesDeviceNumToggle::paint(DisplayObject* disc, bool pressed)
+void InternetMultipleDevicesDeviceNumToggle::paintDisc(DisplayObject* disc, bool pressed)
 {
     disc->graphics().clear();
     disc->graphics().beginFill(pressed ? SIGN_COLOR : DISC_COLOR);
@@ -50,10 +50,10 @@ void InternetMultipleDevicesDeviceNumToggle::press(DisplayObject* disc, Signal<>
     Stage* screen = stage();
     if (!screen)
         return;
-    paint(disc, true);
+    paintDisc(disc, true);
     screen->stageMouseUp.addOnce(
         [this, disc, &signal](PointerEvent&) {
-            paint(disc, false);
+            paintDisc(disc, false);
             signal.dispatch();
         },
         this);

@@ -32,7 +32,7 @@ public:
 
 private:
     DisplayObject* makeDisc(const QString& sign, double left, double drop);
-    void paint(DisplayObject* disc, bool pressed);
+    void paintDisc(DisplayObject* disc, bool pressed);
     void press(DisplayObject* disc, Signal<>& signal);
 
     InternetDeviceNumToggleLabel* _count;

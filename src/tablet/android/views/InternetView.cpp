@@ -136,7 +136,7 @@ void InternetView::openPath(const QStringList& rest)
     const auto detail = detailFor(*model, rest.front());
     // Each step waits until the page has settled from the one before, as a shopper would.
     if (detail != _currentDetailsModel)
-        _openSteps.push_back([this, id = detail->id] { _bottomNav->choose(id); });
+        _openSteps.push_back([this, id = detail->id] { _bottomNav->select(id); });
     if (rest.size() < 2)
         return;
     if (detail->id == ViewIDs::INTERNET_FASTER_UPLOADS)
