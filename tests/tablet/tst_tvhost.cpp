@@ -232,7 +232,8 @@ private slots:
         host->setInteractionFromBullet(QStringLiteral("live_streaming"), [] {});
         const QPointer<DisplayObject> earlier = host->screenContainer()->addChild(new DisplayObject);
         host->setInteractionFromBullet(QStringLiteral("remote_control"), [] {});
-        QCOMPARE(host->screenContainer()->numChildren(), 1);
+        QCOMPARE(host->screenContainer()->numChildren(), 2);
+        QCOMPARE(host->screenContainer()->getChildAt(0), earlier.data()); // beneath the remote's panel
         host->setInteractionFromBullet(QStringLiteral("record_shows"), [] {});
         QCOMPARE(host->screenContainer()->numChildren(), 0);
         HomeFixture::flushDeletes();

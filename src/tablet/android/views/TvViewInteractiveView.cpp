@@ -13,8 +13,10 @@
 #include "tablet/android/models/TvRemoteControlModel.h"
 #include "tablet/android/models/ViewDetailsModel.h"
 #include "tablet/android/models/ViewIDs.h"
+#include "tablet/android/views/TvInteractiveSideMenuView.h"
 #include "tablet/android/views/TvKeepSeriesView.h"
 #include "tablet/android/views/TvMultiRoomView.h"
+#include "tablet/android/views/TvPhoneDemonstrations.h"
 #include "tablet/android/views/TvRecordMultiShowsView.h"
 #include "utils/CallOnce.h"
 
@@ -75,9 +77,11 @@ void TvViewInteractiveView::buildPhone()
     _phone = addChild(new DisplayObject);
     _phone->setPosition(PHONE_DEFAULT_XPOS, PHONE_Y);
     _phone->setAlpha(0);
-    _phone->addChild(new Bitmap(BuiltinPictures::get(QStringLiteral("phoneShellVertical.png")), true));
-    _sideMenuPlace = _phone->addChild(new DisplayObject);
+    _phoneShell = new Bitmap(BuiltinPictures::get(QStringLiteral("phoneShellVertical.png")), true);
+    _phone->addChild(_phoneShell);
+    _sideMenuPlace = new TvInteractiveSideMenuView;
     _sideMenuPlace->setPosition(CONTENT_X, CONTENT_Y);
+    _phone->addChild(_sideMenuPlace);
     _screenContainer = _phone->addChild(new DisplayObject);
     _screenContainer->setPosition(CONTENT_X, CONTENT_Y);
     // The window stays where the phone's glass is while the content slides beneath it.
@@ -86,6 +90,18 @@ void TvViewInteractiveView::buildPhone()
     window->graphics().drawRect(CONTENT_X, CONTENT_Y, SCREEN_WIDTH, SCREEN_HEIGHT);
     window->graphicsChanged();
     _screenContainer->setMask(window);
+    _phoneDemos = new TvPhoneDemonstrations(this, _detailsModel);
+}
+
+DisplayObject* TvViewInteractiveView::sideMenuPlace() const
+{
+    return _sideMenuPlace;
+}
+
+void TvViewInteractiveView::stopAllVideos()
+{
+    if (_phoneDemos)
+        _phoneDemos->stopAllVideos();
 }
 
 void TvViewInteractiveView::showPhone()
@@ -142,6 +158,8 @@ void TvViewInteractiveView::tearDown(const QString& nextId, std::function<void()
         });
     } else {
         // The remote control lays its panel over what the phone showed before.
+        if (_phoneDemos)
+            _phoneDemos->tearDown();
         const auto& remote = _detailsModel->tvRemoteControlModel;
         if (_screenContainer && !(remote && nextId == remote->id))
             _screenContainer->removeChildren();
@@ -152,6 +170,8 @@ void TvViewInteractiveView::tearDown(const QString& nextId, std::function<void()
 void TvViewInteractiveView::setUp(const QString& id, std::function<void()> ready)
 {
     if (isTvDetail() && setUpTvDemonstration(id, ready))
+        return;
+    if (isMobileDetail() && _phoneDemos && _phoneDemos->setUp(id, ready))
         return;
     if (isMobileDetail())
         showPhone();
@@ -227,6 +247,8 @@ void TvViewInteractiveView::removePrompt()
 void TvViewInteractiveView::detailsAnimateOut(std::function<void()> callback)
 {
     const auto done = callOnce(std::move(callback));
+    if (_phoneDemos)
+        _phoneDemos->fadeOut();
     bool animating = false;
     if (_phone) {
         Tween::to(_phone, PHONE_FADE, TweenVars().alpha(0).onComplete(done));

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "platform/media/Bitmap.h"
 #include "tablet/android/views/AbstractPageInteractiveView.h"
+#include "tablet/android/views/TvInteractiveSideMenuView.h"
 
 #include <QPointer>
 
 class GenericPromptMsg;
 class TvKeepSeriesView;
 class TvMultiRoomView;
+class TvPhoneDemonstrations;
 class TvRecordMultiShowsView;
 
 /// The interaction host of the TV and mobile-app pages: it shows one demonstration of
@@ -60,7 +63,13 @@ public:
     bool showsDemonstration() const;
     DisplayObject* phone() const { return _phone; }
     DisplayObject* screenContainer() const { return _screenContainer; }
-    DisplayObject* sideMenuPlace() const { return _sideMenuPlace; }
+    DisplayObject* sideMenuPlace() const;
+    TvInteractiveSideMenuView* sideMenu() const { return _sideMenuPlace; }
+    Bitmap* phoneShell() const { return _phoneShell; }
+    /// The phone's three demonstrations (a "mobile_app" detail on the stage only).
+    TvPhoneDemonstrations* phoneDemonstrations() const { return _phoneDemos; }
+    /// Pauses the live-stream video, if any.
+    void stopAllVideos() override;
     TvRecordMultiShowsView* recordView() const;
     TvKeepSeriesView* keepSeriesView() const;
     TvMultiRoomView* multiRoomView() const;
@@ -90,6 +99,8 @@ private:
     QPointer<TvMultiRoomView> _multiRoomView;
     QPointer<GenericPromptMsg> _prompt;
     ChildPtr<DisplayObject> _phone;
-    ChildPtr<DisplayObject> _sideMenuPlace;
+    ChildPtr<Bitmap> _phoneShell;
+    ChildPtr<TvInteractiveSideMenuView> _sideMenuPlace;
+    TvPhoneDemonstrations* _phoneDemos = nullptr;
     ChildPtr<DisplayObject> _screenContainer;
 };
