@@ -31,6 +31,8 @@ int main(int argc, char** argv)
         LLVMFuzzerInitialize(&argc, &argv);
     int count = 0;
     for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-')
+            continue; // libFuzzer's options, such as -runs=0, mean nothing here
         for (const QString& name : inputsUnder(QString::fromLocal8Bit(argv[i]))) {
             QFile file(name);
             if (!file.open(QIODevice::ReadOnly)) {

@@ -4,6 +4,7 @@
 #include "FuzzSupport.h"
 
 #include "platform/Storage.h"
+#include "tablet/android/components/HomePageFeatureVideoPlayer.h"
 #include "tablet/android/models/ConfigModel.h"
 #include "tablet/android/models/ConfigNode.h"
 #include "utils/JsonFileUtil.h"
@@ -28,5 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // What start-up reads straight from the document once it is accepted.
     const ConfigNode root(model.configObj(), model.assetsPath());
     root.object(QStringLiteral("global")).boolean(QStringLiteral("hide_mouse"));
+    // What the home screen works out from the document's numbers.
+    HomePageFeatureVideoPlayer::frameIntervalOf(model.getGlobalModel()->secondsToCheckIfVideoStuck);
     return 0;
 }
