@@ -84,7 +84,7 @@ def run_app(binary: Path, content: Path, seconds: float, work: Path, renderer: s
     marks, frames = {}, []
     for line in stats.read_text().splitlines():
         if line.startswith("# mark "):
-            _, _, name, epoch_ms = line.split()
+            name, epoch_ms = line.split()[2:4]
             marks[name] = int(epoch_ms) / 1000.0
         elif line:
             frames.append(float(line))

@@ -4,6 +4,8 @@
 #include "utils/ZipUtil.h"
 #include "version/AppVersion.h"
 
+#include <algorithm>
+
 namespace {
 QString flag(bool value)
 {
@@ -57,7 +59,7 @@ QString BridgePayload::download(const ContentManifest& manifest, const ContentMa
         next.date,
         next.description,
         QString::number(manifest.latestVersion()),
-        QString::number(installed.version),
+        QString::number(std::max(installed.version, 0)),
         appVersion(),
         latestApkVersionOf(manifest),
         flag(isApkNew(installed)),

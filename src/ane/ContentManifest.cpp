@@ -14,14 +14,26 @@ struct Invalid {
     QString reason;
 };
 
-std::optional<QString> optionalText(const QJsonObject& object, const QString& key, const QString& where)
+/// Texts of the manifest end up in the version record and on the about screen: a text
+/// longer than its kind needs is cut to that.
+constexpr qsizetype SHORT_TEXT = 64;
+constexpr qsizetype DESCRIPTION_TEXT = 1024;
+constexpr qsizetype LOCATION_TEXT = 2048;
+
+std::optional<QString> optionalText(const QJsonObject& object, const QString& key, const QString& where,
+                                    qsizetype maxLength = SHORT_TEXT)
 {
     const QJsonValue value = object.value(key);
     if (value.isUndefined() || value.isNull())
         return std::nullopt;
     if (!value.isString())
         throw Invalid{QStringLiteral("%1 \"%2\" is not a text").arg(where, key)};
-    return value.toString();
+    return value.toString().left(maxLength);
+}
+
+bool isHttp(const QUrl& url)
+{
+    return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
 }
 
 std::optional<qint64> optionalWholeNumber(const QJsonObject& object, const QString& key, const QString& where,
@@ -48,20 +60,26 @@ ContentManifest::Version readVersion(const QJsonValue& entry, int index, const Q
     if (!number || *number > std::numeric_limits<int>::max())
         throw Invalid{where + QStringLiteral(" has no \"version\" (a whole number from 1)")};
     v.version = int(*number);
-    const QString archive = optionalText(object, QStringLiteral("archive"), where).value_or(QString());
+    const QJsonValue archiveValue = object.value(QLatin1String("archive"));
+    if (archiveValue.toString().size() > LOCATION_TEXT)
+        throw Invalid{where + QStringLiteral(" \"archive\" is longer than %1 characters").arg(LOCATION_TEXT)};
+    const QString archive =
+        optionalText(object, QStringLiteral("archive"), where, LOCATION_TEXT).value_or(QString());
     v.archive = location.resolved(QUrl(archive));
-    const QString scheme = v.archive.scheme();
     if (archive.isEmpty() || !v.archive.isValid() ||
-        (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
-         scheme != QLatin1String("file")))
+        (!isHttp(v.archive) && v.archive.scheme() != QLatin1String("file")))
         throw Invalid{where + QStringLiteral(" has no usable \"archive\" location")};
+    // A server may only name archives on a server: a file URL would read the device's own files.
+    if (isHttp(location) && !isHttp(v.archive))
+        throw Invalid{where + QStringLiteral(" \"archive\" is not an http(s) location")};
     v.size = optionalWholeNumber(object, QStringLiteral("size"), where, 0);
     const QString hash = optionalText(object, QStringLiteral("sha256"), where).value_or(QString());
     if (!hash.isEmpty() && !sha256.match(hash).hasMatch())
         throw Invalid{where + QStringLiteral(" \"sha256\" is not 64 hex digits")};
     v.sha256 = hash.toLower().toLatin1();
     v.date = optionalText(object, QStringLiteral("date"), where).value_or(v.date);
-    v.description = optionalText(object, QStringLiteral("description"), where).value_or(v.description);
+    v.description =
+        optionalText(object, QStringLiteral("description"), where, DESCRIPTION_TEXT).value_or(v.description);
     return v;
 }
 } // namespace

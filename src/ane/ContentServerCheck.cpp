@@ -1,23 +1,26 @@
 #include "ane/ContentServerCheck.h"
 
 #include "ane/BridgePayload.h"
+#include "platform/Storage.h"
 #include "platform/net/HttpRequest.h"
 #include "version/AppVersion.h"
 
 ContentServerCheck::ContentServerCheck(const QUrl& manifest, const InstalledContent& installed,
-                                       bool newInstall, Answer answer, Log log, QObject* owner)
+                                       bool newInstall, Answer answer, Log log, QObject* owner,
+                                       Problem problem)
     : QObject(owner), _manifest(manifest), _installed(installed), _newInstall(newInstall),
-      _answer(std::move(answer)), _log(std::move(log))
+      _answer(std::move(answer)), _log(std::move(log)), _problem(std::move(problem))
 {
 }
 
 void ContentServerCheck::start(const QUrl& manifest, const InstalledContent& installed, bool newInstall,
-                               Answer answer, Log log, QObject* owner)
+                               Answer answer, Log log, QObject* owner, Problem problem)
 {
-    auto* check =
-        new ContentServerCheck(manifest, installed, newInstall, std::move(answer), std::move(log), owner);
+    auto* check = new ContentServerCheck(manifest, installed, newInstall, std::move(answer), std::move(log),
+                                         owner, std::move(problem));
     check->_log(QStringLiteral("asking the content server ") + shown(manifest));
     HttpRequest* request = HttpRequest::get(manifest, check);
+    request->setMaxBodySize(Storage::MANIFEST_LIMIT);
     request->finished.add([check](const HttpRequest::Result& r) { check->onManifest(r.body); });
     request->failed.add([check](const HttpRequest::Result& r) {
         check->unavailable(QStringLiteral("the content server cannot be reached"), r.error);
@@ -43,8 +46,12 @@ void ContentServerCheck::onManifest(const QByteArray& json)
 void ContentServerCheck::decide(const ContentManifest& manifest)
 {
     const int latest = manifest.latestVersion();
-    const ContentManifest::Version* next =
-        _installed.present ? manifest.nextAbove(_installed.version) : &manifest.versions.front();
+    // Every archive is a complete package: content whose version was lost takes the latest
+    // at once rather than climbing from version 1 over what it has.
+    const ContentManifest::Version* next = !_installed.present ? &manifest.versions.front()
+                                           : !_installed.versionKnown()
+                                               ? &manifest.versions.back()
+                                               : manifest.nextAbove(_installed.version);
     if (!next) {
         _log(QStringLiteral("content version %1 is installed; the latest is %2")
                  .arg(_installed.version)
@@ -56,7 +63,9 @@ void ContentServerCheck::decide(const ContentManifest& manifest)
     }
     _log(QStringLiteral("content version %1 is next (installed: %2, latest: %3)")
              .arg(next->version)
-             .arg(_installed.present ? QString::number(_installed.version) : QStringLiteral("none"))
+             .arg(!_installed.present         ? QStringLiteral("none")
+                  : _installed.versionKnown() ? QString::number(_installed.version)
+                                              : QStringLiteral("unknown"))
              .arg(latest));
     answer(QStringLiteral("DOWNLOAD"),
            BridgePayload::download(manifest, *next, _installed, _newInstall, _log));
@@ -65,6 +74,8 @@ void ContentServerCheck::decide(const ContentManifest& manifest)
 void ContentServerCheck::unavailable(const QString& what, const QString& why)
 {
     const QString problem = QStringLiteral("%1 (%2)").arg(what, why);
+    if (_problem)
+        _problem(problem);
     if (_installed.present) {
         _log(problem +
              QStringLiteral("; running on the installed content version %1").arg(_installed.version));

@@ -21,18 +21,20 @@ class ContentServerCheck : public QObject {
 public:
     using Answer = std::function<void(const QString& code, const QString& text)>;
     using Log = std::function<void(const QString&)>;
+    /// Told, before the answer, why the server could not say what the latest content is.
+    using Problem = std::function<void(const QString&)>;
 
     /// Starts a check owned by `owner`; nothing is answered once the owner is gone.
     /// `newInstall`: nothing was installed when the application started.
     static void start(const QUrl& manifest, const InstalledContent& installed, bool newInstall, Answer answer,
-                      Log log, QObject* owner);
+                      Log log, QObject* owner, Problem problem = {});
 
     /// The manifest's address as logs and screens show it: without credentials.
     static QString shown(const QUrl& url);
 
 private:
     ContentServerCheck(const QUrl& manifest, const InstalledContent& installed, bool newInstall,
-                       Answer answer, Log log, QObject* owner);
+                       Answer answer, Log log, QObject* owner, Problem problem);
     void onManifest(const QByteArray& json);
     void decide(const ContentManifest& manifest);
     void unavailable(const QString& what, const QString& why);
@@ -43,4 +45,5 @@ private:
     bool _newInstall;
     Answer _answer;
     Log _log;
+    Problem _problem;
 };

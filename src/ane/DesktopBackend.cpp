@@ -13,6 +13,8 @@
 #include <QTime>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 const QString TAG = QStringLiteral("DesktopBackend");
 
@@ -35,7 +37,7 @@ DesktopBackend::DesktopBackend()
         {QStringLiteral("getDeviceId"), noArgs([] { return DeviceInfo::deviceId(); })},
         {QStringLiteral("getDeviceModel"), noArgs([] { return DeviceInfo::deviceModel(); })},
         {QStringLiteral("getDeviceOS"), noArgs([] { return DeviceInfo::deviceOS(); })},
-        {QStringLiteral("getLocalAssetVersion"), noArgs([this] { return installed().version; })},
+        {QStringLiteral("getLocalAssetVersion"), noArgs([this] { return std::max(installed().version, 0); })},
         {QStringLiteral("startShutDownService"), noArgs([this] {
              _shutDown.start(QTime::currentTime());
              return QVariant();
@@ -77,13 +79,15 @@ void DesktopBackend::checkVersion()
     const InstalledContent content = installed();
     if (!_startedEmpty)
         _startedEmpty = !content.present;
+    _checkProblem.clear();
     const QString server = Settings::instance().value(QStringLiteral("content-server")).trimmed();
     if (server.isEmpty())
         return answerFromInstalled(content);
     ContentServerCheck::start(
         QUrl(server), content, *_startedEmpty,
         [this](const QString& code, const QString& text) { post(code, text); },
-        [this](const QString& msg) { log(msg); }, this);
+        [this](const QString& msg) { log(msg); }, this,
+        [this](const QString& problem) { _checkProblem = problem; });
 }
 
 void DesktopBackend::answerFromInstalled(const InstalledContent& installed)
@@ -111,7 +115,11 @@ void DesktopBackend::saveJson(const QString& fileName, const QString& json)
         return fail(
             QStringLiteral("The record %1 cannot be saved: its text is not a JSON object.").arg(fileName));
     QString error;
-    if (!Storage::writeFile(Storage::privatePath(fileName), json.toUtf8(), &error))
+    const bool written =
+        fileName == VERSION_FILE
+            ? InstalledContent::writeRecord(json.toUtf8(), &error, [this](const QString& m) { log(m); })
+            : Storage::writeFile(Storage::privatePath(fileName), json.toUtf8(), &error);
+    if (!written)
         return fail(error);
     post(QStringLiteral("VERSION_SAVE_SUCCESS"), jsonText(doc.object().value(QLatin1String("version"))));
 }

@@ -30,6 +30,7 @@ public:
 
     bool isSupported() const override { return true; }
     QVariant call(const QString& function, const QVariantList& arguments = {}) override;
+    QString lastCheckProblem() const override { return _checkProblem; }
 
 private:
     void log(const QString& msg);
@@ -46,4 +47,5 @@ private:
     /// Whether nothing was installed at the first version check of this run: a first
     /// install stays one while it climbs to the latest version.
     std::optional<bool> _startedEmpty;
+    QString _checkProblem;
 };

@@ -17,7 +17,8 @@ QString setting(const char* key)
 QString dmiValue(const char* name)
 {
     return QString::fromUtf8(
-               Storage::readFile(QStringLiteral("/sys/devices/virtual/dmi/id/") + QLatin1String(name)))
+               Storage::readFile(QStringLiteral("/sys/devices/virtual/dmi/id/") + QLatin1String(name),
+                                 nullptr, Storage::RECORD_LIMIT))
         .trimmed();
 }
 } // namespace

@@ -1,14 +1,25 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 /// What the desktop backend knows of the content on the device: the version record
 /// "version.json" in the private folder, or else content copied into the content folder
 /// by hand (a "document.json" there counts as version 0).
+///
+/// The record is kept twice: in the private folder, and as a stamp inside the content
+/// folder (".version.json", a name no archive entry can take). A record that is missing
+/// or cannot be read while content is installed is rebuilt from the stamp; with no usable
+/// stamp either the version is unknown, never 0, so a lost record cannot send the device
+/// back to version 1.
 struct InstalledContent {
     static inline const QString VERSION_FILE = QStringLiteral("version.json");
+    static inline const QString STAMP_FILE = QStringLiteral(".version.json");
+    /// The version of installed content whose record was lost.
+    static constexpr int UNKNOWN_VERSION = -1;
 
     bool present = false;
     int version = 0;
@@ -17,6 +28,21 @@ struct InstalledContent {
     /// The application version that wrote the record; empty when unknown.
     QString apkVersion;
 
-    /// Reads what is installed now; a record that is not a JSON object is logged and ignored.
+    bool versionKnown() const { return version != UNKNOWN_VERSION; }
+
+    /// Reads what is installed now; a record that is not a JSON object is logged and
+    /// rebuilt from the stamp when it can be.
     static InstalledContent read(const std::function<void(const QString&)>& log);
+    /// Writes the record: the stamp in the content folder (when there is one; a failure
+    /// there is only logged), then the private record. Returns false and fills `error`
+    /// when the private record could not be written; the previous one then stays as it was.
+    static bool writeRecord(const QByteArray& json, QString* error,
+                            const std::function<void(const QString&)>& log);
+
+    static QString recordPath();
+    static QString stampPath();
+
+private:
+    /// The record in `path` when it holds a JSON object with a whole "version" from 0.
+    static std::optional<InstalledContent> readRecord(const QString& path, QString* why);
 };

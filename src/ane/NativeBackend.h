@@ -18,6 +18,10 @@ public:
     /// Runs the named native function; the result is invalid for functions without one.
     virtual QVariant call(const QString& function, const QVariantList& arguments = {}) = 0;
 
+    /// Why the last version check could not learn what the latest content is (its server
+    /// unreachable, its answer unusable), though it answered; empty when it could.
+    virtual QString lastCheckProblem() const { return {}; }
+
     /// A status from the native side: its code and its one text.
     Signal<const QString&, const QString&> status;
 };

@@ -54,6 +54,11 @@ void NativeExtension::log(const QString& tag, const QString& msg)
     Log::writeToStandardError(tag, msg);
 }
 
+QString NativeExtension::lastCheckProblem() const
+{
+    return isSupported() ? _backend->lastCheckProblem() : QString();
+}
+
 QString NativeExtension::callText(const QString& function, const QVariantList& arguments)
 {
     return isSupported() ? _backend->call(function, arguments).toString() : QString();

@@ -39,6 +39,9 @@ public:
     /// Stores `json` under `fileName`; VERSION_SAVE_SUCCESS follows with its "version".
     void saveJson(const QString& fileName, const QString& json);
     bool isSupported() const;
+    /// Why the last version check could not learn the latest content; empty when it could
+    /// (a LOAD_WITHOUT_DOWNLOAD may stand for "up to date" or for "could not ask").
+    QString lastCheckProblem() const;
 
     Signal<const NativeExtensionEvent&> downloadSig;
     Signal<const NativeExtensionEvent&> loadWithoutDownloadSig;

@@ -9,6 +9,7 @@
 #include "platform/Settings.h"
 #include "platform/Stage.h"
 #include "platform/StageView.h"
+#include "platform/Storage.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
 #include "tablet/android/Fonts.h"
 #include "tablet/android/controllers/AppContext.h"
@@ -17,9 +18,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTextStream>
 
-#include <algorithm>
 #include <cstdio>
 
 static void initBuiltinResources()
@@ -41,34 +42,48 @@ QString Application::version()
 
 int Application::run(int argc, char** argv)
 {
-    // Help needs no display either: it is printed before Qt looks for one.
-    if (std::any_of(argv + 1, argv + argc,
-                    [](const char* a) { return qstrcmp(a, "--help") == 0 || qstrcmp(a, "-h") == 0; })) {
+    // Names first: the default private folder, where settings.ini lies, is derived from them.
+    QCoreApplication::setApplicationName(QStringLiteral("cirra-tablet"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Cirra"));
+    QCoreApplication::setApplicationVersion(version());
+
+    // The command line is read before the windowing system is touched, so --help and a
+    // mistyped option work where there is no display.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
         QTextStream(stdout) << "Usage: cirra-tablet [settings]\n\nSettings:\n"
                             << Settings::helpText() << "\nCtrl+Alt+Q quits the app (also in full screen).\n";
         return 0;
     }
-    // The update-only mode needs no display; it must run where there is none.
-    const bool updateOnly = std::any_of(argv + 1, argv + argc, [](const char* a) {
-        return qstrcmp(a, "--update-only") == 0 || qstrcmp(a, "--update-only=true") == 0;
-    });
-    if (updateOnly && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("cirra-tablet"));
-    QApplication::setOrganizationName(QStringLiteral("Cirra"));
-    QApplication::setApplicationVersion(version());
-    initResources();
-    // Every label names an embedded face: register them before any text is made.
-    Fonts::registerFonts();
-
-    QStringList args = QApplication::arguments();
-    args.removeFirst();
     QString error;
     if (!Settings::instance().load(args, &error)) {
         QTextStream(stderr) << "cirra-tablet: " << error << "\n";
         return 2;
     }
+    // One instance per storage root: two would update the same content under each other.
+    // A lock left by a killed instance is taken over (its process is gone).
+    QDir().mkpath(Storage::storageRoot());
+    QLockFile instanceLock(QDir(Storage::storageRoot()).filePath(INSTANCE_LOCK));
+    instanceLock.setStaleLockTime(0);
+    if (!instanceLock.tryLock(0)) {
+        qint64 pid = 0;
+        QString host, name;
+        instanceLock.getLockInfo(&pid, &host, &name);
+        QTextStream(stderr) << "cirra-tablet: another instance (process " << pid
+                            << ") runs on the storage root " << Storage::storageRoot() << "; exiting\n";
+        return ALREADY_RUNNING_EXIT;
+    }
+    const bool updateOnly = Settings::instance().isOn(QStringLiteral("update-only"));
+    // The update-only mode needs no display; it must run where there is none.
+    if (updateOnly && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    initResources();
+    // Every label names an embedded face: register them before any text is made.
+    Fonts::registerFonts();
+
     // Made once the settings are read (the configuration reads the content folder's
     // location) and before the stage, so that it outlives every component. Its bridge
     // becomes the log's writer: every layer's lines reach the device log from here on.
@@ -80,7 +95,7 @@ int Application::run(int argc, char** argv)
         QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { FrameStats::instance().write(); });
     }
 
-    if (Settings::instance().isOn(QStringLiteral("update-only")))
+    if (updateOnly)
         return runUpdateOnly();
 
     const QString rendererName = Settings::instance().value(QStringLiteral("renderer"));
@@ -117,6 +132,15 @@ int Application::runUpdateOnly()
     auto* root = new Root(Root::StartMode::UpdateOnly);
     int exitCode = 1;
     root->contentReadySig.addOnce([&exitCode] {
+        // Running on the installed content because the server could not be asked is no
+        // success of an update.
+        const QString problem = NativeExtension::getInstance()->lastCheckProblem();
+        if (!problem.isEmpty()) {
+            QTextStream(stderr) << "cirra-tablet: the version check failed: " << problem << "\n";
+            exitCode = 1;
+            QApplication::quit();
+            return;
+        }
         QTextStream(stdout) << "cirra-tablet: content version "
                             << NativeExtension::getInstance()->getLocalAssetVersion()
                             << " is installed and up to date\n";

@@ -12,6 +12,11 @@ class StageView;
 /// clock, and the timed screenshot and quit of the command line.
 class Application {
 public:
+    /// The lock file under the storage root that keeps a second instance out.
+    static inline const QString INSTANCE_LOCK = QStringLiteral(".cirra-tablet.lock");
+    /// The exit status of an instance that found another one on its storage root.
+    static constexpr int ALREADY_RUNNING_EXIT = 3;
+
     static int run(int argc, char** argv);
 
     /// The application's version number, as its descriptor gives it.

@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QPointer>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <memory>
@@ -68,6 +69,16 @@ QJsonValue orNull(const QString& text)
     return text.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
 }
 
+/// 128 random bits as hex: unique to the tag across devices and runs.
+QString newTagId()
+{
+    quint64 bits[2];
+    QRandomGenerator::system()->fillRange(bits);
+    return QStringLiteral("%1%2")
+        .arg(bits[0], 16, 16, QLatin1Char('0'))
+        .arg(bits[1], 16, 16, QLatin1Char('0'));
+}
+
 void queueTag(Kind kind, QJsonObject tag)
 {
     State& s = state();
@@ -83,6 +94,7 @@ void queueTag(Kind kind, QJsonObject tag)
         return;
     }
     tag.insert(QStringLiteral("time"), QDateTime::currentSecsSinceEpoch());
+    tag.insert(QStringLiteral("id"), newTagId());
     QString error;
     if (!s.queue->append(kind, tag, &error))
         log(error);
@@ -116,7 +128,7 @@ void loadQueue()
         log(QStringLiteral("new queue %1").arg(s.queue->path()));
         break;
     case TrackingQueue::LoadOutcome::Replaced:
-        log(QStringLiteral("queue replaced by an empty one: %1").arg(why));
+        log(QStringLiteral("queue replaced: %1").arg(why));
         break;
     }
     if (s.runTest)
@@ -138,6 +150,7 @@ AnalyticsClient::Hit toHit(Kind kind, const QJsonObject& tag)
     hit.action = tag.value(QStringLiteral("action")).toString();
     hit.label = tag.value(QStringLiteral("label")).toString();
     hit.value = tag.value(QStringLiteral("value")).toDouble();
+    hit.id = tag.value(QStringLiteral("id")).toString();
     if (const QJsonValue time = tag.value(QStringLiteral("time")); time.isDouble())
         hit.time = static_cast<qint64>(time.toDouble());
     return hit;
@@ -169,9 +182,10 @@ void sendBurst()
     s.client->send(hits, [events, pageViews](bool accepted, const QString& error) {
         State& s = state();
         if (accepted) {
-            log(QStringLiteral("sent %1 events and %2 page views").arg(events).arg(pageViews));
+            // The file is replaced first, so "sent" is only ever logged for tags that have left it.
             if (QString saveError; !s.queue->removeFirst(events, pageViews, &saveError))
                 log(saveError);
+            log(QStringLiteral("sent %1 events and %2 page views").arg(events).arg(pageViews));
         } else {
             log(QStringLiteral("burst not accepted, its tags stay queued: %1").arg(error));
         }
@@ -260,7 +274,7 @@ QString TrackingManager::queuePath()
 QString TrackingManager::initFromFile(QObject* display, const QString& configPath, const QString& deviceId)
 {
     QString error;
-    const QByteArray data = Storage::readFile(configPath, &error);
+    const QByteArray data = Storage::readFile(configPath, &error, Storage::DOCUMENT_LIMIT);
     if (data.isNull())
         return QStringLiteral("The tracking configuration could not be read. %1").arg(error);
     if (const QString problem = readConfig(data, configPath); !problem.isEmpty())

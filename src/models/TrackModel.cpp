@@ -1,8 +1,11 @@
 #include "models/TrackModel.h"
 
+#include "platform/Log.h"
+
 #include <QJsonValue>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -10,18 +13,17 @@
 namespace {
 const QString DEV_MODE = QStringLiteral("DEV");
 
-constexpr qint64 MAX_COUNT = std::numeric_limits<int>::max();
-constexpr qint64 MAX_BYTES = qint64(1) << 40;
+const QString TAG = QStringLiteral("TrackModel");
 
-/// A JSON number without a fraction between `minimum` and `maximum`.
-std::optional<qint64> wholeNumber(const QJsonValue& value, qint64 minimum, qint64 maximum)
+/// A JSON number without a fraction.
+std::optional<double> wholeNumber(const QJsonValue& value)
 {
     if (!value.isDouble())
         return std::nullopt;
     const double number = value.toDouble();
-    if (number != std::floor(number) || number < minimum || number > maximum)
+    if (number != std::floor(number) || !std::isfinite(number))
         return std::nullopt;
-    return static_cast<qint64>(number);
+    return number;
 }
 } // namespace
 
@@ -33,6 +35,12 @@ TrackModel* TrackModel::getInstance()
         return &fallback;
     }
     return s_current;
+}
+
+QString TrackModel::check(const QJsonObject& tracking)
+{
+    TrackModel scratch;
+    return scratch.setConfigObj(tracking);
 }
 
 QString TrackModel::setConfigObj(const QJsonObject& tracking)
@@ -61,22 +69,32 @@ QString TrackModel::setConfigObj(const QJsonObject& tracking)
     eventLabels = table("event_labels");
 
     run_test = tracking.value(QStringLiteral("run_test")).toBool();
-    auto number = [&](const char* key, qint64 minimum, qint64 maximum) -> qint64 {
-        const auto value = wholeNumber(tracking.value(QLatin1String(key)), minimum, maximum);
-        if (!value)
-            problems << QStringLiteral("\"%1\" must be a whole number from %2 to %3")
-                            .arg(QLatin1String(key))
-                            .arg(minimum)
-                            .arg(maximum);
-        return value.value_or(0);
+    // A whole number outside the range a kiosk can live with is brought to the nearest
+    // bound, with a log line: a burst of 0 or 1 would send nothing for ever, a limit of one
+    // byte would drop every tag, and a huge test-tag count would stall the start.
+    auto number = [&](const char* key, const Range& range) -> qint64 {
+        const auto value = wholeNumber(tracking.value(QLatin1String(key)));
+        if (!value) {
+            problems << QStringLiteral("\"%1\" must be a whole number").arg(QLatin1String(key));
+            return range.minimum;
+        }
+        const qint64 bounded = qint64(std::clamp(*value, double(range.minimum), double(range.maximum)));
+        if (double(bounded) != *value)
+            Log::write(TAG, QStringLiteral("\"%1\" %2 is outside %3 to %4; using %5")
+                                .arg(QLatin1String(key))
+                                .arg(*value, 0, 'g', 17)
+                                .arg(range.minimum)
+                                .arg(range.maximum)
+                                .arg(bounded));
+        return bounded;
     };
     // The test-tag count matters only in test mode, so only then must it be present.
     numOfTestTags = run_test || tracking.contains(QStringLiteral("num_of_test_tags"))
-                        ? static_cast<int>(number("num_of_test_tags", 0, MAX_COUNT))
+                        ? static_cast<int>(number("num_of_test_tags", TEST_TAGS))
                         : 0;
-    send_delay = static_cast<int>(number("seconds_btw_send", 1, MAX_COUNT));
-    max_file_size_allowed = number("max_file_size_allowed", 1, MAX_BYTES);
-    max_tags_per_burst = static_cast<int>(number("max_tags_per_burst", 0, MAX_COUNT));
+    send_delay = static_cast<int>(number("seconds_btw_send", SEND_DELAY));
+    max_file_size_allowed = number("max_file_size_allowed", FILE_SIZE);
+    max_tags_per_burst = static_cast<int>(number("max_tags_per_burst", BURST));
 
     return problems.join(QStringLiteral("; "));
 }

@@ -33,6 +33,21 @@ public:
     TrackNameTable eventActions;
     TrackNameTable eventLabels;
 
+    /// The sound range of a number of the configuration; a value outside it is brought to
+    /// the nearest bound with a log line.
+    struct Range {
+        qint64 minimum;
+        qint64 maximum;
+    };
+    static constexpr Range TEST_TAGS{0, 1000};
+    static constexpr Range SEND_DELAY{1, 24 * 3600};
+    static constexpr Range FILE_SIZE{4 * 1024, 16 * 1024 * 1024};
+    /// At least one tag of each kind per burst; at most what the client's bucket holds.
+    static constexpr Range BURST{2, 1000};
+
+    /// What setConfigObj would find wrong with `tracking`, without changing this model.
+    static QString check(const QJsonObject& tracking);
+
     bool run_test = false;
     int numOfTestTags = 0;
     /// Seconds between two sends.

@@ -2,9 +2,18 @@
 
 #include "platform/Storage.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 const QString EVENTS = QStringLiteral("events");
@@ -48,10 +57,24 @@ TrackingQueue::TrackingQueue(QString path) : _path(std::move(path)), _vars(EMPTY
 
 TrackingQueue::LoadOutcome TrackingQueue::load(QString* why)
 {
-    const bool existed = Storage::exists(_path);
+    const bool existed = QFileInfo(_path).exists() || QFileInfo(_path).isSymLink();
     if (existed && reload(why))
         return LoadOutcome::Loaded;
     clear();
+    if (existed) {
+        // What can still be read of it is read before it goes aside.
+        const QByteArray damaged = Storage::readFile(_path, nullptr, Storage::QUEUE_LIMIT);
+        if (!damaged.isNull())
+            recover(damaged);
+        QString asideError;
+        const QString aside = putAside(&asideError);
+        fail(why, (why ? *why : QString()) +
+                      (aside.isEmpty() ? QStringLiteral("; it could not be kept aside: ") + asideError
+                                       : QStringLiteral("; kept aside as ") + aside) +
+                      QStringLiteral("; %1 events and %2 page views recovered")
+                          .arg(_events.items.size())
+                          .arg(_pageViews.items.size()));
+    }
     QString saveError;
     if (!save(&saveError))
         fail(why, why && !why->isEmpty() ? *why + QStringLiteral("; ") + saveError : saveError);
@@ -61,7 +84,7 @@ TrackingQueue::LoadOutcome TrackingQueue::load(QString* why)
 bool TrackingQueue::reload(QString* why)
 {
     QString error;
-    const QByteArray data = Storage::readFile(_path, &error);
+    const QByteArray data = Storage::readFile(_path, &error, Storage::QUEUE_LIMIT);
     if (data.isNull()) {
         fail(why, error);
         return false;
@@ -100,6 +123,95 @@ bool TrackingQueue::parse(const QByteArray& data, QString* why)
     _pageViews.assign(read(PAGE_VIEWS));
     _vars = QJsonDocument(vars.toArray()).toJson(QJsonDocument::Compact);
     return true;
+}
+
+namespace {
+/// The end of the JSON object that opens at `from`, or -1 when the text ends first.
+qsizetype objectEnd(const QByteArray& data, qsizetype from)
+{
+    int depth = 0;
+    bool inString = false;
+    for (qsizetype i = from; i < data.size(); ++i) {
+        const char c = data[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{') {
+            ++depth;
+        } else if (c == '}' && --depth == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+/// The complete objects of the array that follows `"key":` in a damaged text, in order;
+/// the first piece that is not a whole object ends it.
+QList<QByteArray> recoverArray(const QByteArray& data, const QString& key)
+{
+    QList<QByteArray> items;
+    const QRegularExpression start(QStringLiteral("\"%1\"\\s*:\\s*\\[").arg(key));
+    const QRegularExpressionMatch match = start.match(QString::fromLatin1(data));
+    if (!match.hasMatch())
+        return items;
+    qsizetype i = match.capturedEnd();
+    while (i < data.size()) {
+        const char c = data[i];
+        if (c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == ',') {
+            ++i;
+            continue;
+        }
+        if (c != '{')
+            break;
+        const qsizetype end = objectEnd(data, i);
+        if (end < 0)
+            break;
+        const QJsonDocument tag = QJsonDocument::fromJson(data.mid(i, end - i + 1));
+        if (!tag.isObject())
+            break;
+        items.append(compact(tag.object()));
+        i = end + 1;
+    }
+    return items;
+}
+} // namespace
+
+void TrackingQueue::recover(const QByteArray& data)
+{
+    _events.assign(recoverArray(data, EVENTS));
+    _pageViews.assign(recoverArray(data, PAGE_VIEWS));
+}
+
+QStringList TrackingQueue::keptAside() const
+{
+    const QFileInfo queue(_path);
+    QStringList names = queue.dir().entryList({queue.fileName() + QStringLiteral(".damaged-*")},
+                                              QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+    for (QString& name : names)
+        name = queue.dir().filePath(name);
+    return names;
+}
+
+QString TrackingQueue::putAside(QString* why)
+{
+    // The time stamp sorts by name; a counter keeps two in the same millisecond apart.
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    QString aside = _path + QStringLiteral(".damaged-") + stamp;
+    for (int n = 1; QFileInfo(aside).exists(); ++n)
+        aside = _path + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
+    // A rename moves what is there, whatever it is, without reading it.
+    if (std::rename(QFile::encodeName(_path).constData(), QFile::encodeName(aside).constData()) != 0) {
+        fail(why, QString::fromLocal8Bit(std::strerror(errno)));
+        return {};
+    }
+    QStringList kept = keptAside();
+    while (kept.size() > MAX_KEPT_ASIDE)
+        QFile::remove(kept.takeFirst());
+    return aside;
 }
 
 void TrackingQueue::clear()

@@ -19,10 +19,16 @@ public:
 
     explicit TrackingQueue(QString path);
 
-    /// Reads the file. A missing file gives a new empty queue (Created); an unreadable or
-    /// malformed one is replaced by a new empty queue (Replaced, `why` says what was
-    /// wrong). A new queue is saved at once.
+    /// The most files kept aside; older ones are removed.
+    static constexpr int MAX_KEPT_ASIDE = 3;
+
+    /// Reads the file. A missing file gives a new empty queue (Created). An unreadable or
+    /// malformed one is kept aside under a time-stamped name (see keptAside()) and replaced
+    /// by a queue of the complete tags a tolerant read of it recovers (Replaced, `why`
+    /// says what was wrong and how many were recovered). A new queue is saved at once.
     LoadOutcome load(QString* why = nullptr);
+    /// The files kept aside beside the queue, oldest first.
+    QStringList keptAside() const;
     /// Reads the file again; when it cannot be read or parsed the queue stays as it is
     /// and false is returned.
     bool reload(QString* why = nullptr);
@@ -58,6 +64,11 @@ private:
         return (kind == Kind::Event ? _events : _pageViews).items;
     }
     bool parse(const QByteArray& data, QString* why);
+    /// The complete tags of a damaged queue text, each kind in its order.
+    void recover(const QByteArray& data);
+    /// Moves the file aside under a time-stamped name and removes the oldest beyond the
+    /// few kept; returns the new name, or empty when it could not be moved.
+    QString putAside(QString* why);
     void clear();
     QByteArray serialize() const;
 

@@ -50,7 +50,7 @@ void FrameStats::nextFrame()
 void FrameStats::mark(const QString& name)
 {
     if (enabled())
-        _marks.push_back({name, QDateTime::currentMSecsSinceEpoch()});
+        _marks.push_back({name, QDateTime::currentMSecsSinceEpoch(), _frames.size()});
 }
 
 bool FrameStats::write() const
@@ -60,13 +60,13 @@ bool FrameStats::write() const
     QDir().mkpath(QFileInfo(_file).absolutePath());
     QSaveFile out(_file);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        QTextStream(stderr) << "cirra-tablet: could not write the frame stats " << _file << ": " << out.errorString()
-                            << "\n";
+        QTextStream(stderr) << "cirra-tablet: could not write the frame stats " << _file << ": "
+                            << out.errorString() << "\n";
         return false;
     }
     QTextStream stream(&out);
     for (const Mark& m : _marks)
-        stream << "# mark " << m.name << ' ' << m.epochMs << '\n';
+        stream << "# mark " << m.name << ' ' << m.epochMs << ' ' << m.frames << '\n';
     for (double ms : _frames)
         stream << QString::number(ms, 'f', 3) << '\n';
     stream.flush();

@@ -9,8 +9,9 @@
 /// clock's step with its tweens and handlers, plus the painting of the stage until the
 /// next step), and named moments as wall-clock times. Off unless a file is given.
 ///
-/// File format, written when the app quits: lines "# mark NAME EPOCH_MS" for the moments,
-/// then one line per frame with its time in milliseconds.
+/// File format, written when the app quits: lines "# mark NAME EPOCH_MS FRAMES" for the
+/// moments (FRAMES: how many frames had closed by then), then one line per frame with its
+/// time in milliseconds.
 class FrameStats {
 public:
     static FrameStats& instance();
@@ -37,6 +38,7 @@ private:
     struct Mark {
         QString name;
         qint64 epochMs;
+        size_t frames;
     };
     QString _file;
     QElapsedTimer _timer;

@@ -4,18 +4,23 @@
 
 #include <QSettings>
 
-KeyValueStore::KeyValueStore(const QString& name) : _file(Storage::privatePath(name + QStringLiteral(".ini"))) {}
+KeyValueStore::KeyValueStore(const QString& name) : _file(Storage::privatePath(name + QStringLiteral(".ini")))
+{
+}
 
 QVariant KeyValueStore::value(const QString& key, const QVariant& fallback) const
 {
     return QSettings(_file, QSettings::IniFormat).value(key, fallback);
 }
 
-void KeyValueStore::setValue(const QString& key, const QVariant& value)
+bool KeyValueStore::setValue(const QString& key, const QVariant& value)
 {
     QSettings settings(_file, QSettings::IniFormat);
+    // Never fall back to writing the file in place, which a crash could leave half done.
+    settings.setAtomicSyncRequired(true);
     settings.setValue(key, value);
     settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 bool KeyValueStore::contains(const QString& key) const

@@ -9,7 +9,9 @@ public:
     explicit KeyValueStore(const QString& name);
 
     QVariant value(const QString& key, const QVariant& fallback = {}) const;
-    void setValue(const QString& key, const QVariant& value);
+    /// Stores the value; the file is replaced whole (a temporary file and a rename), so a
+    /// failed write leaves the previous one. Returns false when it could not be written.
+    bool setValue(const QString& key, const QVariant& value);
     bool contains(const QString& key) const;
     QString fileName() const { return _file; }
 

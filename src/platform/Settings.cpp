@@ -69,10 +69,18 @@ const std::vector<Settings::Definition>& Settings::definitions()
          {},
          QStringLiteral(
              "Once the home menu is ready, go where a shopper's taps would: a section id, then the "
-             "ids below it (e.g. tv, mobile_app, internet).")},
+             "ids below it (e.g. tv, mobile_app, internet, bundles, bundles/channel_overview, "
+             "bundles/terms).")},
         {QStringLiteral("input-lock-limit"), QStringLiteral("8"),
          QStringLiteral("Seconds that pointer input may stay switched off before it is switched back on by "
                         "itself (with a log line naming who switched it off).")},
+        {QStringLiteral("max-archive-size"), QStringLiteral("256"),
+         QStringLiteral("The most megabytes a content archive may have when the manifest gives no size.")},
+        {QStringLiteral("max-unpacked-size"), QStringLiteral("4096"),
+         QStringLiteral("The most megabytes a content archive may unpack to (never more than the free space "
+                        "leaves room for).")},
+        {QStringLiteral("download-deadline"), QStringLiteral("3600"),
+         QStringLiteral("Seconds within which a content archive must have arrived in full.")},
         {QStringLiteral("content-server"), sampleContentManifest(),
          QStringLiteral("Address of the content server's manifest (http, https or file), which the version "
                         "check asks for newer content. Default: the sample content of the build. Empty: "
@@ -108,6 +116,29 @@ const std::vector<Settings::Definition>& Settings::definitions()
                         "or shown."),
          false,
          true},
+        {QStringLiteral("address-client-token"),
+         {},
+         QStringLiteral("Client token (tavroClientToken) that the address-validation service requires. A "
+                        "secret: never logged or shown. Without it the address check shows its "
+                        "lost-connection screen."),
+         false,
+         true},
+        {QStringLiteral("address-client-name"), QStringLiteral("TXR-RETAIL"),
+         QStringLiteral("Client name (clientName) sent to the address-validation service.")},
+        {QStringLiteral("address-client-id"), QStringLiteral("TXR-RETAIL"),
+         QStringLiteral("Client id (clientID) sent to the address-validation service.")},
+        {QStringLiteral("address-outlet-id"), QStringLiteral("2538572"),
+         QStringLiteral("Store id (outletLocationId) sent to the address-validation service.")},
+        {QStringLiteral("address-outlet-name"), QStringLiteral("TAVRO Dev"),
+         QStringLiteral("Store name (outletLocationName) sent to the address-validation service.")},
+        {QStringLiteral("address-svc"), QStringLiteral("ValidateAddress"),
+         QStringLiteral("Service operation (svc) sent to the address-validation service.")},
+        {QStringLiteral("address-raw-string-option"), QStringLiteral("Y"),
+         QStringLiteral("isAddressRawStringOption sent to the address-validation service (Y: the address "
+                        "goes as one raw text).")},
+        {QStringLiteral("address-deadline"), QStringLiteral("20"),
+         QStringLiteral("Seconds an address check may take in all, however slowly its reply arrives; "
+                        "then it shows the lost-connection screen.")},
     };
     return table;
 }

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStorageInfo>
+
+#include <algorithm>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -52,6 +55,11 @@ bool ArchiveExtractor::extract(const QByteArray& archive, QString* error)
     bool ok = _staging.mkpath(QStringLiteral("."));
     if (!ok)
         fail(QStringLiteral("the staging folder %1 cannot be made").arg(_staging.path()));
+    QStorageInfo disk(_root.path());
+    if (disk.isValid())
+        _maxUnpacked =
+            std::min(_maxUnpacked, std::max<qint64>(disk.bytesAvailable() - FREE_SPACE_RESERVE, 0));
+    _unpacked = 0;
 
     QBuffer buffer;
     buffer.setData(archive);
@@ -69,7 +77,7 @@ bool ArchiveExtractor::extract(const QByteArray& archive, QString* error)
             ok = fail(QStringLiteral("the archive's directory is damaged (error %1)").arg(zip.getZipError()));
         zip.close();
     }
-    ok = ok && syncToDisk() && commit();
+    ok = ok && checkStaged() && syncToDisk() && commit();
     discard();
     if (!ok && error)
         *error = _error;
@@ -124,6 +132,11 @@ bool ArchiveExtractor::stageFile(QuaZip& zip, const QString& name)
     QByteArray chunk(CHUNK_SIZE, Qt::Uninitialized);
     qint64 read = 0;
     while ((read = entry.read(chunk.data(), CHUNK_SIZE)) > 0) {
+        _unpacked += read;
+        if (_unpacked > _maxUnpacked)
+            return fail(
+                QStringLiteral("it unpacks to more than the %1 MB allowed (or that the disk has room for)")
+                    .arg(QString::number(double(_maxUnpacked) / 1e6, 'f', 1)));
         if (out.write(chunk.constData(), read) != read)
             return fail(QStringLiteral("%1 cannot be written: %2").arg(temp, out.errorString()));
     }
@@ -139,7 +152,7 @@ bool ArchiveExtractor::stageFile(QuaZip& zip, const QString& name)
     // that the flush before the renames has little left to do.
     ::sync_file_range(out.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
 #endif
-    _staged.append({temp, target});
+    _staged.append({temp, target, name});
     _log(QStringLiteral("extracted = ") + QDir::toNativeSeparators(target));
     return true;
 }
@@ -156,6 +169,16 @@ bool ArchiveExtractor::syncToDisk()
 #else
     ::sync();
 #endif
+    return true;
+}
+
+bool ArchiveExtractor::checkStaged()
+{
+    if (!_check)
+        return true;
+    for (const Staged& file : std::as_const(_staged))
+        if (const QString refused = _check(file.name, file.temp); !refused.isEmpty())
+            return fail(QStringLiteral("its %1 is refused: %2").arg(file.name, refused));
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 
 class QuaZip;
 struct QuaZipFileInfo64;
@@ -23,6 +24,21 @@ public:
 
     ArchiveExtractor(const QString& root, Log log);
 
+    /// Free space left on the disk after an extraction, at the least.
+    static constexpr qint64 FREE_SPACE_RESERVE = qint64(64) << 20;
+
+    /// The most bytes the archive's files may unpack to together; the free space of the
+    /// disk (less FREE_SPACE_RESERVE) bounds it further. An archive that passes it is
+    /// refused as it unpacks, whatever its directory claims.
+    void setMaxUnpackedSize(qint64 bytes) { _maxUnpacked = bytes; }
+
+    /// Says why a staged file may not be installed (empty when it may): `entryName` is its
+    /// name in the archive, `stagedFile` where its bytes wait.
+    using Check = std::function<QString(const QString& entryName, const QString& stagedFile)>;
+    /// Every staged file passes the check before anything is put in place; one refusal
+    /// refuses the whole archive, as a damaged one.
+    void setCheck(Check check) { _check = std::move(check); }
+
     /// Returns false and fills `error` when the archive cannot be extracted.
     bool extract(const QByteArray& archive, QString* error);
 
@@ -34,7 +50,9 @@ private:
     struct Staged {
         QString temp;
         QString target;
+        QString name;
     };
+    bool checkStaged();
 
     bool stageEntry(QuaZip& zip, const QuaZipFileInfo64& info);
     bool stageFile(QuaZip& zip, const QString& name);
@@ -52,4 +70,7 @@ private:
     QStringList _folders;
     QList<Staged> _staged;
     QString _error;
+    qint64 _maxUnpacked = std::numeric_limits<qint64>::max();
+    qint64 _unpacked = 0;
+    Check _check;
 };

@@ -15,7 +15,7 @@ std::optional<QJsonObject> JsonFileUtil::readObject(const QString& path, QString
     if (!Storage::exists(path))
         return fail(QStringLiteral("the file does not exist"));
     QString readError;
-    const QByteArray data = Storage::readFile(path, &readError);
+    const QByteArray data = Storage::readFile(path, &readError, Storage::DOCUMENT_LIMIT);
     if (data.isNull())
         return fail(readError);
     QJsonParseError parseError;

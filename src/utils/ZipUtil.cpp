@@ -1,6 +1,7 @@
 #include "utils/ZipUtil.h"
 
 #include "platform/Log.h"
+#include "platform/Settings.h"
 #include "platform/Storage.h"
 #include "platform/net/HttpRequest.h"
 #include "utils/ArchiveExtractor.h"
@@ -90,6 +91,12 @@ void ZipUtil::loadZip(const QString& url, bool bWriteToStorage)
     }
     HttpRequest* job = HttpRequest::get(source);
     s.request = job;
+    // Never more than the archive is said to be, so an endless answer ends.
+    const Settings& settings = Settings::instance();
+    job->setMaxBodySize(expected.size ? *expected.size
+                                      : qint64(settings.number(QStringLiteral("max-archive-size"), 256) *
+                                               double(Storage::MIB)));
+    job->setDeadline(settings.number(QStringLiteral("download-deadline"), 3600));
     job->progress.add([expected](qint64 loaded, qint64 total) {
         const double known = total > 0       ? double(total)
                              : expected.size ? double(*expected.size)
@@ -109,6 +116,9 @@ void ZipUtil::writeToAppStorage()
     // The archive is held until its last entry is extracted, then let go.
     const QByteArray archive = std::exchange(state().archive, {});
     ArchiveExtractor extractor(Storage::storageRoot(), [](const QString& line) { log(line); });
+    extractor.setCheck(contentCheck);
+    extractor.setMaxUnpackedSize(qint64(
+        Settings::instance().number(QStringLiteral("max-unpacked-size"), 4096) * double(Storage::MIB)));
     QString error;
     if (!extractor.extract(archive, &error))
         return fail(QStringLiteral("The archive could not be extracted: %1.").arg(error));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Signal.h"
+#include "utils/ArchiveExtractor.h"
 
 #include <QByteArray>
 #include <QString>
@@ -40,6 +41,10 @@ public:
     static inline Signal<> sigWriteToStorageComplete;
     /// The download or the extraction failed; the text says why (for the log).
     static inline Signal<const QString&> sigZipFailed;
+
+    /// The check every extracted file must pass before the archive is put in place (the
+    /// app's own readers of the documents); none by default.
+    static inline ArchiveExtractor::Check contentCheck;
 
     /// What a location's fragment says the archive must be.
     struct Expected {

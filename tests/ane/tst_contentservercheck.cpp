@@ -210,6 +210,11 @@ private slots:
             << QStringLiteral("{\"versions\": [{\"version\": 4, \"archive\": \"a.zip\"}, "
                               "{\"version\": 4, \"archive\": \"b.zip\"}]}")
             << QStringLiteral("listed twice");
+        QTest::newRow("an http manifest naming a local file")
+            << QStringLiteral("{\"versions\": [{\"version\": 4, \"archive\": \"file:///etc/passwd\"}]}")
+            << QStringLiteral("not an http(s) location");
+        QTest::newRow("a manifest over 1 MiB")
+            << QStringLiteral("huge") << QStringLiteral("more than the 1.0 MB");
     }
 
     void anUnusableServerKeepsTheInstalledContent()
@@ -226,6 +231,8 @@ private slots:
                 manifest = QUrl(QStringLiteral("http://127.0.0.1:%1/manifest.json").arg(closedPort()));
             } else if (fault == QLatin1String("http")) {
                 server->failWith(ContentServer::MANIFEST, 500);
+            } else if (fault == QLatin1String("huge")) {
+                server->put(ContentServer::MANIFEST, "{\"versions\": []" + QByteArray(1 << 20, ' ') + "}");
             } else {
                 server->put(ContentServer::MANIFEST, fault.toUtf8());
             }
@@ -245,6 +252,16 @@ private slots:
             }
             QVERIFY2(logText().contains(logged), qPrintable(logText()));
         }
+    }
+
+    void longTextsOfTheManifestAreCut()
+    {
+        server->publish(1, archiveFor(1),
+                        {{QStringLiteral("date"), QString(5000, QLatin1Char('d'))},
+                         {QStringLiteral("description"), QString(100'000, QLatin1Char('x'))}});
+        const DownloadPayload payload = DownloadPayload::parse(check().text);
+        QCOMPARE(payload.versions.lastUpdatedDate, QString(64, QLatin1Char('d')));
+        QCOMPARE(payload.versions.updateDescription, QString(1024, QLatin1Char('x')));
     }
 
     void commasNeverShiftTheFields()

@@ -12,10 +12,18 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSysInfo>
 #include <QtTest>
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 /// Every status the bridge dispatches, as "type: text".
@@ -140,7 +148,7 @@ private slots:
         QCOMPARE(ane()->getLocalAssetVersion(), 7);
     }
 
-    void aBrokenRecordCountsAsNoRecord()
+    void aBrokenRecordWithoutContentCountsAsNoRecord()
     {
         QVERIFY(
             Storage::writeFile(QDir(env->dataDir()).filePath(QStringLiteral("version.json")), "{not json"));
@@ -149,7 +157,96 @@ private slots:
         ane()->checkVersion();
         StandInBackend::deliverStatuses();
         QCOMPARE(recorder.seen, QStringList{QStringLiteral("error: ") + DesktopBackend::NO_CONTENT_MESSAGE});
-        QVERIFY(logFileText().contains(QStringLiteral("is not a JSON object")));
+        QVERIFY(logFileText().contains(QStringLiteral("cannot be used")));
+    }
+
+    // A record lost to a full disk or a crash must never read as version 0, which would
+    // install version 1 over newer content again and again.
+    void aLostRecordIsRebuiltFromTheInstalledContent_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QByteArray>("stamp");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QByteArray>("recordAfter");
+        const QByteArray none = "<none>";
+        const QByteArray v2 = R"({"version":2,"date":"d2","description":"two","apkVersion":"1.0.0"})";
+        const QByteArray v3 = R"({"version":3})";
+        const int unknown = InstalledContent::UNKNOWN_VERSION;
+        QTest::newRow("empty record, stamp") << QByteArray("") << v2 << 2 << v2;
+        QTest::newRow("broken record, stamp") << QByteArray("{\"version\":") << v2 << 2 << v2;
+        QTest::newRow("no record, stamp") << none << v2 << 2 << v2;
+        QTest::newRow("record without a version, stamp") << QByteArray("{}") << v2 << 2 << v2;
+        QTest::newRow("negative version, stamp") << QByteArray(R"({"version":-4})") << v2 << 2 << v2;
+        QTest::newRow("a good record wins over the stamp") << v3 << v2 << 3 << v3;
+        QTest::newRow("empty record, no stamp") << QByteArray("") << none << unknown << QByteArray("");
+        QTest::newRow("broken record, broken stamp")
+            << QByteArray("{") << QByteArray("[") << unknown << QByteArray("{");
+        QTest::newRow("no record, no stamp: copied by hand") << none << none << 0 << none;
+        QTest::newRow("a FIFO in the record's place, stamp") << QByteArray("<fifo>") << v2 << 2 << v2;
+    }
+
+    void aLostRecordIsRebuiltFromTheInstalledContent()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QByteArray, stamp);
+        QFETCH(int, version);
+        QFETCH(QByteArray, recordAfter);
+        QVERIFY(Storage::writeFile(
+            QDir(env->storageRoot()).filePath(QStringLiteral("cirra_assets/document.json")), "{}"));
+        const QString recordPath = InstalledContent::recordPath();
+        if (record == "<fifo>") {
+            QDir().mkpath(env->dataDir());
+            QCOMPARE(::mkfifo(QFile::encodeName(recordPath).constData(), 0600), 0);
+            // The rebuilt record replaces the FIFO.
+        } else if (record != "<none>") {
+            QVERIFY(Storage::writeFile(recordPath, record));
+        }
+        if (stamp != "<none>")
+            QVERIFY(Storage::writeFile(InstalledContent::stampPath(), stamp));
+        QStringList lines;
+        const InstalledContent content = InstalledContent::read([&](const QString& l) { lines << l; });
+        QVERIFY(content.present);
+        QCOMPARE(content.version, version);
+        QCOMPARE(ane()->getLocalAssetVersion(), std::max(version, 0));
+        if (recordAfter == "<none>")
+            QVERIFY(!Storage::exists(recordPath));
+        else
+            QCOMPARE(Storage::readFile(recordPath), recordAfter);
+        if (record != recordAfter || version == InstalledContent::UNKNOWN_VERSION)
+            QVERIFY2(!lines.isEmpty(), "what was wrong or rebuilt is logged");
+    }
+
+    void theRecordIsStampedIntoTheContentAndAFailedWriteKeepsThePrevious()
+    {
+        QVERIFY(Storage::writeFile(
+            QDir(env->storageRoot()).filePath(QStringLiteral("cirra_assets/document.json")), "{}"));
+        StatusRecorder recorder;
+        const QByteArray v4 = R"({"version":4})";
+        ane()->saveJson(QStringLiteral("version.json"), QString::fromUtf8(v4));
+        StandInBackend::deliverStatuses();
+        QCOMPARE(Storage::readFile(InstalledContent::stampPath()), v4);
+        QCOMPARE(Storage::readFile(InstalledContent::recordPath()), v4);
+
+        // A full disk (a file size limit stands in for it, and holds for root too): the
+        // save fails as such, and the previous record is still there, whole.
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit before{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit full = before;
+        full.rlim_cur = 8;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &full), 0);
+        auto restore = qScopeGuard([&] { ::setrlimit(RLIMIT_FSIZE, &before); });
+        ane()->saveJson(QStringLiteral("version.json"),
+                        QStringLiteral(R"({"version":5,"date":"2026-12-24"})"));
+        restore.dismiss();
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        StandInBackend::deliverStatuses();
+        QCOMPARE(recorder.seen.size(), 2);
+        QCOMPARE(recorder.seen[0], QStringLiteral("version_save_success: 4"));
+        QVERIFY2(recorder.seen[1].startsWith(QStringLiteral("error: Could not write")),
+                 qPrintable(recorder.seen[1]));
+        QCOMPARE(Storage::readFile(InstalledContent::recordPath()), v4);
+        QCOMPARE(QDir(env->dataDir()).entryList(QDir::Files), QStringList{QStringLiteral("version.json")});
     }
 
     void saveJsonStoresTheRecordThenReportsItsVersion()

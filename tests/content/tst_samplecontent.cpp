@@ -417,7 +417,19 @@ void TestSampleContent::versionTwoChangesThePromotion()
     QVERIFY(archive(1).files.value(CONTENT_FOLDER + feature1) != archive(2).files.value(CONTENT_FOLDER + feature2));
     // Everything else of the document is the same.
     QCOMPARE(section(one, "tv"), section(two, "tv"));
-    QCOMPARE(section(one, "internet"), section(two, "internet"));
+    // On the internet page it changes the uploads comparison: its heading and one more speed.
+    const QJsonArray details1 = section(one, "internet").value(QLatin1String("details")).toArray();
+    const QJsonArray details2 = section(two, "internet").value(QLatin1String("details")).toArray();
+    QCOMPARE(details1.size(), details2.size());
+    for (qsizetype i = 1; i < details1.size(); ++i)
+        QCOMPARE(details1.at(i), details2.at(i));
+    const auto comparison = [](const QJsonArray& details) {
+        return details.at(0)[QLatin1String("interactionData")][QLatin1String("custom_speed")].toObject();
+    };
+    QVERIFY(comparison(details1).value(QLatin1String("cta_header")) !=
+            comparison(details2).value(QLatin1String("cta_header")));
+    QCOMPARE(comparison(details2).value(QLatin1String("speeds")).toArray().size(),
+             comparison(details1).value(QLatin1String("speeds")).toArray().size() + 1);
 }
 
 void TestSampleContent::trackingConfigHasEveryKey_data()

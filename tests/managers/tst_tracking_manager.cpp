@@ -187,17 +187,18 @@ private slots:
         QCOMPARE(queued("pageViews"), pageViews - sentPageViews);
     }
 
-    void burstSizeOne_sendsNothing()
+    // A burst of one would round down to nothing of each kind and never send: it is raised
+    // to one of each.
+    void burstSizeOne_stillSendsOneOfEachKind()
     {
         start(trackingConfig(1));
         TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"));
-        TrackingManager::trackPageview(QStringLiteral("p"));
-        tickAndSettle(QStringLiteral("sending 0 events and 0 page views"));
         TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("b"));
-        tickAndSettle(QStringLiteral("sending 0 events and 0 page views"));
-        QVERIFY(_collector->requests().isEmpty());
-        QCOMPARE(queued("events"), 2);
-        QCOMPARE(queued("pageViews"), 1);
+        TrackingManager::trackPageview(QStringLiteral("p"));
+        tickAndSettle(QStringLiteral("sent 1 events and 1 page views"));
+        QCOMPARE(_collector->hits().size(), 2);
+        QCOMPARE(queued("events"), 1);
+        QCOMPARE(queued("pageViews"), 0);
     }
 
     void emptyQueue_logsAndSkipsTheCheck()
@@ -230,7 +231,7 @@ private slots:
 
     void sizeLimit_dropsNewTagsUntilABurstShrinksTheFile()
     {
-        constexpr qint64 limit = 600;
+        constexpr qint64 limit = TrackModel::FILE_SIZE.minimum;
         start(trackingConfig(4, limit));
         int tracked = 0;
         while (Storage::size(TrackingManager::queuePath()) < limit)
@@ -286,10 +287,11 @@ private slots:
 
     void testMode_addsNothingToAFullQueue()
     {
-        QJsonObject config = trackingConfig(20, 100);
+        QJsonObject config = trackingConfig(20, TrackModel::FILE_SIZE.minimum);
         config[QStringLiteral("run_test")] = true;
         config[QStringLiteral("num_of_test_tags")] = 7;
-        const QJsonObject big{{QStringLiteral("category"), QString(200, QLatin1Char('x'))}};
+        const QJsonObject big{
+            {QStringLiteral("category"), QString(TrackModel::FILE_SIZE.minimum, QLatin1Char('x'))}};
         const QJsonObject full{{QStringLiteral("events"), QJsonArray{big}},
                                {QStringLiteral("pageViews"), QJsonArray()}};
         QVERIFY(Storage::writeFile(TrackingManager::queuePath(), QJsonDocument(full).toJson()));
@@ -316,7 +318,7 @@ private slots:
         QVERIFY(Storage::writeFile(TrackingManager::queuePath(), content));
         start(trackingConfig(20));
         QCOMPARE(Storage::readFile(TrackingManager::queuePath()), EMPTY_QUEUE);
-        QCOMPARE(logged(QStringLiteral("queue replaced by an empty one")), 1);
+        QCOMPARE(logged(QStringLiteral("queue replaced: ")), 1);
     }
 
     void queueFileOfAnEarlierRun_isLoadedAndSent()
@@ -385,6 +387,33 @@ private slots:
         for (const AnalyticsCollector::Params& hit : _collector->hits())
             labels << hit.value(QStringLiteral("e_n"));
         QCOMPARE(labels, (QStringList{label(0), label(1), label(2)}));
+    }
+
+    // The server took a burst but its answer was lost: the burst goes again, and each tag's
+    // own id lets the server keep one copy. The burst goes once per attempt, no more.
+    void aLostAnswer_resendsTheBurstOnceAndTheServerKeepsOneCopy()
+    {
+        start(trackingConfig(4));
+        for (int i = 0; i < 3; ++i)
+            TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"), label(i));
+        _collector->loseAnswers(1);
+        tickAndSettle(NOT_ACCEPTED);
+        QCOMPARE(_collector->requests().size(), 1);
+        QCOMPARE(queued("events"), 3);
+        tickAndSettle(SENT);
+        tickAndSettle(SENT);
+        QCOMPARE(queued("events"), 0);
+        QCOMPARE(_collector->requests().size(), 3);
+        QCOMPARE(_collector->duplicates(), 2);
+        QStringList labels;
+        QSet<QString> ids;
+        for (const AnalyticsCollector::Params& hit : _collector->hits()) {
+            labels << hit.value(QStringLiteral("e_n"));
+            ids.insert(hit.value(QStringLiteral("tag_id")));
+        }
+        QCOMPARE(labels, (QStringList{label(0), label(1), label(2)}));
+        QCOMPARE(ids.size(), 3);
+        QVERIFY(!ids.contains(QString()));
     }
 
     void tagsTrackedWhileABurstIsUnderWay_stayQueued()

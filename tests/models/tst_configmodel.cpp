@@ -6,9 +6,14 @@
 #include "tablet/android/models/BundlesViewInitPropModel.h"
 #include "tablet/android/models/ConfigModel.h"
 #include "tablet/android/models/ConfigNode.h"
+#include "tablet/android/models/InternetKelvraGatewayModels.h"
+#include "tablet/android/models/InternetMultipleDevicesModel.h"
+#include "tablet/android/models/InternetSpeedMatchModel.h"
 #include "tablet/android/models/TapCtaModel.h"
 
+#include "platform/Log.h"
 #include <QJsonArray>
+
 #include <QtTest>
 
 #include <cmath>
@@ -103,6 +108,32 @@ private slots:
         QVERIFY(std::isnan(g.interactionTriggerDelay));
         QCOMPARE(g.homePageVideo, ASSETS);
         QCOMPARE(model->getPromoModel()->ctaON, false);
+    }
+
+    void theStuckVideoCheckIsKeptToAnHour_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<int>("used");
+        QTest::newRow("past the frame count's range")
+            << 9e7 << ConfigModel::MAX_SECONDS_TO_CHECK_IF_VIDEO_STUCK;
+        QTest::newRow("1e308") << 1e308 << ConfigModel::MAX_SECONDS_TO_CHECK_IF_VIDEO_STUCK;
+        QTest::newRow("negative") << -5.0 << 0;
+        QTest::newRow("in range") << 12.0 << 12;
+    }
+
+    void theStuckVideoCheckIsKeptToAnHour()
+    {
+        QFETCH(double, seconds);
+        QFETCH(int, used);
+        QStringList lines;
+        Log::setWriter(
+            [&](const QString& tag, const QString& line) { lines << tag + QStringLiteral(": ") + line; });
+        const auto restore = qScopeGuard([] { Log::setWriter({}); });
+        const auto model = readWith(QStringLiteral("global.seconds_to_check_if_video_stuck"), seconds);
+        QVERIFY(model);
+        QCOMPARE(model->getGlobalModel()->secondsToCheckIfVideoStuck, used);
+        QCOMPARE(lines.filter(QStringLiteral("seconds_to_check_if_video_stuck")).size(),
+                 double(used) == seconds ? 0 : 1);
     }
 
     void valuesOfAnotherTypeFollowTheRules_data()
@@ -231,6 +262,31 @@ private slots:
         QTest::newRow("bullets")
             << QStringLiteral("sections.internet.details.1.bullets") << absent()
             << QStringLiteral("the required array \"sections.internet.details[1].bullets\" is missing");
+        QTest::newRow("the uploads comparison speeds")
+            << QStringLiteral("sections.internet.details.0.interactionData.custom_speed") << absent()
+            << QStringLiteral("the required object "
+                              "\"sections.internet.details[0].interactionData.custom_speed\" is missing");
+        QTest::newRow("the uploads speeds")
+            << QStringLiteral("sections.internet.details.0.interactionData.speeds") << absent()
+            << QStringLiteral(
+                   "the required array \"sections.internet.details[0].interactionData.speeds\" is missing");
+        QTest::newRow("the gateway's stronger signal")
+            << QStringLiteral("sections.internet.details.1.interactionData.strongerWifi") << absent()
+            << QStringLiteral("the required object "
+                              "\"sections.internet.details[1].interactionData.strongerWifi\" is missing");
+        QTest::newRow("the gateway's guest Wi-Fi")
+            << QStringLiteral("sections.internet.details.1.interactionData.guestWifi") << absent()
+            << QStringLiteral("the required object "
+                              "\"sections.internet.details[1].interactionData.guestWifi\" is missing");
+        QTest::newRow("the speed scale")
+            << QStringLiteral("sections.internet.details.2.interactionData.recommended_speed") << absent()
+            << QStringLiteral(
+                   "the required array \"sections.internet.details[2].interactionData.recommended_speed\" is "
+                   "missing");
+        QTest::newRow("one device kind's media")
+            << QStringLiteral("sections.internet.details.2.interactionData.videos.laptop") << absent()
+            << QStringLiteral("the required array "
+                              "\"sections.internet.details[2].interactionData.videos.laptop\" is missing");
         QTest::newRow("address checker")
             << QStringLiteral("sections.addressChecker") << absent()
             << QStringLiteral("the required object \"sections.addressChecker\" is missing");
@@ -337,7 +393,7 @@ private slots:
         const auto internet = model->getInternetModel();
         QCOMPARE(internet->id, QStringLiteral("internet"));
         QCOMPARE(internet->title, QStringLiteral("Internet"));
-        QCOMPARE(internet->vDetails.size(), size_t(2));
+        QCOMPARE(internet->vDetails.size(), size_t(3));
         const ViewDetailsModel& uploads = *internet->vDetails[0];
         QCOMPARE(uploads.detailsLogo, ASSETS + QStringLiteral("images/uploads_logo.png"));
         QVERIFY(uploads.cirraKelvraLogo.isNull());
@@ -356,12 +412,160 @@ private slots:
         QVERIFY(checker->vDetails.empty());
     }
 
+    void readsTheAddressCheckTexts()
+    {
+        const auto model = read(ConfigFixture::document());
+        QCOMPARE(model->getGlobalModel()->webserviceURL, QStringLiteral("https://example.com/availability"));
+        const AddressCheckerCopy& copy = *model->getAddressCheckerCopy();
+        QCOMPARE(copy.addressForm.streetDefault, QStringLiteral("Street address"));
+        QCOMPARE(copy.addressForm.unitTypes,
+                 (QStringList{QStringLiteral("None"), QStringLiteral("Apartment"), QStringLiteral("Suite")}));
+        QCOMPARE(copy.addressForm.clearForm, QStringLiteral("Clear form"));
+        QCOMPARE(copy.multipleMatch.reenterAddress, QStringLiteral("Re-enter"));
+        QCOMPARE(copy.congratulations.brandImage, ASSETS + QStringLiteral("images/address_congrats.png"));
+        QCOMPARE(copy.notAvailable.subtitle, QStringLiteral("Sorry"));
+        QVERIFY(copy.notAvailable.disclaimer.isNull());
+        QCOMPARE(copy.networkError, QStringLiteral("We lost the connection."));
+        QCOMPARE(copy.tryAgain, QStringLiteral("Try again"));
+    }
+
+    void aSectionWithoutTheAddressCheckTextsStillReads()
+    {
+        QJsonObject section = ConfigFixture::document()
+                                  .value(QStringLiteral("sections"))
+                                  .toObject()
+                                  .value(QStringLiteral("addressChecker"))
+                                  .toObject();
+        for (const char* key :
+             {"addressForm", "multipleMatch", "congratulations", "notavailable", "network_error"})
+            section.remove(QLatin1String(key));
+        const auto model = readWith(QStringLiteral("sections.addressChecker"), section);
+        QVERIFY(model);
+        QVERIFY(model->getAddressCheckerCopy()->addressForm.unitTypes.isEmpty());
+        QVERIFY(model->getAddressCheckerCopy()->networkError.isNull());
+    }
+
     void gatewayBulletsCarryIdsOnlyWithInteractionData()
     {
         const auto model = readWith(QStringLiteral("sections.internet.details.1.interactionData"), absent());
         const ViewDetailsModel& wifi = *model->getInternetModel()->vDetails[1];
         QCOMPARE(wifi.bulletList[0].title, QStringLiteral("Stronger Wi-Fi"));
         QVERIFY(wifi.bulletList[0].id.isNull());
+    }
+
+    void readsTheFasterUploadsSettings()
+    {
+        const auto model = read(ConfigFixture::document());
+        const auto match = model->getInternetModel()->vDetails[0]->internetSpeedMatchModel;
+        QVERIFY(match);
+        QCOMPARE(match->speeds.size(), size_t(2));
+        QCOMPARE(match->speeds[1].toggleName, QStringLiteral("Kelvra 500"));
+        QCOMPARE(match->speeds[1].titleName, QStringLiteral("500 Mbps"));
+        QCOMPARE(match->speeds[1].videoRightSrc, ASSETS + QStringLiteral("videos/right_500.mp4"));
+        const CustomSpeedModel& custom = *match->customSpeed;
+        QCOMPARE(custom.vSpeeds.size(), size_t(2));
+        QCOMPARE(custom.vSpeeds[0].speed, QStringLiteral("10"));
+        QCOMPARE(custom.vSpeeds[1].speed, QStringLiteral("25")); // a number in the document
+        QCOMPARE(custom.vSpeeds[1].video, ASSETS + QStringLiteral("videos/cable_25.mp4"));
+        QCOMPARE(custom.unit, QStringLiteral("Mbps"));
+        QCOMPARE(custom.ctaHeader, QStringLiteral("Have cable?"));
+        QCOMPARE(custom.ctaLabel, QStringLiteral("Compare your speed"));
+        QCOMPARE(custom.popupHeader, QStringLiteral("Choose your speed"));
+        QCOMPARE(custom.compareIt, QStringLiteral("Compare it"));
+        QCOMPARE(match->tapCtaModel->copy, QStringLiteral("Tap a speed"));
+        QCOMPARE(match->tapCtaModel->ypos, 560.5);
+        QCOMPARE(match->tapCtaModel->showTapCtaDelay, 2.5);
+    }
+
+    void readsTheMultipleDevicesSettings()
+    {
+        const auto model = read(ConfigFixture::document());
+        const ViewDetailsModel& detail = *model->getInternetModel()->vDetails[2];
+        QVERIFY(!detail.internetSpeedMatchModel && !detail.internetStrongerWifiModel);
+        const auto devices = detail.internetMultipleDevicesModel;
+        QVERIFY(devices);
+        QCOMPARE(devices->maxNumOfDevices, 20);
+        QCOMPARE(devices->defaultNumOfDevices, 5); // the fraction dropped
+        QCOMPARE(devices->vRecommendedSpeeds.size(), size_t(3));
+        QCOMPARE(devices->vRecommendedSpeeds[0].numOfDevices, 0); // no "num_devices"
+        QCOMPARE(devices->vRecommendedSpeeds[1].speed, QStringLiteral("100 Mbps"));
+        QCOMPARE(devices->vRecommendedSpeeds[1].numOfDevices, 3);
+        QCOMPARE(devices->vRecommendedSpeeds[2].xpos, 310.0);
+        QCOMPARE(devices->maxDevicesCopy, QStringLiteral("For 20 devices we recommend"));
+        QCOMPARE(devices->maxDevicesSpeed, QStringLiteral("1 Gig"));
+        QCOMPARE(devices->maxDevicesResetCopy, QStringLiteral("Start over"));
+        QCOMPARE(devices->promptCopy, QStringLiteral("devices online"));
+        QCOMPARE(devices->vTvVideos, (QStringList{ASSETS + QStringLiteral("videos/tv_a.mp4"),
+                                                  ASSETS + QStringLiteral("videos/tv_b.flv")}));
+        QCOMPARE(devices->vLaptopVideos, QStringList{ASSETS + QStringLiteral("images/laptop.png")});
+        QVERIFY(devices->vTabletVideos.isEmpty());
+        QCOMPARE(devices->vPhoneVideos, QStringList{ASSETS + QStringLiteral("sub/phone.mp4")});
+        QCOMPARE(devices->tapCtaModel->copy, QStringLiteral("Tap +"));
+    }
+
+    void readsTheGatewaySettings()
+    {
+        const auto model = read(ConfigFixture::document());
+        const ViewDetailsModel& wifi = *model->getInternetModel()->vDetails[1];
+        const auto stronger = wifi.internetStrongerWifiModel;
+        QVERIFY(stronger);
+        QCOMPARE(stronger->id, QStringLiteral("faster_wifi"));
+        QCOMPARE(stronger->defaultVideo, ASSETS + QStringLiteral("videos/coverage.mp4"));
+        QCOMPARE(stronger->defaultImage, ASSETS + QStringLiteral("images/gateway.png"));
+        QCOMPARE(stronger->tapCtaModel->copy, QStringLiteral("Tap a feature"));
+        QCOMPARE(stronger->tapCtaModel->xpos, 96.0);
+        QCOMPARE(stronger->tapCtaModel->showTapCtaDelay, 2.0); // from the level above
+        QCOMPARE(wifi.internetParentalControlModel->id, QStringLiteral("parental_control"));
+        QCOMPARE(wifi.internetParentalControlModel->image, ASSETS + QStringLiteral("images/parental.png"));
+        QCOMPARE(wifi.internetGuestWifiModel->id, QStringLiteral("guest_wifi"));
+        QCOMPARE(wifi.internetGuestWifiModel->image, ASSETS + QStringLiteral("images/guest.png"));
+        QCOMPARE(wifi.bulletList[0].id, QStringLiteral("faster_wifi"));
+        QCOMPARE(wifi.bulletList[0].title, QStringLiteral("Stronger Wi-Fi"));
+    }
+
+    void theGatewayHintTakesItsDelayOnlyFromTheLevelAbove()
+    {
+        QJsonObject doc = ConfigFixture::edited(
+            ConfigFixture::document(),
+            QStringLiteral("sections.internet.details.1.interactionData.showTapCtaDelay"));
+        doc = ConfigFixture::edited(
+            doc, QStringLiteral("sections.internet.details.1.interactionData.strongerWifi.showTapCtaDelay"),
+            4);
+        const auto hint = read(doc)->getInternetModel()->vDetails[1]->internetStrongerWifiModel->tapCtaModel;
+        QVERIFY(hint);
+        QVERIFY(std::isnan(hint->showTapCtaDelay));
+    }
+
+    void knownInternetDetailsWithoutInteractionDataGetNoRecord_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("faster uploads") << 0;
+        QTest::newRow("powerful Wi-Fi") << 1;
+        QTest::newRow("multiple devices") << 2;
+    }
+
+    void knownInternetDetailsWithoutInteractionDataGetNoRecord()
+    {
+        QFETCH(int, index);
+        const auto model =
+            readWith(QStringLiteral("sections.internet.details.%1.interactionData").arg(index), absent());
+        const ViewDetailsModel& d = *model->getInternetModel()->vDetails[size_t(index)];
+        QVERIFY(!d.internetSpeedMatchModel && !d.internetMultipleDevicesModel &&
+                !d.internetStrongerWifiModel && !d.internetParentalControlModel && !d.internetGuestWifiModel);
+    }
+
+    void interactionDataOfAnUnknownDetailIsNotRead()
+    {
+        // The multiple-devices settings under another id: nothing of them is read, and
+        // nothing required in them is asked for.
+        QJsonObject doc =
+            ConfigFixture::edited(ConfigFixture::document(), QStringLiteral("sections.internet.details.2.id"),
+                                  QStringLiteral("internet_other"));
+        doc =
+            ConfigFixture::edited(doc, QStringLiteral("sections.internet.details.2.interactionData.videos"));
+        const auto model = read(doc);
+        QVERIFY(model);
+        QVERIFY(!model->getInternetModel()->vDetails[2]->internetMultipleDevicesModel);
     }
 
     void anInternetDetailWithoutFeatureVideoStillGetsAPath()

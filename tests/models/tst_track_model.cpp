@@ -1,4 +1,5 @@
 #include "models/TrackModel.h"
+#include "platform/Log.h"
 
 #include <QJsonArray>
 #include <QtTest>
@@ -85,11 +86,9 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QJsonValue>("value");
-        QTest::newRow("interval 0") << QStringLiteral("seconds_btw_send") << QJsonValue(0);
         QTest::newRow("interval as text")
             << QStringLiteral("seconds_btw_send") << QJsonValue(QStringLiteral("60"));
         QTest::newRow("fractional burst") << QStringLiteral("max_tags_per_burst") << QJsonValue(2.5);
-        QTest::newRow("negative limit") << QStringLiteral("max_file_size_allowed") << QJsonValue(-1);
         QTest::newRow("no limit") << QStringLiteral("max_file_size_allowed")
                                   << QJsonValue(QJsonValue::Undefined);
         QTest::newRow("names not an object") << QStringLiteral("page_names") << QJsonValue(QJsonArray());
@@ -97,6 +96,52 @@ private slots:
             << QStringLiteral("account_LIVE") << QJsonValue(QJsonValue::Undefined);
         QTest::newRow("test mode without a count")
             << QStringLiteral("num_of_test_tags") << QJsonValue(QJsonValue::Undefined);
+    }
+
+    // Numbers a kiosk cannot live with are brought to their bounds, with a line naming them.
+    void outOfRangeNumbers_areBroughtToTheirBounds_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<qint64>("used");
+        QTest::newRow("interval 0") << QStringLiteral("seconds_btw_send") << 0.0 << qint64(1);
+        QTest::newRow("interval of years") << QStringLiteral("seconds_btw_send") << 1e12 << qint64(86400);
+        QTest::newRow("limit of one byte") << QStringLiteral("max_file_size_allowed") << 1.0 << qint64(4096);
+        QTest::newRow("negative limit") << QStringLiteral("max_file_size_allowed") << -1.0 << qint64(4096);
+        QTest::newRow("limit of a petabyte")
+            << QStringLiteral("max_file_size_allowed") << 1e15 << qint64(16 * 1024 * 1024);
+        QTest::newRow("burst 0") << QStringLiteral("max_tags_per_burst") << 0.0 << qint64(2);
+        QTest::newRow("burst 1") << QStringLiteral("max_tags_per_burst") << 1.0 << qint64(2);
+        QTest::newRow("burst past an int") << QStringLiteral("max_tags_per_burst") << 1e10 << qint64(1000);
+        QTest::newRow("100000 test tags") << QStringLiteral("num_of_test_tags") << 100000.0 << qint64(1000);
+        QTest::newRow("in range") << QStringLiteral("max_tags_per_burst") << 40.0 << qint64(40);
+    }
+
+    void outOfRangeNumbers_areBroughtToTheirBounds()
+    {
+        QFETCH(QString, key);
+        QFETCH(double, value);
+        QFETCH(qint64, used);
+        QStringList lines;
+        Log::setWriter(
+            [&](const QString& tag, const QString& line) { lines << tag + QStringLiteral(": ") + line; });
+        const auto restore = qScopeGuard([] { Log::setWriter({}); });
+        QJsonObject config = validConfig();
+        config.insert(key, value);
+        QCOMPARE(model()->setConfigObj(config), QString());
+        const QHash<QString, qint64> seen{
+            {QStringLiteral("seconds_btw_send"), model()->send_delay},
+            {QStringLiteral("max_file_size_allowed"), model()->max_file_size_allowed},
+            {QStringLiteral("max_tags_per_burst"), model()->max_tags_per_burst},
+            {QStringLiteral("num_of_test_tags"), model()->numOfTestTags}};
+        QCOMPARE(seen.value(key), used);
+        if (double(used) == value) {
+            QVERIFY(lines.isEmpty());
+        } else {
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(lines[0].startsWith(QStringLiteral("TrackModel: \"%1\"").arg(key)),
+                     qPrintable(lines[0]));
+        }
     }
 
     void unusableConfiguration_saysWhatIsWrong()

@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 using Kind = TrackingQueue::Kind;
@@ -73,6 +75,70 @@ private slots:
         QVERIFY(!queue.reload(&why));
         QVERIFY2(why.contains(QStringLiteral("not JSON")), qPrintable(why));
         QCOMPARE(queue.count(Kind::Event), 1);
+    }
+
+    // A queue that does not parse still holds tags: they are recovered, and the file itself
+    // is kept aside rather than overwritten.
+    void aDamagedQueueIsKeptAsideAndItsCompleteTagsRecovered_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<int>("pageViews");
+        // The second label holds braces and an escaped quote, which the tolerant read must
+        // take as text.
+        const QByteArray good = "{\"events\":[{\"label\":\"a\"},{\"label\":\"b, \\\"}{\\\"\"}],"
+                                "\"pageViews\":[{\"pageURL\":\"p\"}],\"vars\":[]}";
+        QTest::newRow("cut in the last event")
+            << good.left(good.indexOf("{\"label\":\"b")) + "{\"label\":\"b\", \"val"
+            << QStringList{QStringLiteral("a")} << 0;
+        QTest::newRow("cut after the page views")
+            << good.left(good.size() - 10) << QStringList{QStringLiteral("a"), QStringLiteral("b, \"}{\"")}
+            << 1;
+        QTest::newRow("garbage after a good queue")
+            << good + "\x01\x02" << QStringList{QStringLiteral("a"), QStringLiteral("b, \"}{\"")} << 1;
+        QTest::newRow("not JSON at all") << QByteArray("\x7f\x45\x4c\x46 binary") << QStringList{} << 0;
+        QTest::newRow("a FIFO") << QByteArray("<fifo>") << QStringList{} << 0;
+    }
+
+    void aDamagedQueueIsKeptAsideAndItsCompleteTagsRecovered()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, events);
+        QFETCH(int, pageViews);
+        if (content == "<fifo>")
+            QCOMPARE(::mkfifo(QFile::encodeName(_path).constData(), 0600), 0);
+        else
+            QVERIFY(Storage::writeFile(_path, content));
+        TrackingQueue queue(_path);
+        QString why;
+        QCOMPARE(queue.load(&why), TrackingQueue::LoadOutcome::Replaced);
+        QVERIFY2(why.contains(QStringLiteral("kept aside as")), qPrintable(why));
+        QStringList labels;
+        for (const QJsonObject& t : queue.first(Kind::Event, 10))
+            labels << t.value(QStringLiteral("label")).toString();
+        QCOMPARE(labels, events);
+        QCOMPARE(queue.count(Kind::PageView), pageViews);
+        // The recovered queue is on disk; the damaged file is beside it, as it was.
+        TrackingQueue again(_path);
+        QCOMPARE(again.load(), TrackingQueue::LoadOutcome::Loaded);
+        QCOMPARE(again.count(Kind::Event), events.size());
+        QCOMPARE(queue.keptAside().size(), 1);
+        if (content != "<fifo>")
+            QCOMPARE(Storage::readFile(queue.keptAside().first()), content);
+    }
+
+    void onlyAFewDamagedQueuesAreKept()
+    {
+        for (int i = 0; i < TrackingQueue::MAX_KEPT_ASIDE + 2; ++i) {
+            QVERIFY(Storage::writeFile(_path, "{broken " + QByteArray::number(i)));
+            TrackingQueue queue(_path);
+            QCOMPARE(queue.load(), TrackingQueue::LoadOutcome::Replaced);
+        }
+        const QStringList kept = TrackingQueue(_path).keptAside();
+        QCOMPARE(kept.size(), TrackingQueue::MAX_KEPT_ASIDE);
+        // The newest are the ones kept.
+        QCOMPARE(Storage::readFile(kept.last()),
+                 QByteArray("{broken ") + QByteArray::number(TrackingQueue::MAX_KEPT_ASIDE + 1));
     }
 
     void failedSave_leavesTheFileAndReportsWhy()

@@ -38,6 +38,7 @@ private slots:
         const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 4);
         QVERIFY(lines[0].startsWith(QLatin1String("# mark menu_ready ")));
+        QVERIFY2(lines[0].endsWith(QLatin1String(" 3")), "a mark counts the frames closed before it");
         QVERIFY(lines[1].toDouble() >= 2.0);
     }
 

@@ -1,4 +1,6 @@
 #include "support/FormDecoder.h"
+#include "support/HostileServer.h"
+#include "support/PartialServer.h"
 #include "support/SilentServer.h"
 
 #include "platform/Clock.h"
@@ -12,6 +14,8 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 /// What one job reported.
@@ -215,6 +219,83 @@ private slots:
         QCOMPARE(outcome.result.status, 0);
         QVERIFY2(outcome.result.error.contains(QStringLiteral("within 5 s")),
                  qPrintable(outcome.result.error));
+    }
+
+    void oversizedAnswersStopAtTheLimit_data()
+    {
+        QTest::addColumn<qint64>("announced");
+        QTest::newRow("endless, no length") << qint64(-1);
+        QTest::newRow("announces 10 GB") << qint64(10'000'000'000);
+    }
+
+    void oversizedAnswersStopAtTheLimit()
+    {
+        QFETCH(qint64, announced);
+        HostileServer server(HostileServer::Mode::Endless, announced);
+        Outcome outcome;
+        HttpRequest* job = HttpRequest::get(server.url());
+        job->setMaxBodySize(1 << 20);
+        watch(job, outcome);
+        QTRY_COMPARE(outcome.reports(), 1);
+        QCOMPARE(outcome.failed, 1);
+        QVERIFY2(outcome.result.error.contains(QStringLiteral("more than the 1.0 MB allowed; closed after")),
+                 qPrintable(outcome.result.error));
+        QVERIFY(outcome.result.body.isEmpty());
+        // The transfer stopped: the server could not push on far past the limit.
+        const qint64 sentThen = server.sent();
+        QTest::qWait(50);
+        QVERIFY2(server.sent() < (qint64(32) << 20), qPrintable(QString::number(server.sent())));
+        QVERIFY(server.sent() - sentThen < (qint64(8) << 20));
+    }
+
+    void aDrippingAnswerEndsAtItsDeadline()
+    {
+        Settings::instance().set(QStringLiteral("http-timeout"), QStringLiteral("5"));
+        HostileServer server(HostileServer::Mode::Drip, 1000);
+        Outcome outcome;
+        QPointer<HttpRequest> job = HttpRequest::get(server.url());
+        watch(job, outcome);
+        QTRY_COMPARE(server.connections(), 1);
+        // A byte every 3 s keeps the answer alive, but the whole of it must come within
+        // twice the timeout.
+        for (int i = 1; i <= 3; ++i) {
+            QTRY_VERIFY(server.sent() > 0 || i == 1);
+            server.drip();
+            QTRY_COMPARE(job->bytesLoaded(), qint64(i));
+            Clock::instance().advance(3);
+            QCOMPARE(outcome.reports(), 0);
+        }
+        Clock::instance().advance(1.1);
+        QCOMPARE(outcome.failed, 1);
+        QVERIFY2(outcome.result.error.contains(QStringLiteral("did not answer in full within 10 s")),
+                 qPrintable(outcome.result.error));
+    }
+
+    void aCutOffAnswerSaysHowFarItGot()
+    {
+        PartialServer server(QByteArray(400'000, 'p'), 120'000, PartialServer::Ending::Close);
+        Outcome outcome;
+        watch(HttpRequest::get(server.url()), outcome);
+        QTRY_COMPARE(outcome.reports(), 1);
+        QCOMPARE(outcome.failed, 1);
+        QVERIFY2(outcome.result.error.contains(QStringLiteral("closed after 0.1 of 0.4 MB")),
+                 qPrintable(outcome.result.error));
+        QVERIFY2(!outcome.result.error.contains(QStringLiteral("HTTP 200")),
+                 qPrintable(outcome.result.error));
+    }
+
+    void aFileUrlThatIsNoRegularFileFails()
+    {
+        const QString fifo = _dir.filePath(QStringLiteral("fifo"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        for (const QString& path : {fifo, QStringLiteral("/dev/zero")}) {
+            Outcome outcome;
+            watch(HttpRequest::get(QUrl::fromLocalFile(path)), outcome);
+            QTRY_COMPARE(outcome.reports(), 1);
+            QCOMPARE(outcome.failed, 1);
+            QVERIFY2(outcome.result.error.contains(QStringLiteral("not a regular file")),
+                     qPrintable(outcome.result.error));
+        }
     }
 
     void timeout_countsFromTheLastSignOfLife()

@@ -7,6 +7,11 @@
 #include <QFile>
 #include <QtTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 class TestSettingsStorage : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnvironment> env;
@@ -38,8 +43,10 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unknown") << QStringList{QStringLiteral("--colour")} << QStringLiteral("Unknown setting");
-        QTest::newRow("no value") << QStringList{QStringLiteral("--quit-after")} << QStringLiteral("needs a value");
+        QTest::newRow("unknown") << QStringList{QStringLiteral("--colour")}
+                                 << QStringLiteral("Unknown setting");
+        QTest::newRow("no value") << QStringList{QStringLiteral("--quit-after")}
+                                  << QStringLiteral("needs a value");
         QTest::newRow("stray") << QStringList{QStringLiteral("x")} << QStringLiteral("Unexpected argument");
     }
 
@@ -61,7 +68,8 @@ private slots:
         QCOMPARE(Storage::size(path), 7);
         QVERIFY(Storage::exists(path));
         // No temporary file stays behind.
-        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files), QStringList{QStringLiteral("file.json")});
+        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("file.json")});
         QString error;
         QVERIFY(Storage::readFile(path + QStringLiteral(".missing"), &error).isNull());
         QVERIFY(error.contains(QStringLiteral("Could not read")));
@@ -81,6 +89,72 @@ private slots:
         KeyValueStore again(QStringLiteral("com.tavro.belmora.cirra.tablet"));
         QCOMPARE(again.value(QStringLiteral("storeId")).toString(), QStringLiteral("S-042"));
         QVERIFY(again.fileName().startsWith(env->dataDir()));
+    }
+
+    // A disk that fills in the middle of a write (a file size limit stands in for it and
+    // holds for root too) must leave the previous file, whole, and say so.
+    void aWriteCutShortKeepsThePreviousFile()
+    {
+        const QString path = QDir(env->dataDir()).filePath(QStringLiteral("record.json"));
+        QVERIFY(Storage::writeFile(path, "previous"));
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit before{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit full = before;
+        full.rlim_cur = 4;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &full), 0);
+        QString error;
+        const bool written = Storage::writeFile(path, "the next, longer text", &error);
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        QVERIFY(!written);
+        QVERIFY2(error.startsWith(QStringLiteral("Could not write")), qPrintable(error));
+        QCOMPARE(Storage::readFile(path), QByteArray("previous"));
+        QCOMPARE(QDir(env->dataDir()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("record.json")});
+    }
+
+    void onlyBoundedRegularFilesAreRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("FIFO") << QStringLiteral("fifo") << QStringLiteral("not a regular file");
+        QTest::newRow("link to /dev/zero") << QStringLiteral("zero") << QStringLiteral("not a regular file");
+        QTest::newRow("folder") << QStringLiteral("folder") << QStringLiteral("not a regular file");
+        QTest::newRow("over the limit")
+            << QStringLiteral("large") << QStringLiteral("more than the 16 allowed");
+        QTest::newRow("at the limit") << QStringLiteral("exact") << QString();
+        QTest::newRow("empty") << QStringLiteral("empty") << QString();
+    }
+
+    void onlyBoundedRegularFilesAreRead()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, fault);
+        const QString path = QDir(env->dataDir()).filePath(QStringLiteral("file"));
+        const QByteArray name = QFile::encodeName(path);
+        QByteArray content;
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        else if (kind == QLatin1String("zero"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path));
+        else
+            content = QByteArray(kind == QLatin1String("large")   ? 17
+                                 : kind == QLatin1String("exact") ? 16
+                                                                  : 0,
+                                 'x');
+        if (!content.isNull())
+            QVERIFY(Storage::writeFile(path, content));
+        QString error;
+        const QByteArray read = Storage::readFile(path, &error, 16);
+        if (fault.isEmpty()) {
+            QCOMPARE(read, content);
+            QVERIFY(!read.isNull());
+        } else {
+            QVERIFY(read.isNull());
+            QVERIFY2(error.contains(fault), qPrintable(error));
+        }
     }
 };
 

@@ -99,10 +99,22 @@ QHttpServerResponse AnalyticsCollector::track(const QList<QByteArray>& queries, 
     }
     int invalid = 0;
     for (const Params& hit : request.hits) {
-        if (isValidHit(hit))
-            _hits.append(hit);
-        else
+        const QString id = hit.value(QStringLiteral("tag_id"));
+        if (!isValidHit(hit))
             ++invalid;
+        else if (!id.isEmpty() && _seenIds.contains(id))
+            ++_duplicates;
+        else
+            _hits.append(hit);
+        if (!id.isEmpty())
+            _seenIds.insert(id);
+    }
+    if (_loseTimes > 0) {
+        --_loseTimes;
+        request.status = 502;
+        _requests.append(request);
+        emit requestHandled();
+        return QHttpServerResponse(QHttpServerResponse::StatusCode::BadGateway);
     }
     request.status = bulk ? 200 : 204;
     _requests.append(request);

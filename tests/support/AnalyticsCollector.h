@@ -4,6 +4,7 @@
 #include <QHttpServer>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
@@ -13,6 +14,9 @@
 ///
 /// A GET without parameters is answered 200 like Matomo does, so the tracking address
 /// also serves as the reachability probe; such probes are counted.
+///
+/// A hit whose "tag_id" it has already taken is a copy (its burst went again after an
+/// answer was lost): it is counted as a duplicate and not recorded again.
 class AnalyticsCollector : public QObject {
     Q_OBJECT
 public:
@@ -45,6 +49,11 @@ public:
     /// Every tracking request, accepted or not.
     const QList<Request>& requests() const { return _requests; }
     int probes() const { return _probes; }
+    /// Hits dropped because their tag_id had been taken before.
+    int duplicates() const { return _duplicates; }
+    /// The next `times` tracking requests are taken (their hits recorded) but answered
+    /// 502, as a proxy answers when the server's own answer was lost on the way.
+    void loseAnswers(int times) { _loseTimes = times; }
 
 signals:
     /// After a tracking request has been answered.
@@ -58,6 +67,9 @@ private:
     QHttpServer _server;
     quint16 _port = 0;
     int _failStatus = 0;
+    int _duplicates = 0;
+    int _loseTimes = 0;
+    QSet<QString> _seenIds;
     int _failTimes = 0;
     QList<Params> _hits;
     QList<Request> _requests;

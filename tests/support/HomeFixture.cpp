@@ -27,7 +27,7 @@ QString nameOf(const QJsonValue& v)
 
 } // namespace
 
-HomeFixture::HomeFixture() : _env(std::make_unique<TestEnvironment>())
+HomeFixture::HomeFixture(const QStringList& moreKeys) : _env(std::make_unique<TestEnvironment>())
 {
     TestFonts::ensureRegistered();
     GlobalModel* global = ConfigModel::getInstance()->getGlobalModel();
@@ -45,7 +45,7 @@ HomeFixture::HomeFixture() : _env(std::make_unique<TestEnvironment>())
     install(ViewIDs::CIRRA_MOBILE_APP, section(ViewIDs::CIRRA_MOBILE_APP, 1));
     install(ViewIDs::INTERNET_VIEW, section(ViewIDs::INTERNET_VIEW, 3));
 
-    const QStringList keys = {QStringLiteral("home"),       QStringLiteral("tv"),
+    const QStringList keys = moreKeys + QStringList{QStringLiteral("home"),       QStringLiteral("tv"),
                               QStringLiteral("mobile_app"), QStringLiteral("internet"),
                               QStringLiteral("back"),       QStringLiteral("home_screen"),
                               QStringLiteral("internet_1"), QStringLiteral("internet_2"),

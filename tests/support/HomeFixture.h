@@ -18,11 +18,14 @@ public:
     static constexpr double INTERACTION_DELAY = 0.5;
     static constexpr int TIME_OUT_SECONDS = 10;
 
-    HomeFixture();
+    /// `moreKeys`: names the tracking tables carry besides the home screen's, each named
+    /// by its key.
+    explicit HomeFixture(const QStringList& moreKeys = {});
 
     /// A section with `details` details "<id>_1", "<id>_2", ...; those with an index in
     /// `withoutLegal` have no legal text.
-    static std::shared_ptr<ViewModel> section(const QString& id, int details, const QList<int>& withoutLegal = {});
+    static std::shared_ptr<ViewModel> section(const QString& id, int details,
+                                              const QList<int>& withoutLegal = {});
     /// Puts `section`'s fields into the configuration's record of that id.
     static void install(const QString& sectionId, const std::shared_ptr<ViewModel>& section);
 

@@ -1,6 +1,7 @@
 #include "ane/DeviceLog.h"
 #include "ane/NativeExtension.h"
 #include "app/Application.h"
+#include "platform/Clock.h"
 #include "platform/Settings.h"
 #include "platform/Stage.h"
 #include "platform/Storage.h"
@@ -208,6 +209,64 @@ private slots:
         QCOMPARE(recordedVersion(), -1);
         QVERIFY(!QFileInfo::exists(QDir(env->storageRoot()).filePath(QStringLiteral("cirra_assets"))));
         QCOMPARE(server->requests(ContentServer::MANIFEST), 1);
+    }
+
+    void aFailedUpdateOverInstalledContentShowsItsTextThenRunsOnTheContent()
+    {
+        install(1);
+        server->publish(1, package(1));
+        server->publish(2, package(2), {{QStringLiteral("sha256"), QString(64, QLatin1Char('0'))}});
+        auto* root = startUp();
+        SignalRecorder<const QString&> stopped(root->stoppedSig);
+        QTRY_VERIFY(root->assetsDownloadView() && root->assetsDownloadView()->isFailureShown());
+        Clock::instance().advance(Cirra_Vedezoror_Rarizedeza::FAILED_UPDATE_SHOWN_SECONDS - 0.1);
+        QVERIFY(!root->background());
+        Clock::instance().advance(0.2);
+        QTRY_VERIFY(root->background());
+        QVERIFY(!root->assetsDownloadView());
+        QCOMPARE(stopped.count(), 0);
+        QCOMPARE(recordedVersion(), 1);
+        QVERIFY(logLines().filter(QStringLiteral("track new ASSETS update")).isEmpty());
+    }
+
+    // Size and checksum match, but the app could not read the new documents: the package is
+    // refused like a damaged one and the kiosk stays on the version it has.
+    void aPackageWhoseDocumentsTheAppRefusesIsNotInstalled_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("document not JSON") << QStringLiteral("document.json") << QByteArray("{\"global\": [")
+                                           << QStringLiteral("not valid JSON");
+        QTest::newRow("document the reader refuses") << QStringLiteral("document.json") << QByteArray("{}")
+                                                     << QStringLiteral("document.json is refused");
+        QTest::newRow("tracking without its object")
+            << QStringLiteral("tracking_config.json") << QByteArray("{\"tracking\": 3}")
+            << QStringLiteral("no \"tracking\" object");
+    }
+
+    void aPackageWhoseDocumentsTheAppRefusesIsNotInstalled()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, refusal);
+        install(1);
+        const QByteArray installedDocument = Storage::readFile(ConfigFixture::installedPath(*env, entry));
+        const QString root = ConfigFixture::contentRoot() + QStringLiteral("/cirra_assets/");
+        ZipBuilder bad;
+        for (const QString& name : {QStringLiteral("document.json"), QStringLiteral("tracking_config.json")})
+            bad.file(QStringLiteral("cirra_assets/") + name,
+                     name == entry ? content : Storage::readFile(root + name));
+        server->publish(2, bad.file(QStringLiteral("cirra_assets/images/version.png"), "2").build());
+        auto* root_ = startUp();
+        QTRY_VERIFY(root_->assetsDownloadView() && root_->assetsDownloadView()->isFailureShown());
+        QVERIFY2(!logLines().filter(refusal).isEmpty(),
+                 qPrintable(logLines().filter(QStringLiteral("ZipUtil")).join(u'\n')));
+        QCOMPARE(Storage::readFile(ConfigFixture::installedPath(*env, entry)), installedDocument);
+        QVERIFY(!QFileInfo::exists(ConfigFixture::installedPath(*env, QStringLiteral("images/version.png"))));
+        QCOMPARE(recordedVersion(), 1);
+        Clock::instance().advance(Cirra_Vedezoror_Rarizedeza::FAILED_UPDATE_SHOWN_SECONDS + 0.1);
+        QTRY_VERIFY(root_->background());
     }
 
     void updateOnlyEndsBeforeTheDocuments()

@@ -1,5 +1,7 @@
+#include "platform/Settings.h"
 #include "platform/Storage.h"
 #include "support/ContentServer.h"
+#include "support/HostileServer.h"
 #include "support/PartialServer.h"
 #include "support/SignalRecorder.h"
 #include "support/StandInBackend.h"
@@ -284,6 +286,9 @@ private slots:
         QTest::newRow("HTTP error") << QStringLiteral("http");
         QTest::newRow("not an archive") << QStringLiteral("garbage");
         QTest::newRow("damaged entry") << QStringLiteral("damaged");
+        QTest::newRow("endless answer, size given") << QStringLiteral("endless");
+        QTest::newRow("endless answer, over the setting's maximum") << QStringLiteral("endless unsized");
+        QTest::newRow("unpacks past the maximum (bomb)") << QStringLiteral("bomb");
     }
 
     void brokenDownloadsExtractNothing()
@@ -313,6 +318,28 @@ private slots:
             QTRY_VERIFY(outcome.ended());
         } else if (kind == QLatin1String("garbage")) {
             load(outcome, noise(4096, 5));
+        } else if (kind.startsWith(QLatin1String("endless"))) {
+            Settings::instance().set(QStringLiteral("max-archive-size"), QStringLiteral("2"));
+            HostileServer endless(HostileServer::Mode::Endless);
+            const bool sized = kind == QLatin1String("endless");
+            ZipUtil::loadZip(
+                ZipUtil::withExpected(endless.url(), {sized ? std::optional<qint64>(size) : std::nullopt, {}})
+                    .toString());
+            QTRY_VERIFY(outcome.ended());
+            QVERIFY2(std::get<0>(outcome.failed.last())
+                         .contains(sized ? QStringLiteral("more than the 0.1 MB")
+                                         : QStringLiteral("more than the 2.1 MB")),
+                     qPrintable(std::get<0>(outcome.failed.last())));
+            QVERIFY(endless.sent() < (qint64(64) << 20));
+        } else if (kind == QLatin1String("bomb")) {
+            Settings::instance().set(QStringLiteral("max-unpacked-size"), QStringLiteral("8"));
+            load(outcome, ZipBuilder()
+                              .file(QStringLiteral("cirra_assets/a.mp4"), QByteArray(6 << 20, '\0'))
+                              .file(QStringLiteral("cirra_assets/b.mp4"), QByteArray(6 << 20, '\0'))
+                              .build());
+            QVERIFY2(std::get<0>(outcome.failed.last())
+                         .contains(QStringLiteral("unpacks to more than the 8.4 MB")),
+                     qPrintable(std::get<0>(outcome.failed.last())));
         } else {
             QByteArray damaged = archive;
             damaged[int(size / 2)] = char(damaged[int(size / 2)] ^ 0x5A);

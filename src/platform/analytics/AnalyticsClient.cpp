@@ -78,6 +78,8 @@ QString AnalyticsClient::hitQuery(const Hit& hit, qint64 sentAt, std::optional<q
             fields.append({QStringLiteral("e_n"), hit.label});
         fields.append({QStringLiteral("e_v"), QString::number(hit.value)});
     }
+    if (!hit.id.isEmpty())
+        fields.append({QStringLiteral("tag_id"), hit.id});
     const qint64 at = hit.time.value_or(sentAt);
     const bool timeAccepted = !_config.token.isEmpty() || sentAt - at < UNAUTHENTICATED_TIME_WINDOW;
     if (hit.time && timeAccepted)

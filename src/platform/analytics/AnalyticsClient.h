@@ -47,6 +47,9 @@ public:
         double value = 0;
         /// When the hit happened, in seconds since 1970 (UTC).
         std::optional<qint64> time;
+        /// The tag's own id, sent as "tag_id" so the receiving end can drop a hit it has
+        /// already taken (a burst whose answer was lost goes again); empty: none.
+        QString id;
     };
 
     /// Says whether the server accepted the bulk request; `error` says why not.

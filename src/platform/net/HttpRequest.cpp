@@ -4,11 +4,14 @@
 #include "platform/Settings.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 
 namespace {
 constexpr double DEFAULT_TIMEOUT_SECONDS = 30;
@@ -21,6 +24,13 @@ HttpRequest::HttpRequest(const QUrl& url, const QObject* guard) : _url(url), _gu
 {
     if (guard)
         connect(guard, &QObject::destroyed, this, &HttpRequest::abort);
+    // Stopped while the network layer still stands: an abort from an owner's destructor
+    // after the event loop has ended would reach a network manager that is gone.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &HttpRequest::abort);
+    connect(network(), &QObject::destroyed, this, [this] {
+        _done = true;
+        _reply = nullptr;
+    });
 }
 
 QNetworkAccessManager* HttpRequest::network()
@@ -45,8 +55,56 @@ QNetworkRequest HttpRequest::makeRequest(const QUrl& url)
 HttpRequest* HttpRequest::get(const QUrl& url, const QObject* guard)
 {
     auto* job = new HttpRequest(url, guard);
+    // Opening a FIFO would block the event loop, and a device never ends.
+    struct stat info {};
+    if (url.isLocalFile() && ::stat(QFile::encodeName(url.toLocalFile()).constData(), &info) == 0 &&
+        !S_ISREG(info.st_mode)) {
+        QMetaObject::invokeMethod(
+            job, [job] { job->failWith(QStringLiteral("%1 is not a regular file").arg(job->where())); },
+            Qt::QueuedConnection);
+        return job;
+    }
     job->watch(network()->get(makeRequest(url)));
     return job;
+}
+
+void HttpRequest::setDeadline(double seconds)
+{
+    if (_done)
+        return;
+    Clock::instance().cancel(_deadline);
+    _deadline = Clock::instance().callLater(
+        seconds,
+        [this, seconds] {
+            _deadline = 0;
+            failWith(QStringLiteral("%1 did not answer in full within %2 s (%3 arrived)")
+                         .arg(where())
+                         .arg(seconds)
+                         .arg(transferred(bytesLoaded(), announcedLength())));
+        },
+        this);
+}
+
+QString HttpRequest::transferred(qint64 loaded, qint64 total)
+{
+    const auto mb = [](qint64 bytes) { return QString::number(double(bytes) / 1e6, 'f', 1); };
+    return total >= 0 ? QStringLiteral("%1 of %2 MB").arg(mb(loaded), mb(total))
+                      : QStringLiteral("%1 MB").arg(mb(loaded));
+}
+
+qint64 HttpRequest::announcedLength() const
+{
+    if (!_reply)
+        return -1;
+    const QVariant length = _reply->header(QNetworkRequest::ContentLengthHeader);
+    return length.isValid() ? length.toLongLong() : -1;
+}
+
+void HttpRequest::failWith(const QString& error)
+{
+    Result result;
+    result.error = error;
+    report(result);
 }
 
 HttpRequest* HttpRequest::postForm(const QUrl& url, const Fields& fields, const QObject* guard)
@@ -92,6 +150,8 @@ void HttpRequest::watch(QNetworkReply* reply)
     if (reply->isFinished())
         QMetaObject::invokeMethod(this, &HttpRequest::onReplyFinished, Qt::QueuedConnection);
     armTimeout();
+    double seconds = Settings::instance().number(QStringLiteral("http-timeout"), DEFAULT_TIMEOUT_SECONDS);
+    setDeadline(2 * (seconds > 0 ? seconds : DEFAULT_TIMEOUT_SECONDS));
 }
 
 void HttpRequest::armTimeout()
@@ -119,14 +179,14 @@ void HttpRequest::onReadyRead()
 {
     armTimeout();
     takeArrivedBytes();
-    reportProgress();
+    if (!_done)
+        reportProgress();
 }
 
 void HttpRequest::reportProgress()
 {
     _reportedBytes = _body.size();
-    const QVariant length = _reply->header(QNetworkRequest::ContentLengthHeader);
-    progress.dispatch(_body.size(), length.isValid() ? length.toLongLong() : -1);
+    progress.dispatch(_body.size(), announcedLength());
 }
 
 // The body is collected as it arrives, so the reply's own buffer stays small and a large
@@ -138,11 +198,16 @@ void HttpRequest::takeArrivedBytes()
     const qint64 available = _reply->bytesAvailable();
     if (available <= 0)
         return;
+    const qint64 length = announcedLength();
+    if (length > _maxBody || _body.size() + available > _maxBody) {
+        failWith(QStringLiteral("%1 sends more than the %2 allowed; closed after %3")
+                     .arg(where(), transferred(_maxBody, -1), transferred(_body.size() + available, length)));
+        return;
+    }
     if (_body.capacity() == 0) {
         // Room for the announced length up front (pages are only taken as they fill), so
         // the body is not copied as it grows.
-        const qint64 length = _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        _body.reserve(qsizetype(std::clamp<qint64>(length, 0, MAX_RESERVED_BODY)));
+        _body.reserve(qsizetype(std::clamp<qint64>(length, 0, std::min(_maxBody, MAX_RESERVED_BODY))));
     }
     const qsizetype start = _body.size();
     _body.resize(start + qsizetype(available));
@@ -159,6 +224,8 @@ void HttpRequest::onReplyFinished()
     const bool http = _url.scheme().startsWith(QLatin1String("http"));
     result.status = http ? _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
     takeArrivedBytes();
+    if (_done)
+        return;
     const bool httpOk = result.status == 0 || (result.status >= 200 && result.status < 300);
     result.ok = _reply->error() == QNetworkReply::NoError && httpOk;
     if (result.ok && _body.size() != _reportedBytes) {
@@ -167,8 +234,13 @@ void HttpRequest::onReplyFinished()
         if (_done)
             return;
     }
+    const qint64 loaded = _body.size();
     result.body = std::exchange(_body, {});
-    if (!result.ok && result.status != 0) {
+    if (!result.ok && httpOk && result.status != 0) {
+        // A good status, then the answer broke off: say how far it got, not "200 OK".
+        result.error = QStringLiteral("%1 failed: %2 after %3")
+                           .arg(where(), _reply->errorString(), transferred(loaded, announcedLength()));
+    } else if (!result.ok && result.status != 0) {
         const QString reason = _reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         result.error = QStringLiteral("HTTP %1 %2 from %3").arg(result.status).arg(reason, where());
     } else if (!result.ok) {
@@ -202,6 +274,8 @@ void HttpRequest::stopTransfer()
 {
     Clock::instance().cancel(_timeout);
     _timeout = 0;
+    Clock::instance().cancel(_deadline);
+    _deadline = 0;
     if (!_reply)
         return;
     disconnect(_reply, nullptr, this, nullptr);

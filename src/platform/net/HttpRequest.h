@@ -25,7 +25,14 @@ class QNetworkRequest;
 /// - A job made with a guard reports nothing once the guard is gone; the transfer stops.
 /// - A request with no sign of life (no bytes in or out) for "http-timeout" seconds of the
 ///   application clock fails as a transport failure.
-/// - An HTTP status outside 2xx is a failure that carries the status.
+/// - Every request has an overall deadline besides (twice "http-timeout" unless set), so a
+///   server that drips its answer a byte at a time still ends.
+/// - An answer's body may not pass a size limit (16 MiB unless set), as announced or as it
+///   arrives; a larger one stops the transfer and fails.
+/// - An HTTP status outside 2xx is a failure that carries the status; a 2xx answer cut off
+///   before its end is a failure that says how much of it arrived.
+/// - When the application quits, requests under way stop and report nothing, so nothing
+///   reaches an owner that is being torn down.
 class HttpRequest : public QObject {
     Q_OBJECT
 public:
@@ -49,8 +56,17 @@ public:
     /// The body that postForm sends for these fields.
     static QByteArray formEncode(const Fields& fields);
 
+    static constexpr qint64 DEFAULT_MAX_BODY = qint64(16) << 20;
+
     /// Stops the request; nothing is reported.
     void abort();
+    /// The most bytes the answer's body may have; call right after making the request.
+    void setMaxBodySize(qint64 bytes) { _maxBody = bytes; }
+    /// Seconds of the application clock from now within which the whole answer must have
+    /// arrived; call right after making the request.
+    void setDeadline(double seconds);
+    /// "12.3 of 40.0 MB" (or "12.3 MB" while the total is unknown), for log lines.
+    static QString transferred(qint64 loaded, qint64 total);
     QUrl url() const { return _url; }
     /// Bytes of the answer's body received so far.
     qint64 bytesLoaded() const;
@@ -73,6 +89,8 @@ private:
     void takeArrivedBytes();
     void onReplyFinished();
     void report(const Result& result);
+    void failWith(const QString& error);
+    qint64 announcedLength() const;
     void stopTransfer();
     QString where() const;
 
@@ -84,4 +102,6 @@ private:
     QByteArray _body;
     qint64 _reportedBytes = -1;
     quint64 _timeout = 0;
+    quint64 _deadline = 0;
+    qint64 _maxBody = DEFAULT_MAX_BODY;
 };

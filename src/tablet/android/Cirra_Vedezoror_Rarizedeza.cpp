@@ -8,6 +8,7 @@
 #include "platform/FrameStats.h"
 #include "platform/Pointer.h"
 #include "platform/Settings.h"
+#include "platform/Stage.h"
 #include "platform/Tween.h"
 #include "platform/media/Bitmap.h"
 #include "platform/media/BuiltinPictures.h"
@@ -15,17 +16,26 @@
 #include "tablet/android/components/BundlesAvailabilityBtn.h"
 #include "tablet/android/components/labels/LegalLabel.h"
 #include "tablet/android/controllers/NavigationController.h"
+#include "tablet/android/controllers/TimeOutController.h"
+#include "tablet/android/models/BundlesTapTable.h"
+#include "tablet/android/models/BundlesViewInitPropModel.h"
 #include "tablet/android/models/ConfigModel.h"
 #include "tablet/android/models/ConfigNode.h"
 #include "tablet/android/models/DownloadPayload.h"
 #include "tablet/android/models/LoadWithoutDownloadPayload.h"
 #include "tablet/android/models/VersionRecord.h"
 #include "tablet/android/models/ViewIDs.h"
+#include "tablet/android/views/BundlesView.h"
+#include "tablet/android/views/ChannelsOverviewView.h"
 #include "tablet/android/views/ErrorView.h"
 #include "tablet/android/views/HomePageView.h"
 #include "tablet/android/views/ZippedAssetDownloadView.h"
 #include "utils/JsonFileUtil.h"
+#include "utils/ZipUtil.h"
 #include "version/AppVersion.h"
+
+#include <QFileInfo>
+#include <algorithm>
 
 namespace {
 QString boolText(bool value)
@@ -127,14 +137,60 @@ void Cirra_Vedezoror_Rarizedeza::updateAssets(const QString& location)
 {
     log(QStringLiteral("assetsLoc: ") + location);
     if (!_assetsDownloadView) {
+        ZipUtil::contentCheck = &Cirra_Vedezoror_Rarizedeza::checkContentFile;
         _assetsDownloadView = new ZippedAssetDownloadView;
         _completeSubscription =
             _assetsDownloadView->completeSig.add([this] { onAssetsDownloadComplete(); }, this);
-        _assetsDownloadView->failedSig.add([this](const QString& why) { stoppedSig.dispatch(why); }, this);
+        _assetsDownloadView->failedSig.add([this](const QString& why) { onUpdateFailed(why); }, this);
         addChild(_assetsDownloadView);
     }
     _assetsDownloadView->load(_isNewInstall, location, QString::number(_assetCurrentVersion),
                               QString::number(_assetNewVersion), QString::number(_assetLatestVersion));
+}
+
+QString Cirra_Vedezoror_Rarizedeza::checkContentFile(const QString& entryName, const QString& stagedFile)
+{
+    const QString folder = AssetPathManager::ASSETS_FOLDER + QLatin1Char('/');
+    const bool document = entryName == folder + DOCUMENT_FILE;
+    const bool tracking = entryName == folder + TrackingManager::CONFIG_FILE;
+    if (!document && !tracking)
+        return {};
+    QString fault;
+    const std::optional<QJsonObject> object = JsonFileUtil::readObject(stagedFile, &fault);
+    if (!object)
+        return fault;
+    if (tracking) {
+        const QJsonValue trackingObject = object->value(QLatin1String("tracking"));
+        return trackingObject.isObject() ? TrackModel::check(trackingObject.toObject())
+                                         : QStringLiteral("it has no \"tracking\" object");
+    }
+    ConfigModel scratch;
+    return scratch.setConfigObj(*object, &fault) ? QString() : fault;
+}
+
+// With content installed, a failed update is no reason to stay on the failure text: it
+// shows for a few seconds, then the kiosk runs on what it has. Without content, or when
+// only updating, start-up stops there.
+void Cirra_Vedezoror_Rarizedeza::onUpdateFailed(const QString& why)
+{
+    const QString document = AssetPathManager::toLocalFile(_config->assetsPath() + DOCUMENT_FILE);
+    if (_mode == StartMode::UpdateOnly || !QFileInfo::exists(document)) {
+        stoppedSig.dispatch(why);
+        return;
+    }
+    log(QStringLiteral("the update failed (%1); running on the installed content in %2 s")
+            .arg(why)
+            .arg(FAILED_UPDATE_SHOWN_SECONDS));
+    Tween::delayedCall(
+        FAILED_UPDATE_SHOWN_SECONDS,
+        [this] {
+            _assetsDownloadView->completeSig.remove(_completeSubscription);
+            removeChild(_assetsDownloadView);
+            _assetsDownloadView = nullptr;
+            _config->getGlobalModel()->assetVersion = -1;
+            loadDocuments();
+        },
+        this);
 }
 
 void Cirra_Vedezoror_Rarizedeza::onAssetsDownloadComplete()
@@ -271,6 +327,7 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
     }
     _bundlesBtn = new BundlesAvailabilityBtn(global.bundlesBtnLabel);
     placeBundlesBtnAtHome();
+    _bundlesBtn->click.add([this](PointerEvent&) { openBundlesView(); }, this);
     addChild(_bundlesBtn);
 
     _home = new HomePageView;
@@ -282,6 +339,9 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
             Tween::to(_bg, RootLayout::BG_FADE_IN, TweenVars().alpha(1));
         },
         this);
+    // The bundles overlay is the root screen's own: its paths open it here.
+    _home->openPaths().add(ViewIDs::BUNDLES_CHANNELS,
+                           [this](const QStringList& rest) { return openBundlesPath(rest); });
     addChildAt(_home, getChildIndex(_bg) + 1);
 
     _legalLabel = new LegalLabel(global.legal, RootLayout::LEGAL_SIZE, RootLayout::LEGAL_COLOR);
@@ -295,7 +355,7 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
     // The about screen and the upgrade prompt go here.
     TrackingManager::trackPageview(trackModel->pageNames[QStringLiteral("home_screen")]);
     // A path to open goes last, once everything that answers navigation listens, so it
-    // looks and tracks as a shopper's taps would.
+    // looks and tracks as a shopper's taps would (and what it opens lies above the stack).
     if (const QString path = Settings::instance().value(QStringLiteral("open")); !path.isEmpty())
         _home->openPaths().open(path);
 }
@@ -322,4 +382,102 @@ void Cirra_Vedezoror_Rarizedeza::onBackToHome()
     placeBundlesBtnAtHome();
     Tween::to(_bundlesBtn, RootLayout::BUTTONS_BACK_FADE,
               TweenVars().alpha(1).delay(RootLayout::BUTTONS_BACK_DELAY));
+}
+
+void Cirra_Vedezoror_Rarizedeza::setInput(bool on)
+{
+    if (Stage* screen = stage())
+        screen->setInputEnabled(on, QStringLiteral("bundles overlay"));
+}
+
+void Cirra_Vedezoror_Rarizedeza::openBundlesView(bool trackTap)
+{
+    if (_bundlesView || !_home)
+        return;
+    BundlesViewInitPropModel init;
+    init.initAlpha = 0;
+    _bundlesBtn->setVisible(false);
+    setInput(false);
+    _home->stopAllVideos();
+    _bundlesView = new BundlesView(_config->getBundlesModel(), init);
+    _bundlesView->removeBundlesViewSig.addOnce([this] { closeBundlesView(); }, this);
+    addChild(_bundlesView);
+    _bundlesView->animateIn(RootLayout::BUNDLES_IN_DELAY, [this] {
+        setInput(true);
+        TimeOutController::getInstance()->initTimeOutCounter(stage(), [this] { onBundlesTimeOut(); });
+    });
+    if (trackTap)
+        trackBundlesTap();
+}
+
+bool Cirra_Vedezoror_Rarizedeza::openBundlesPath(const QStringList& rest)
+{
+    static const QString TERMS = QStringLiteral("terms");
+    const QString segment = rest.value(0);
+    const auto& details = _config->getBundlesModel()->vDetails;
+    const bool known = segment.isEmpty() || segment == TERMS ||
+                       std::ranges::any_of(details, [&segment](const auto& d) { return d->id == segment; });
+    // Only the channel overview takes one more segment: a letter to jump to.
+    const bool letter = rest.size() == 2 && segment == ViewIDs::CHANNEL_OVERVIEW && rest[1].size() == 1;
+    if (!known || (rest.size() > 1 && !letter) || _bundlesView)
+        return false;
+    openBundlesView();
+    if (segment == TERMS)
+        _bundlesView->openTerms();
+    else if (!segment.isEmpty())
+        _bundlesView->select(segment);
+    if (letter) {
+        auto* overview = qobject_cast<ChannelsOverviewView*>(_bundlesView->currentSubView());
+        return overview && overview->jumpTo(rest[1]);
+    }
+    return true;
+}
+
+void Cirra_Vedezoror_Rarizedeza::closeBundlesView(std::function<void()> then)
+{
+    if (!_bundlesView)
+        return;
+    setInput(false);
+    _bundlesBtn->setVisible(true);
+    const QPointer<BundlesView> view = _bundlesView;
+    view->animateOut([this, view, then = std::move(then)] {
+        if (view)
+            removeChild(view);
+        _bundlesView.clear();
+        setInput(true);
+        // Whatever lies beneath plays again: the home screen's videos or the open page's.
+        _home->resumeAllVideos();
+        if (_home->currentPage())
+            _home->startTimeOut();
+        if (then)
+            then();
+    });
+}
+
+// The time-out closes the overlay and, when a page lies beneath, goes home from it.
+void Cirra_Vedezoror_Rarizedeza::onBundlesTimeOut()
+{
+    closeBundlesView([this] {
+        if (AbstractPageView* page = _home->currentPage())
+            page->returnHome();
+    });
+}
+
+void Cirra_Vedezoror_Rarizedeza::trackBundlesTap()
+{
+    const AbstractPageView* page = _home->currentPage();
+    const ViewDetailsModel* detail = page ? page->currentDetailsModel().get() : nullptr;
+    const auto keys = BundlesTapTable::lookUp(page != nullptr, detail ? detail->id : QString(),
+                                              detail ? detail->currentInteractionId : QString(),
+                                              NavigationController::getInstance()->getCurrentViewId());
+    if (!keys)
+        return;
+    TrackingManager::trackEvent(trackModel->eventCategories[keys->category],
+                                trackModel->eventActions[keys->action],
+                                trackModel->eventLabels[QStringLiteral("bundles_channels")]);
+}
+
+BundlesView* Cirra_Vedezoror_Rarizedeza::bundlesView() const
+{
+    return _bundlesView;
 }

@@ -2,7 +2,10 @@
 
 #include "abstracts/AbstractSprite.h"
 
+#include <QPointer>
+
 class BundlesAvailabilityBtn;
+class BundlesView;
 class ConfigModel;
 class HomePageView;
 class LegalLabel;
@@ -32,6 +35,8 @@ public:
     static inline const QString TAG = QStringLiteral("Cirra_Tablet_Android");
     static inline const QString DOCUMENT_FILE = QStringLiteral("document.json");
     static inline const QString HOME_BACKGROUND = QStringLiteral("homeBackground.png");
+    /// Seconds the failure text of an update stays before the kiosk runs on its content.
+    static constexpr double FAILED_UPDATE_SHOWN_SECONDS = 5;
     static constexpr quint32 PLACEHOLDER_BACKGROUND_TOP = 0x3A6EA5;
     static constexpr quint32 PLACEHOLDER_BACKGROUND_BOTTOM = 0x0B1E3A;
 
@@ -60,6 +65,7 @@ public:
         static constexpr double LEGAL_BACK_DELAY = 0.25;
         static constexpr double BUTTONS_BACK_FADE = 0.4;
         static constexpr double BUTTONS_BACK_DELAY = 0.5;
+        static constexpr double BUNDLES_IN_DELAY = 0.5;
     };
 
     /// The home background once start-up has finished (the root screen's first layer).
@@ -68,6 +74,17 @@ public:
     BundlesAvailabilityBtn* bundlesBtn() const { return _bundlesBtn; }
     LegalLabel* legalLabel() const { return _legalLabel; }
     fpsBox* frameRateBox() const { return fps; }
+    /// The open bundles overlay, or null.
+    BundlesView* bundlesView() const;
+
+    /// Opens the bundles overlay above whatever is shown (the bundles button, or the
+    /// promotion handing over). `trackTap` reports the bundles-button tap for the view on
+    /// screen; the promotion reports its own tap. Nothing happens while one is open.
+    void openBundlesView(bool trackTap = true);
+    /// Where "bundles/..." leads: nothing further opens the overlay on its first sub-view;
+    /// a detail id shows that sub-view; "terms" slides up the first sub-view's terms.
+    /// False for segments it does not know.
+    bool openBundlesPath(const QStringList& rest);
 
 protected:
     void onAddedToStage() override;
@@ -80,6 +97,9 @@ private:
     void onAssetLoadOnly(const NativeExtensionEvent& event);
     void onDownload(const NativeExtensionEvent& event);
     void updateAssets(const QString& location);
+    void onUpdateFailed(const QString& why);
+    /// A new version's documents must be ones this app can read before they are installed.
+    static QString checkContentFile(const QString& entryName, const QString& stagedFile);
     void onAssetsDownloadComplete();
     void onVersionSaved(const NativeExtensionEvent& event);
     void endUpdate(int savedVersion);
@@ -95,6 +115,11 @@ private:
     void placeBundlesBtnAtHome();
     void onMenuSelect(const QString& viewId);
     void onBackToHome();
+    /// Animates the overlay out and removes it; `then` runs once it is gone.
+    void closeBundlesView(std::function<void()> then = {});
+    void onBundlesTimeOut();
+    void trackBundlesTap();
+    void setInput(bool on);
     /// Ends start-up on the error screen. It drops every status subscription, so no later
     /// status adds a second one.
     void showError(const QString& message, const QString& notice);
@@ -119,4 +144,5 @@ private:
     LegalLabel* _legalLabel = nullptr;
     fpsBox* fps = nullptr;
     NavigationController* _navCon = nullptr;
+    QPointer<BundlesView> _bundlesView;
 };

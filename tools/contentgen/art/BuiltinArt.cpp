@@ -123,7 +123,8 @@ void menuFrame(QPainter& p, const Frame& f, const Params& params)
         body.setColorAt(1, mid);
     }
     Paint::box(p, bezel, radius, body);
-    Paint::box(p, bezel, radius, Paint::vertical(bezel, Brand::alpha(Qt::white, 0.12), Brand::alpha(Qt::black, 0.25)));
+    Paint::box(p, bezel, radius,
+               Paint::vertical(bezel, Brand::alpha(Qt::white, 0.12), Brand::alpha(Qt::black, 0.25)));
     // The video window is cut out, so the clip shows whether it lies above or below the
     // frame; a dark line rims it.
     const QRectF window(border, border, vw, vh);
@@ -175,7 +176,9 @@ void toggleCap(QPainter& p, const Frame& f, const Params& params)
     const QRectF r = f.rect();
     const double rad = r.height() / 2;
     QPainterPath shape;
-    shape.addRoundedRect(left ? QRectF(0, 0, r.width() + rad, r.height()) : QRectF(-rad, 0, r.width() + rad, r.height()), rad, rad);
+    shape.addRoundedRect(left ? QRectF(0, 0, r.width() + rad, r.height())
+                              : QRectF(-rad, 0, r.width() + rad, r.height()),
+                         rad, rad);
     QPainterPath clip;
     clip.addRect(r);
     shape = shape.intersected(clip);
@@ -187,11 +190,72 @@ void toggleCap(QPainter& p, const Frame& f, const Params& params)
     p.fillRect(QRectF(0, r.height() - 1, r.width(), 1), Brand::alpha(Qt::black, 0.35));
 }
 
+// The soft shadow the bundles terms panel casts upwards over the page: transparent at the
+// top, darkest along the bottom edge.
+void bottomShadow(QPainter& p, const Frame& f, const Params&)
+{
+    p.fillRect(f.rect(),
+               Paint::vertical(f.rect(), Brand::alpha(Qt::black, 0), Brand::alpha(Qt::black, 0.18)));
+}
+
+// The filter switch of the bundles screens. params: state "on" | "onGrey" | "off".
+void offersToggle(QPainter& p, const Frame& f, const Params& params)
+{
+    const QString state = params.text("state", QStringLiteral("on"));
+    const bool on = state != QLatin1String("off");
+    const QRectF track = f.rect().adjusted(1, 1, -1, -1);
+    const QColor fill = state == QLatin1String("on") ? Brand::BRIGHT_RED
+                        : on                         ? QColor(0x8E, 0x90, 0x94)
+                                                     : QColor(0xD5, 0xD6, 0xD9);
+    Paint::box(p, track, track.height() / 2, fill);
+    const double knob = track.height() - 4;
+    const QRectF k(on ? track.right() - knob - 2 : track.left() + 2, track.top() + 2, knob, knob);
+    Paint::shadow(p, k, knob / 2, 1.5, Brand::alpha(Qt::black, 0.3), {0, 1});
+    Paint::box(p, k, knob / 2, Qt::white);
+}
+
+// The see-all and see-less marks of the custom TV cards: a caption and a chevron.
+// params: less (boolean).
+void seeMark(QPainter& p, const Frame& f, const Params& params)
+{
+    const bool less = params.flag("less", false);
+    const double chevron = f.height() * 0.55;
+    const QRectF text(0, 0, f.width() - chevron - 6, f.height());
+    Paint::text(p, text, less ? QStringLiteral("SEE LESS") : QStringLiteral("SEE ALL"),
+                Brand::display(f.height() * 0.6), Brand::BRIGHT_RED, Qt::AlignRight | Qt::AlignVCenter);
+    Icons::chevron(p, QRectF(f.width() - chevron, (f.height() - chevron) / 2, chevron, chevron),
+                   Brand::BRIGHT_RED, chevron * 0.25, less ? Icons::Direction::Up : Icons::Direction::Down);
+}
+
+// A signal fan with a red cross: the address check's lost connection.
+void signalIcon(QPainter& p, const Frame& f, const Params&)
+{
+    const QRectF r = f.rect().adjusted(2, 2, -2, -2);
+    Icons::wifi(p, r, QColor(0x94, 0x97, 0x9C), QColor(0xD5, 0xD6, 0xD9), 3, 0.7);
+    const QRectF badge(r.right() - r.width() * 0.38, r.bottom() - r.height() * 0.38, r.width() * 0.38,
+                       r.height() * 0.38);
+    Paint::box(p, badge, badge.width() / 2, Brand::BRIGHT_RED);
+    QPen cross(Qt::white, badge.width() * 0.14);
+    cross.setCapStyle(Qt::RoundCap);
+    p.setPen(cross);
+    const double k = badge.width() * 0.22;
+    p.drawLine(badge.center() + QPointF(-k, -k), badge.center() + QPointF(k, k));
+    p.drawLine(badge.center() + QPointF(-k, k), badge.center() + QPointF(k, -k));
+}
+
 const ArtRegistry::Entry entries[] = {
-    {"closeButton", closeButton}, {"arrow", arrow},
-    {"radio", radio},             {"loader", loader},
-    {"tapIcon", tapIcon},         {"menuFrame", menuFrame},
-    {"toggleBackground", toggleBackground}, {"toggleCap", toggleCap},
+    {"bottomShadow", bottomShadow},
+    {"offersToggle", offersToggle},
+    {"seeMark", seeMark},
+    {"signalIcon", signalIcon},
+    {"closeButton", closeButton},
+    {"arrow", arrow},
+    {"radio", radio},
+    {"loader", loader},
+    {"tapIcon", tapIcon},
+    {"menuFrame", menuFrame},
+    {"toggleBackground", toggleBackground},
+    {"toggleCap", toggleCap},
 };
 
 } // namespace

@@ -53,6 +53,17 @@ void BottomNav::onPress(BottomNavBtn* button)
     _previousId = id;
 }
 
+bool BottomNav::select(const QString& id)
+{
+    for (BottomNavBtn* button : _buttons) {
+        if (button->getModel()->id == id) {
+            onPress(button);
+            return true;
+        }
+    }
+    return false;
+}
+
 void BottomNav::handleButtonToggle(const QString& id)
 {
     for (BottomNavBtn* button : _buttons) {

@@ -26,6 +26,8 @@ public:
               bool showTopDivider = true);
 
     void handleButtonToggle(const QString& id);
+    /// Chooses the detail `id` as a press on its button would; false when there is none.
+    bool select(const QString& id);
     const QString& previousId() const { return _previousId; }
 
     Signal<std::shared_ptr<ViewDetailsModel>> toggleSig;

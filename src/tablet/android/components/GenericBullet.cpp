@@ -41,5 +41,6 @@ void GenericBullet::toggle()
 
 bool GenericBullet::isOn() const
 {
-    return _radioOn->isVisible();
+    // Its own flag: the bullet itself is hidden while it waits to slide in.
+    return _radioOn->isVisibleTo(this);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tablet/android/models/AddressCheckerCopy.h"
+#include "tablet/android/models/BundlesViewModel.h"
 #include "tablet/android/models/GlobalModel.h"
 #include "tablet/android/models/PromoModel.h"
 #include "tablet/android/models/ViewModel.h"
@@ -9,6 +11,8 @@
 
 #include <memory>
 
+class ChannelModel;
+class ChannelOverviewModel;
 class ConfigNode;
 
 /// The parsed configuration document "document.json" and its typed records. Screens ask
@@ -21,6 +25,8 @@ class ConfigNode;
 class ConfigModel {
 public:
     static inline const QString DEFAULT_STOREID = QStringLiteral("StoreId");
+    /// The longest check for a stuck video that is kept; longer ones are cut to it.
+    static constexpr int MAX_SECONDS_TO_CHECK_IF_VIDEO_STUCK = 3600;
     /// The local store that holds the provisioned store id.
     static inline const QString STORE_NAME = QStringLiteral("com.tavro.belmora.cirra.tablet");
 
@@ -32,7 +38,8 @@ public:
     explicit ConfigModel(QString assetsPath);
 
     /// Reads the whole document, in order: the global settings, the promotion, the TV and
-    /// mobile-app sections, the address-checker and internet sections, then the store id.
+    /// mobile-app sections, the address-checker, internet and bundles sections, then the
+    /// store id.
     /// A missing required object or array stops the reading: returns false and, when
     /// given, fills `fault` with what is missing where.
     bool setConfigObj(const QJsonObject& document, QString* fault = nullptr);
@@ -44,7 +51,10 @@ public:
     std::shared_ptr<ViewModel> getTvModel() const { return _tv; }
     std::shared_ptr<ViewModel> getCirraMobileAppModel() const { return _mobileApp; }
     std::shared_ptr<ViewModel> getAddressCheckerModel() const { return _addressChecker; }
+    /// The address-check page's own texts of "sections.addressChecker".
+    std::shared_ptr<AddressCheckerCopy> getAddressCheckerCopy() const { return _addressCheckerCopy; }
     std::shared_ptr<ViewModel> getInternetModel() const { return _internet; }
+    std::shared_ptr<BundlesViewModel> getBundlesModel() const { return _bundles; }
 
     const QString& storeId() const { return _storeId; }
     const QString& deviceId() const { return _deviceId; }
@@ -59,6 +69,13 @@ private:
     std::shared_ptr<ViewModel> parseTvData(const ConfigNode& section) const;
     std::shared_ptr<ViewModel> parseViewData(const ConfigNode& section) const;
     void readStoreId();
+    /// Reads the bundles section; lays out the channel grid's columns and draws every
+    /// channel row once (the faces must be registered by then).
+    std::shared_ptr<BundlesViewModel> parseBundleData(const ConfigNode& section) const;
+    std::shared_ptr<ChannelOverviewModel> readChannelOverview(const ConfigNode& detail) const;
+    /// The channel's row: its name cell, one package cell per further column and the
+    /// row's divider, on the grid's light grey, as an opaque picture.
+    QImage createPricingGridRowBitmap(const ChannelModel& channel, int columnCount) const;
 
     QString _assetsPath;
     QJsonObject _configObj;
@@ -67,7 +84,9 @@ private:
     std::shared_ptr<ViewModel> _tv = std::make_shared<ViewModel>();
     std::shared_ptr<ViewModel> _mobileApp = std::make_shared<ViewModel>();
     std::shared_ptr<ViewModel> _addressChecker = std::make_shared<ViewModel>();
+    std::shared_ptr<AddressCheckerCopy> _addressCheckerCopy = std::make_shared<AddressCheckerCopy>();
     std::shared_ptr<ViewModel> _internet = std::make_shared<ViewModel>();
+    std::shared_ptr<BundlesViewModel> _bundles = std::make_shared<BundlesViewModel>();
     QString _storeId = DEFAULT_STOREID;
     QString _deviceId = QStringLiteral("development machine");
 };

@@ -142,6 +142,14 @@ QString ConfigNode::optionalPath(const QString& key) const
     return value.isEmpty() ? QStringLiteral("") : resolve(value);
 }
 
+QStringList ConfigNode::texts(const QString& key) const
+{
+    QStringList result;
+    for (const QJsonValue& element : array(key))
+        result.append(textOf(element));
+    return result;
+}
+
 QStringList ConfigNode::paths(const QString& key) const
 {
     QStringList result;

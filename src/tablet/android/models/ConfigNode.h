@@ -43,6 +43,8 @@ public:
     QString pathIfPresent(const QString& key) const;
     /// Resolved only when present and not empty; "" otherwise.
     QString optionalPath(const QString& key) const;
+    /// A required array of texts, in order.
+    QStringList texts(const QString& key) const;
     /// A required array of paths, each resolved, in order.
     QStringList paths(const QString& key) const;
 

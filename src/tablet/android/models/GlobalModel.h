@@ -31,6 +31,8 @@ public:
     QString upgradeCta = QStringLiteral("");
     QString upgradeUrl = QStringLiteral("");
     QString upgradeNewAppIcon = QStringLiteral("");
+    /// Address of the address-validation service that the address check POSTs to.
+    QString webserviceURL;
 
     QString apkVersion;
     QString latestApkVersion;

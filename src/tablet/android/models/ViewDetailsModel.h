@@ -4,7 +4,14 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
+
+class InternetSpeedMatchModel;
+class InternetMultipleDevicesModel;
+class InternetKelvraGatewayStrongerWifiModel;
+class InternetKelvraGatewayParentalControlModel;
+class InternetKelvraGatewayGuestWifiModel;
 
 /// One detail (sub-feature) of a section. Demonstration records of the detail's kind
 /// hang on subclasses and further fields.
@@ -24,4 +31,12 @@ public:
     QString legal;
     /// Not from the document: the id of the demonstration on screen, set by its page.
     QString currentInteractionId;
+
+    // Demonstration records of the internet details, each on its own detail only and only
+    // when the document gives its "interactionData".
+    std::shared_ptr<InternetSpeedMatchModel> internetSpeedMatchModel;
+    std::shared_ptr<InternetMultipleDevicesModel> internetMultipleDevicesModel;
+    std::shared_ptr<InternetKelvraGatewayStrongerWifiModel> internetStrongerWifiModel;
+    std::shared_ptr<InternetKelvraGatewayParentalControlModel> internetParentalControlModel;
+    std::shared_ptr<InternetKelvraGatewayGuestWifiModel> internetGuestWifiModel;
 };

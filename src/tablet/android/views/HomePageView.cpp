@@ -9,6 +9,7 @@
 #include "tablet/android/models/ViewIDs.h"
 #include "tablet/android/views/AbstractPageView.h"
 #include "tablet/android/views/HomePageMenuView.h"
+#include "tablet/android/views/InternetView.h"
 #include "tablet/android/views/PlainSectionView.h"
 
 HomePageView::HomePageView()
@@ -34,7 +35,14 @@ void HomePageView::addOpenPaths()
     };
     _openPaths.add(ViewIDs::CIRRA_TV, page(ViewIDs::CIRRA_TV));
     _openPaths.add(ViewIDs::CIRRA_MOBILE_APP, page(ViewIDs::CIRRA_MOBILE_APP));
-    _openPaths.add(ViewIDs::INTERNET_VIEW, page(ViewIDs::INTERNET_VIEW));
+    _openPaths.add(ViewIDs::INTERNET_VIEW, [this](const QStringList& rest) {
+        if (!InternetView::knowsPath(*ConfigModel::getInstance()->getInternetModel(), rest))
+            return false;
+        _menu->select(ViewIDs::INTERNET_VIEW);
+        if (auto* internet = qobject_cast<InternetView*>(_currentPageView.data()))
+            internet->openPath(rest);
+        return true;
+    });
 }
 
 void HomePageView::onAddedToStage()
@@ -81,7 +89,7 @@ AbstractPageView* HomePageView::makePage(const QString& viewId) const
     else if (viewId == ViewIDs::CIRRA_MOBILE_APP)
         section = config->getCirraMobileAppModel();
     else if (viewId == ViewIDs::INTERNET_VIEW)
-        section = config->getInternetModel();
+        return new InternetView(config->getInternetModel());
     return section ? new PlainSectionView(section) : nullptr;
 }
 

@@ -31,6 +31,8 @@ public:
     AbstractPageView* currentPage() const { return _currentPageView; }
     HomePageMenuView* menu() const { return _menu; }
     HomePageFeatureVideoPlayer* backgroundVideo() const { return _video; }
+    /// Starts the open page's inactivity countdown (again), which takes it home.
+    void startTimeOut();
 
     /// Where `--open` may lead from this screen; opens once the menu is ready.
     OpenPaths& openPaths() { return _openPaths; }
@@ -48,7 +50,6 @@ private:
     void onMenuSelect(const QString& viewId);
     void onBackToHome();
     void onMenuResetFinish();
-    void startTimeOut();
     void addOpenPaths();
 
     HomePageMenuView* _menu = nullptr;

@@ -1,0 +1,41 @@
+#include "tablet/android/models/InternetMultipleDevicesModel.h"
+
+#include "tablet/android/models/ConfigFields.h"
+#include "tablet/android/models/TapCtaModel.h"
+
+namespace {
+using Cell = ConfigFields<InternetMultipleDevicesRecommenededSpeedModel>;
+const Cell scaleFields{
+    Cell::text(QStringLiteral("speed"), &InternetMultipleDevicesRecommenededSpeedModel::speed),
+    Cell::integer(QStringLiteral("num_devices"),
+                  &InternetMultipleDevicesRecommenededSpeedModel::numOfDevices),
+    Cell::number(QStringLiteral("xpos"), &InternetMultipleDevicesRecommenededSpeedModel::xpos),
+};
+
+using M = InternetMultipleDevicesModel;
+using F = ConfigFields<M>;
+const F devicesFields{
+    F::integer(QStringLiteral("max_num_of_devices"), &M::maxNumOfDevices),
+    F::integer(QStringLiteral("default_num_of_devices"), &M::defaultNumOfDevices),
+    F::text(QStringLiteral("maxDevicesCopy"), &M::maxDevicesCopy),
+    F::text(QStringLiteral("maxDevicesSpeed"), &M::maxDevicesSpeed),
+    F::text(QStringLiteral("maxDevicesResetCopy"), &M::maxDevicesResetCopy),
+    F::text(QStringLiteral("promptCopy"), &M::promptCopy),
+    F::custom([](const ConfigNode& node, M& model) { model.tapCtaModel = TapCtaModel::read(node); }),
+    F::objects(QStringLiteral("recommended_speed"), &M::vRecommendedSpeeds, scaleFields),
+    // Kind by kind: TV, laptop, tablet, phone.
+    F::custom([](const ConfigNode& node, M& model) {
+        const ConfigNode videos = node.object(QStringLiteral("videos"));
+        model.vTvVideos = videos.paths(QStringLiteral("tv"));
+        model.vLaptopVideos = videos.paths(QStringLiteral("laptop"));
+        model.vTabletVideos = videos.paths(QStringLiteral("tablet"));
+        model.vPhoneVideos = videos.paths(QStringLiteral("phone"));
+    }),
+};
+} // namespace
+
+std::shared_ptr<InternetMultipleDevicesModel>
+InternetMultipleDevicesModel::read(const ConfigNode& interactionData)
+{
+    return devicesFields.readShared(interactionData);
+}

@@ -1,0 +1,211 @@
+#include "app/Application.h"
+#include "platform/Storage.h"
+#include "support/ConfigFixture.h"
+#include "support/ContentServer.h"
+#include "support/HostileServer.h"
+#include "support/SilentServer.h"
+#include "support/TestEnvironment.h"
+#include "support/ZipBuilder.h"
+
+#include <QDir>
+#include <QLockFile>
+#include <QProcess>
+#include <QTcpServer>
+#include <QtTest>
+
+namespace {
+/// A port on which nothing listens.
+quint16 closedPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    return server.serverPort();
+}
+
+QByteArray package()
+{
+    const QString root = ConfigFixture::contentRoot() + QStringLiteral("/cirra_assets/");
+    return ZipBuilder()
+        .file(QStringLiteral("cirra_assets/document.json"),
+              Storage::readFile(root + QStringLiteral("document.json")))
+        .file(QStringLiteral("cirra_assets/tracking_config.json"),
+              Storage::readFile(root + QStringLiteral("tracking_config.json")))
+        .build();
+}
+} // namespace
+
+/// The application binary as an operator runs it: exit codes and what it prints.
+class TestCommandLine : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<ContentServer> server;
+
+    struct Run {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+
+    /// Runs the app with no display at all: no X or Wayland, no platform chosen.
+    Run run(const QStringList& args, const QString& platform = QString())
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        if (!platform.isEmpty())
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(CIRRA_APP_BINARY), args);
+        // The loopback server answers from this event loop, so wait without blocking it.
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(process.state(), QProcess::NotRunning, 60000); }();
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromLocal8Bit(process.readAllStandardOutput()),
+                QString::fromLocal8Bit(process.readAllStandardError())};
+    }
+
+    QStringList folders() const
+    {
+        return {QStringLiteral("--data-dir"), env->dataDir(), QStringLiteral("--storage-root"),
+                env->storageRoot()};
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        server = std::make_unique<ContentServer>();
+    }
+    void cleanup()
+    {
+        server.reset();
+        env.reset();
+    }
+
+    void helpAndOptionErrorsNeedNoDisplay_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0
+                              << QStringLiteral("--update-only");
+        QTest::newRow("unknown option")
+            << QStringList{QStringLiteral("--colour")} << 2 << QStringLiteral("Unknown setting \"--colour\"");
+        QTest::newRow("missing value")
+            << QStringList{QStringLiteral("--quit-after")} << 2 << QStringLiteral("needs a value");
+        QTest::newRow("stray word") << QStringList{QStringLiteral("now")} << 2
+                                    << QStringLiteral("Unexpected argument");
+    }
+
+    void helpAndOptionErrorsNeedNoDisplay()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        const Run r = run(folders() + args);
+        QCOMPARE(r.exitCode, exitCode);
+        if (exitCode == 0) {
+            QVERIFY2(r.out.contains(said), qPrintable(r.out));
+            QVERIFY(r.err.isEmpty());
+        } else {
+            QVERIFY(r.out.isEmpty());
+            QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+            QVERIFY2(r.err.contains(said), qPrintable(r.err));
+        }
+    }
+
+    // "Up to date" only when the server was asked and the content is its latest.
+    void updateOnlyExitsOneWheneverTheCheckOrTheUpdateFailed_data()
+    {
+        QTest::addColumn<QString>("serverState");
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("installs the latest")
+            << QStringLiteral("good") << false << 0 << QStringLiteral("up to date");
+        QTest::newRow("server unreachable, content installed")
+            << QStringLiteral("closed") << true << 1 << QStringLiteral("the version check failed");
+        QTest::newRow("manifest unusable, content installed")
+            << QStringLiteral("garbage") << true << 1 << QStringLiteral("cannot be used");
+        QTest::newRow("server unreachable, nothing installed")
+            << QStringLiteral("closed") << false << 1 << QStringLiteral("the content update failed");
+        QTest::newRow("archive missing")
+            << QStringLiteral("no archive") << true << 1 << QStringLiteral("the content update failed");
+    }
+
+    void updateOnlyExitsOneWheneverTheCheckOrTheUpdateFailed()
+    {
+        QFETCH(QString, serverState);
+        QFETCH(bool, installed);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        if (installed) {
+            ConfigFixture::install(*env, ConfigFixture::document());
+            QVERIFY(
+                Storage::writeFile(Storage::privatePath(QStringLiteral("version.json")), R"({"version":1})"));
+        }
+        QUrl manifest = server->manifestUrl();
+        server->publish(1, package());
+        server->publish(2, package());
+        if (serverState == QLatin1String("closed"))
+            manifest = QUrl(QStringLiteral("http://127.0.0.1:%1/manifest.json").arg(closedPort()));
+        else if (serverState == QLatin1String("garbage"))
+            server->put(ContentServer::MANIFEST, "{\"versions\": [");
+        else if (serverState == QLatin1String("no archive"))
+            server->failWith(server->archiveName(2), 404);
+        const Run r = run(QStringList{QStringLiteral("--update-only"), QStringLiteral("--content-server"),
+                                      manifest.toString()} +
+                          folders());
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY2((exitCode == 0 ? r.out : r.err).contains(said), qPrintable(r.out + r.err));
+    }
+
+    void aSecondInstanceOnTheSameStorageRootExits()
+    {
+        QLockFile held(QDir(env->storageRoot()).filePath(Application::INSTANCE_LOCK));
+        QVERIFY(held.tryLock(0));
+        const Run second = run(folders() + QStringList{
+                                               QStringLiteral("--update-only"),
+                                               QStringLiteral("--content-server="),
+                                           });
+        QCOMPARE(second.exitCode, Application::ALREADY_RUNNING_EXIT);
+        QVERIFY2(second.err.contains(
+                     QStringLiteral("another instance (process %1)").arg(QCoreApplication::applicationPid())),
+                 qPrintable(second.err));
+        // Once it is gone (or was killed), the next one runs.
+        held.unlock();
+        ConfigFixture::install(*env, ConfigFixture::document());
+        QCOMPARE(
+            run(folders() + QStringList{QStringLiteral("--update-only"), QStringLiteral("--content-server=")})
+                .exitCode,
+            0);
+    }
+
+    void quittingWhileAServerHoldsItsAnswerIsClean_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::newRow("the version check") << QStringLiteral("manifest");
+        QTest::newRow("an archive download") << QStringLiteral("archive");
+    }
+
+    void quittingWhileAServerHoldsItsAnswerIsClean()
+    {
+        QFETCH(QString, held);
+        SilentServer silent;
+        HostileServer dripping(HostileServer::Mode::Drip, 1'000'000);
+        QUrl manifest = silent.url(QStringLiteral("/manifest.json"));
+        if (held == QLatin1String("archive")) {
+            server->publish(1, package(), {{QStringLiteral("archive"), dripping.url().toString()}});
+            manifest = server->manifestUrl();
+        }
+        const Run r = run(folders() + QStringList{QStringLiteral("--windowed"),
+                                                  QStringLiteral("--content-server"), manifest.toString(),
+                                                  QStringLiteral("--quit-after"), QStringLiteral("1")},
+                          QStringLiteral("offscreen"));
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(silent.connections() + dripping.connections() >= 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
