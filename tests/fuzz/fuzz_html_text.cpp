@@ -1,24 +1,16 @@
 // The HTML subset of every configured text, parsed and laid out as a text field does, with
 // and without wrapping, then drawn.
-#include "FuzzSupport.h"
+#include "AppFonts.h"
 
-#include "app/Application.h"
 #include "platform/text/HtmlText.h"
 #include "platform/text/TextLayout.h"
-#include "tablet/android/Fonts.h"
 
 #include <QImage>
 #include <QPainter>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    [[maybe_unused]] static const bool started = [] {
-        FuzzSupport::start(true);
-        // The app's own faces, as every label uses them.
-        Application::initResources();
-        Fonts::registerFonts();
-        return true;
-    }();
+    startWithAppFonts();
     if (size > 4096)
         return 0; // longer texts only repeat what shorter ones reach, more slowly
     const RichText text = HtmlText::parse(QString::fromUtf8(FuzzSupport::bytes(data, size)));

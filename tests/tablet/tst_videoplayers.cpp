@@ -12,7 +12,6 @@
 #include <QtTest>
 
 #include <functional>
-#include <limits>
 
 namespace {
 
@@ -169,25 +168,6 @@ private slots:
         QCOMPARE(loops.count(), 1);
         Clock::instance().advanceFrames(interval + 1);
         QCOMPARE(loops.count(), 2);
-    }
-
-    void stuckCheckIntervalStaysInTheFrameCounterRange_data()
-    {
-        QTest::addColumn<int>("seconds");
-        QTest::addColumn<int>("interval");
-        const int largest = std::numeric_limits<int>::max();
-        QTest::newRow("negative: every frame") << -5 << 0;
-        QTest::newRow("the last that fits")
-            << largest / Clock::FRAME_RATE << largest / Clock::FRAME_RATE * Clock::FRAME_RATE;
-        QTest::newRow("beyond the int range in frames") << largest / Clock::FRAME_RATE + 1 << largest - 1;
-        QTest::newRow("the largest whole number") << largest << largest - 1;
-    }
-
-    void stuckCheckIntervalStaysInTheFrameCounterRange()
-    {
-        QFETCH(int, seconds);
-        QFETCH(int, interval);
-        QCOMPARE(HomePageFeatureVideoPlayer::frameIntervalOf(seconds), interval);
     }
 
     void aPlayingVideoIsNeverStuckAndPlayAgainDoesNotLoop()

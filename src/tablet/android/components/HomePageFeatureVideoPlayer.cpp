@@ -4,13 +4,9 @@
 #include "platform/media/VideoStatus.h"
 #include "tablet/android/models/ConfigModel.h"
 
-#include <algorithm>
-#include <limits>
-
 HomePageFeatureVideoPlayer::HomePageFeatureVideoPlayer(bool loop, const QString& src)
     : _loop(loop), _src(src), _video(new VideoDisplay),
-      _frameInterval(
-          frameIntervalOf(ConfigModel::getInstance()->getGlobalModel()->secondsToCheckIfVideoStuck))
+      _frameInterval(ConfigModel::getInstance()->getGlobalModel()->secondsToCheckIfVideoStuck * Clock::FRAME_RATE)
 {
     setObjectName(QStringLiteral("HomePageFeatureVideoPlayer"));
     _video->setSmoothing(true);
@@ -23,14 +19,6 @@ HomePageFeatureVideoPlayer::HomePageFeatureVideoPlayer(bool loop, const QString&
     // Guarded by the stream, which lives as long as the player: the check goes on while
     // the player is off the display tree.
     Clock::instance().frame.add([this] { checkStuck(); }, &_stream);
-}
-
-int HomePageFeatureVideoPlayer::frameIntervalOf(int seconds)
-{
-    // Any whole number can come from the document: a negative one checks every frame, and a
-    // huge one stops short of the largest count the frame counter can reach.
-    const qint64 frames = qint64(seconds) * Clock::FRAME_RATE;
-    return int(std::clamp<qint64>(frames, 0, std::numeric_limits<int>::max() - 1));
 }
 
 void HomePageFeatureVideoPlayer::play()
@@ -66,13 +54,10 @@ void HomePageFeatureVideoPlayer::resume()
     if (_isPlaying)
         return;
     _isPlaying = true;
-    _pendingStart = Clock::instance().callLater(
-        RESUME_DELAY,
-        [this] {
-            _pendingStart = 0;
-            start();
-        },
-        &_stream);
+    _pendingStart = Clock::instance().callLater(RESUME_DELAY, [this] {
+        _pendingStart = 0;
+        start();
+    }, &_stream);
 }
 
 void HomePageFeatureVideoPlayer::seek(double seconds)

@@ -28,8 +28,6 @@ public:
     double time() const { return _stream.time(); }
     bool isPlaying() const { return _isPlaying; }
     int frameInterval() const { return _frameInterval; }
-    /// Frames between two checks for a configured number of seconds.
-    static int frameIntervalOf(int seconds);
     VideoDisplay* display() const { return _video; }
     VideoStream* stream() { return &_stream; }
 
