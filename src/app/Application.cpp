@@ -113,6 +113,7 @@ int Application::run(int argc, char** argv)
     view.present(Settings::instance().isOn(QStringLiteral("windowed")));
     Clock::instance().start();
     scheduleScreenshot(&stage, &view);
+    scheduleTaps(&stage);
     scheduleQuit();
 
     const QString gallery = Settings::instance().value(QStringLiteral("gallery"));
@@ -180,6 +181,24 @@ void Application::scheduleScreenshot(Stage* stage, StageView* view)
         if (!shot.save(file))
             QTextStream(stderr) << "cirra-tablet: could not write the screenshot " << file << "\n";
     });
+}
+
+void Application::scheduleTaps(Stage* stage)
+{
+    const QString taps = Settings::instance().value(QStringLiteral("taps"));
+    for (const QString& tap : taps.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList placeAndTime = tap.trimmed().split(QLatin1Char('@'));
+        const QStringList place = placeAndTime.value(0).split(QLatin1Char(','));
+        bool okX = false, okY = false, okAt = false;
+        const double x = place.value(0).toDouble(&okX);
+        const double y = place.value(1).toDouble(&okY);
+        const double at = placeAndTime.value(1).toDouble(&okAt);
+        if (placeAndTime.size() != 2 || place.size() != 2 || !okX || !okY || !okAt || at < 0) {
+            QTextStream(stderr) << "cirra-tablet: --taps: \"" << tap << "\" is not x,y@seconds; skipped\n";
+            continue;
+        }
+        Clock::instance().callLater(at, [stage, x, y] { stage->tap(QPointF(x, y)); });
+    }
 }
 
 void Application::scheduleQuit()

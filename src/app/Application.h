@@ -32,4 +32,5 @@ private:
     static DisplayObject* makeGalleryPage(const QString& page);
     static void scheduleScreenshot(Stage* stage, StageView* view);
     static void scheduleQuit();
+    static void scheduleTaps(Stage* stage);
 };

@@ -61,14 +61,12 @@ void AddressCheckRequest::start(const QUrl& service, const QString& rawAddress, 
         fields.append({QLatin1String(field), settings.value(QLatin1String(key))});
 
     _http = HttpRequest::postForm(service, fields, this);
-    _http->progress.add(
-        [this](qint64 loaded, qint64 total) {
-            if (loaded > AddressReply::MAX_BYTES || total > AddressReply::MAX_BYTES)
-                fail(QStringLiteral("the reply from %1 is larger than %2 bytes")
-                         .arg(where(_http->url()))
-                         .arg(AddressReply::MAX_BYTES));
-        },
-        this);
+    _http->setMaxBodySize(AddressReply::MAX_BYTES);
+    double seconds = settings.number(QStringLiteral("address-deadline"), DEFAULT_DEADLINE_SECONDS);
+    if (seconds <= 0)
+        seconds = DEFAULT_DEADLINE_SECONDS;
+    // The idle time-out does not catch a server that drips bytes; the deadline does.
+    _http->setDeadline(seconds);
     _http->finished.add(
         [this](const HttpRequest::Result& http) {
             Result result;
@@ -80,18 +78,6 @@ void AddressCheckRequest::start(const QUrl& service, const QString& rawAddress, 
         },
         this);
     _http->failed.add([this](const HttpRequest::Result& http) { fail(http.error); }, this);
-
-    double seconds = settings.number(QStringLiteral("address-deadline"), DEFAULT_DEADLINE_SECONDS);
-    if (seconds <= 0)
-        seconds = DEFAULT_DEADLINE_SECONDS;
-    // The idle time-out of HttpRequest does not catch a server that drips bytes.
-    _deadline = Clock::instance().callLater(
-        seconds,
-        [this, seconds, url = where(service)] {
-            _deadline = 0;
-            fail(QStringLiteral("no whole reply from %1 within %2 s").arg(url).arg(seconds));
-        },
-        this);
 }
 
 void AddressCheckRequest::fail(const QString& why)
@@ -117,8 +103,6 @@ void AddressCheckRequest::abort()
     if (_done)
         return;
     _done = true;
-    Clock::instance().cancel(_deadline);
-    _deadline = 0;
     if (_http)
         _http->abort();
     deleteLater();

@@ -49,5 +49,4 @@ private:
     bool _hasGuard = false;
     bool _done = false;
     QPointer<HttpRequest> _http;
-    quint64 _deadline = 0;
 };

@@ -46,6 +46,11 @@ const std::vector<Settings::Definition>& Settings::definitions()
         {QStringLiteral("quit-after"),
          {},
          QStringLiteral("Quit after this many seconds of the application clock.")},
+        {QStringLiteral("taps"),
+         {},
+         QStringLiteral(
+             "Tap (press and release) the stage at these points and times of the application clock: "
+             "x,y@seconds;x,y@seconds... (benchmarks and screenshots of later states).")},
         {QStringLiteral("frame-stats"),
          {},
          QStringLiteral(

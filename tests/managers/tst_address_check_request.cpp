@@ -162,7 +162,7 @@ private slots:
         QTest::newRow("ErrorResponse") << QStringLiteral("error-response") << QString();
         QTest::newRow("malformed") << QStringLiteral("malformed") << QStringLiteral("not well-formed");
         QTest::newRow("document type") << QStringLiteral("dtd") << QStringLiteral("document type");
-        QTest::newRow("2 MiB reply") << QStringLiteral("huge") << QStringLiteral("larger than");
+        QTest::newRow("2 MiB reply") << QStringLiteral("huge") << QStringLiteral("MB allowed");
         QTest::newRow("no token") << QStringLiteral("no-token") << QStringLiteral("no client token");
         QTest::newRow("not http") << QStringLiteral("file-url") << QStringLiteral("not an http");
     }

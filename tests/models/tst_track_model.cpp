@@ -17,7 +17,10 @@ QJsonObject validConfig()
          QJsonObject{{QStringLiteral("apk_update"), QStringLiteral("APK Update")},
                      {QStringLiteral("odd"), 5}}},
         {QStringLiteral("event_actions"), QJsonObject{{QStringLiteral("home"), QStringLiteral("Home")}}},
-        {QStringLiteral("event_labels"), QJsonObject{{QStringLiteral("back"), QStringLiteral("Back")}}},
+        {QStringLiteral("event_labels"),
+         QJsonObject{{QStringLiteral("back"), QStringLiteral("Back")},
+                     {QStringLiteral("channels"),
+                      QJsonArray{QStringLiteral("CN24"), 7, QStringLiteral("Kids Planet")}}}},
         {QStringLiteral("run_test"), true},
         {QStringLiteral("num_of_test_tags"), 7},
         {QStringLiteral("seconds_btw_send"), 60},
@@ -58,6 +61,31 @@ private slots:
         QVERIFY(model()->pageNames["no_such_page"].isNull());
         QVERIFY(model()->eventCategories["odd"].isNull());
         QVERIFY(!model()->eventLabels["back"].isNull());
+    }
+
+    void listValuedKeys_giveTheNthName_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("first") << QStringLiteral("channels") << 0 << QStringLiteral("CN24");
+        QTest::newRow("last") << QStringLiteral("channels") << 2 << QStringLiteral("Kids Planet");
+        QTest::newRow("past the end") << QStringLiteral("channels") << 3 << QString();
+        QTest::newRow("negative") << QStringLiteral("channels") << -1 << QString();
+        QTest::newRow("a plain name") << QStringLiteral("back") << 0 << QString();
+        QTest::newRow("missing") << QStringLiteral("shows") << 0 << QString();
+    }
+
+    void listValuedKeys_giveTheNthName()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, n);
+        QFETCH(QString, name);
+        QCOMPARE(model()->setConfigObj(validConfig()), QString());
+        const QString found = model()->eventLabels.item(key, n);
+        QCOMPARE(found, name);
+        QCOMPARE(found.isNull(), name.isNull());
+        QVERIFY2(model()->eventLabels["channels"].isNull(), "a list is no single name");
     }
 
     void trackMode_choosesTheAccount_data()

@@ -45,11 +45,19 @@ HomeFixture::HomeFixture(const QStringList& moreKeys) : _env(std::make_unique<Te
     install(ViewIDs::CIRRA_MOBILE_APP, section(ViewIDs::CIRRA_MOBILE_APP, 1));
     install(ViewIDs::INTERNET_VIEW, section(ViewIDs::INTERNET_VIEW, 3));
 
-    const QStringList keys = moreKeys + QStringList{QStringLiteral("home"),       QStringLiteral("tv"),
-                              QStringLiteral("mobile_app"), QStringLiteral("internet"),
-                              QStringLiteral("back"),       QStringLiteral("home_screen"),
-                              QStringLiteral("internet_1"), QStringLiteral("internet_2"),
-                              QStringLiteral("internet_3"), QStringLiteral("record_multiple_shows")};
+    const QStringList keys =
+        moreKeys +
+        QStringList{QStringLiteral("home"), QStringLiteral("tv"), QStringLiteral("mobile_app"),
+                    QStringLiteral("internet"), QStringLiteral("back"), QStringLiteral("home_screen"),
+                    QStringLiteral("internet_1"), QStringLiteral("internet_2"), QStringLiteral("internet_3"),
+                    QStringLiteral("record_multiple_shows"),
+                    // The TV and mobile-app pages and their demonstrations.
+                    QStringLiteral("tv_record_multiple_shows"), QStringLiteral("tv_keep_entire_series"),
+                    QStringLiteral("tv_multiroom_viewing"), QStringLiteral("keep_entire_series"),
+                    QStringLiteral("multiroom_viewing"), QStringLiteral("live_streaming"),
+                    QStringLiteral("record_shows"), QStringLiteral("remote_control"),
+                    QStringLiteral("add_show_recording"), QStringLiteral("subtract_show_recording"),
+                    QStringLiteral("record_multiple_shows_max_shows")};
     QJsonObject tracking{{QStringLiteral("track_mode"), QStringLiteral("DEV")},
                          {QStringLiteral("account_DEV"), QStringLiteral("UA-TEST")},
                          {QStringLiteral("page_names"), names(keys)},

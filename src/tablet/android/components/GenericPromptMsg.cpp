@@ -28,10 +28,10 @@ QRectF GenericPromptMsg::circle() const
 
 void GenericPromptMsg::placeSigns()
 {
+    // Measured by their pictures: a hidden sign reports no size.
     const QRectF c = circle();
-    addSign->setPosition(c.right() + SIGN_GAP, c.center().y() - addSign->height() / 2);
-    minusSign->setPosition(c.left() - SIGN_GAP - minusSign->width(),
-                           c.center().y() - minusSign->height() / 2);
+    addSign->setPosition(c.right() + SIGN_GAP, c.center().y() - _plus->height() / 2);
+    minusSign->setPosition(c.left() - SIGN_GAP - _minus->width(), c.center().y() - _minus->height() / 2);
 }
 
 void GenericPromptMsg::dropLabel(TvRecordShowPromptCopy* label)

@@ -16,6 +16,12 @@
 #include "tablet/android/models/InternetKelvraGatewayModels.h"
 #include "tablet/android/models/InternetMultipleDevicesModel.h"
 #include "tablet/android/models/InternetSpeedMatchModel.h"
+#include "tablet/android/models/TVLiveStreamingModel.h"
+#include "tablet/android/models/TvKeepSeriesModel.h"
+#include "tablet/android/models/TvMultiRoomViewingModel.h"
+#include "tablet/android/models/TvRecordMultiShowsModel.h"
+#include "tablet/android/models/TvRecordShowsModel.h"
+#include "tablet/android/models/TvRemoteControlModel.h"
 #include "tablet/android/models/ViewIDs.h"
 
 #include <QPainter>
@@ -69,6 +75,27 @@ const P promoFields{
     P::text(QStringLiteral("footer"), &PromoModel::footer),
 };
 
+/// The demonstration records of a "tv" or "mobile_app" detail, all three required;
+/// other kinds have none.
+void readInteractions(const ConfigNode& node, ViewDetailsModel& detail)
+{
+    if (detail.id == ViewIDs::CIRRA_TV) {
+        const ConfigNode data = node.object(QStringLiteral("interactionData"));
+        detail.tvRecordMultiShowsModel =
+            TvRecordMultiShowsModel::read(data.object(QStringLiteral("recordMultipleShows")));
+        detail.tvKeepSeriesModel = TvKeepSeriesModel::read(data.object(QStringLiteral("keepSeries")));
+        detail.tvMultiroomModel =
+            TvMultiRoomViewingModel::read(data.object(QStringLiteral("multiroomViewing")));
+    } else if (detail.id == ViewIDs::CIRRA_MOBILE_APP) {
+        const ConfigNode data = node.object(QStringLiteral("interactionData"));
+        detail.tvRecordShowsModel = TvRecordShowsModel::read(data.object(QStringLiteral("recordShows")));
+        detail.tvRemoteControlModel =
+            TvRemoteControlModel::read(data.object(QStringLiteral("remoteControl")));
+        detail.tvLiveStreamingModel =
+            TVLiveStreamingModel::read(data.object(QStringLiteral("liveStreaming")));
+    }
+}
+
 using D = ConfigFields<ViewDetailsModel>;
 /// A TV or mobile-app detail: the logo is always there, the video may be absent.
 const D tvDetailFields{
@@ -80,6 +107,7 @@ const D tvDetailFields{
     D::path(QStringLiteral("detailsLogo"), &ViewDetailsModel::detailsLogo),
     D::pathIfPresent(QStringLiteral("featureVideo"), &ViewDetailsModel::featureVideo),
     D::objects(QStringLiteral("bullets"), &ViewDetailsModel::bulletList, bulletWithIdFields),
+    D::custom(readInteractions),
 };
 /// An internet or address-checker detail: the video is always there, the logos may be absent.
 const D viewDetailFields{

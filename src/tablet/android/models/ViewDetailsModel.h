@@ -7,6 +7,12 @@
 #include <memory>
 #include <vector>
 
+class TvRecordMultiShowsModel;
+class TvKeepSeriesModel;
+class TvMultiRoomViewingModel;
+class TvRecordShowsModel;
+class TvRemoteControlModel;
+class TVLiveStreamingModel;
 class InternetSpeedMatchModel;
 class InternetMultipleDevicesModel;
 class InternetKelvraGatewayStrongerWifiModel;
@@ -32,6 +38,14 @@ public:
     /// Not from the document: the id of the demonstration on screen, set by its page.
     QString currentInteractionId;
 
+    /// The demonstrations of a "tv" detail (all three or none).
+    std::shared_ptr<TvRecordMultiShowsModel> tvRecordMultiShowsModel;
+    std::shared_ptr<TvKeepSeriesModel> tvKeepSeriesModel;
+    std::shared_ptr<TvMultiRoomViewingModel> tvMultiroomModel;
+    /// The demonstrations of a "mobile_app" detail (all three or none).
+    std::shared_ptr<TvRecordShowsModel> tvRecordShowsModel;
+    std::shared_ptr<TvRemoteControlModel> tvRemoteControlModel;
+    std::shared_ptr<TVLiveStreamingModel> tvLiveStreamingModel;
     // Demonstration records of the internet details, each on its own detail only and only
     // when the document gives its "interactionData".
     std::shared_ptr<InternetSpeedMatchModel> internetSpeedMatchModel;

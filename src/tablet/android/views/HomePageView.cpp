@@ -8,9 +8,10 @@
 #include "tablet/android/models/ConfigModel.h"
 #include "tablet/android/models/ViewIDs.h"
 #include "tablet/android/views/AbstractPageView.h"
+#include "tablet/android/views/CirraMobileApp.h"
 #include "tablet/android/views/HomePageMenuView.h"
 #include "tablet/android/views/InternetView.h"
-#include "tablet/android/views/PlainSectionView.h"
+#include "tablet/android/views/TvView.h"
 
 HomePageView::HomePageView()
 {
@@ -23,18 +24,23 @@ HomePageView::HomePageView()
 
 void HomePageView::addOpenPaths()
 {
-    // One line per section: its id and where its remaining segments lead. A section
-    // that opens straight onto its page knows no further segments.
-    const auto page = [this](const QString& viewId) {
+    // One line per section: its id and where its remaining segments lead. The TV and
+    // mobile-app pages take a bullet's record id: tv/keep_entire_series.
+    const auto tvPage = [this](const QString& viewId) {
         return [this, viewId](const QStringList& rest) {
-            if (!rest.isEmpty())
+            const ConfigModel* config = ConfigModel::getInstance();
+            const auto section =
+                viewId == ViewIDs::CIRRA_TV ? config->getTvModel() : config->getCirraMobileAppModel();
+            if (rest.size() > 1 || (rest.size() == 1 && !TvView::hasBullet(*section, rest.front())))
                 return false;
             _menu->select(viewId);
+            if (auto* tv = qobject_cast<TvView*>(_currentPageView.data()); tv && !rest.isEmpty())
+                tv->selectBulletWhenReady(rest.front());
             return true;
         };
     };
-    _openPaths.add(ViewIDs::CIRRA_TV, page(ViewIDs::CIRRA_TV));
-    _openPaths.add(ViewIDs::CIRRA_MOBILE_APP, page(ViewIDs::CIRRA_MOBILE_APP));
+    _openPaths.add(ViewIDs::CIRRA_TV, tvPage(ViewIDs::CIRRA_TV));
+    _openPaths.add(ViewIDs::CIRRA_MOBILE_APP, tvPage(ViewIDs::CIRRA_MOBILE_APP));
     _openPaths.add(ViewIDs::INTERNET_VIEW, [this](const QStringList& rest) {
         if (!InternetView::knowsPath(*ConfigModel::getInstance()->getInternetModel(), rest))
             return false;
@@ -83,14 +89,13 @@ void HomePageView::startBackgroundVideo()
 AbstractPageView* HomePageView::makePage(const QString& viewId) const
 {
     const ConfigModel* config = ConfigModel::getInstance();
-    std::shared_ptr<ViewModel> section;
     if (viewId == ViewIDs::CIRRA_TV)
-        section = config->getTvModel();
-    else if (viewId == ViewIDs::CIRRA_MOBILE_APP)
-        section = config->getCirraMobileAppModel();
-    else if (viewId == ViewIDs::INTERNET_VIEW)
+        return new TvView(config->getTvModel());
+    if (viewId == ViewIDs::CIRRA_MOBILE_APP)
+        return new CirraMobileApp(config->getCirraMobileAppModel());
+    if (viewId == ViewIDs::INTERNET_VIEW)
         return new InternetView(config->getInternetModel());
-    return section ? new PlainSectionView(section) : nullptr;
+    return nullptr;
 }
 
 void HomePageView::onMenuSelect(const QString& viewId)
