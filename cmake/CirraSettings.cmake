@@ -9,7 +9,15 @@ target_compile_definitions(cirra_settings INTERFACE
 if(CIRRA_WERROR)
   target_compile_options(cirra_settings INTERFACE -Werror)
 endif()
-if(CIRRA_SANITIZE)
+if(CIRRA_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "CIRRA_FUZZ needs clang (CXX=clang++); tools/fuzz.sh sets it up")
+  endif()
+  # Every library is instrumented for coverage; only the fuzz targets link libFuzzer's main.
+  target_compile_options(cirra_settings INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(cirra_settings INTERFACE -fsanitize=address,undefined)
+elseif(CIRRA_SANITIZE)
   target_compile_options(cirra_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
   target_link_options(cirra_settings INTERFACE -fsanitize=address,undefined)
 endif()

@@ -5,6 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git clang-format
+  clang libclang-rt-dev
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
   qt6-svg-dev qt6-httpserver-dev qt6-websockets-dev qt6-tools-dev-tools
   libquazip1-qt6-dev zlib1g-dev libssl-dev

@@ -277,6 +277,15 @@ QString TrackingManager::initFromFile(QObject* display, const QString& configPat
     const QByteArray data = Storage::readFile(configPath, &error, Storage::DOCUMENT_LIMIT);
     if (data.isNull())
         return QStringLiteral("The tracking configuration could not be read. %1").arg(error);
+    if (const QString problem = readConfig(data, configPath); !problem.isEmpty())
+        return problem;
+    init(display, TrackModel::getInstance()->account, false);
+    setVar(deviceId);
+    return {};
+}
+
+QString TrackingManager::readConfig(const QByteArray& data, const QString& configPath)
+{
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
     if (parseError.error != QJsonParseError::NoError)
@@ -290,8 +299,6 @@ QString TrackingManager::initFromFile(QObject* display, const QString& configPat
     const QString problems = model->setConfigObj(tracking.toObject());
     if (!problems.isEmpty())
         return QStringLiteral("The tracking configuration %1 cannot be used: %2.").arg(configPath, problems);
-    init(display, model->account, false);
-    setVar(deviceId);
     return {};
 }
 

@@ -26,6 +26,9 @@ public:
     /// with its account and setVar with the device id. Returns an empty text on success,
     /// otherwise a message for the error screen (tracking is then not started).
     static QString initFromFile(QObject* display, const QString& configPath, const QString& deviceId);
+    /// Reads the text of the tracking configuration (from `configPath`, named in the
+    /// messages) into TrackModel. Returns an empty text when it can be used, otherwise why not.
+    static QString readConfig(const QByteArray& data, const QString& configPath);
 
     /// Starts tracking once TrackModel is set: loads the queue (making it when missing),
     /// adds the test tags in test mode and starts the send timer. `display` owns the

@@ -1,0 +1,12 @@
+// The tracking configuration "tracking_config.json", read as at start-up.
+#include "FuzzSupport.h"
+
+#include "managers/TrackingManager.h"
+#include "models/TrackModel.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzSupport::start();
+    TrackingManager::readConfig(FuzzSupport::bytes(data, size), QStringLiteral("tracking_config.json"));
+    return 0;
+}
