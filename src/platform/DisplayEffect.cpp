@@ -78,7 +78,8 @@ void DisplayEffect::draw(QPainter* painter)
         return;
     }
     QPoint offset;
-    const QPixmap source = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
+    const QPixmap source =
+        sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
     if (source.isNull())
         return;
     QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);

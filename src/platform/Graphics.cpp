@@ -35,7 +35,8 @@ void Graphics::beginGradientFill(GradientType type, const std::vector<quint32>& 
     QGradientStops stops;
     for (size_t i = 0; i < colors.size(); ++i) {
         const double alpha = i < alphas.size() ? alphas[i] : 1.0;
-        const double at = i < ratios.size() ? ratios[i] / 255.0 : (colors.size() > 1 ? double(i) / (colors.size() - 1) : 0);
+        const double at =
+            i < ratios.size() ? ratios[i] / 255.0 : (colors.size() > 1 ? double(i) / (colors.size() - 1) : 0);
         stops.append({qBound(0.0, at, 1.0), ColorUtil::toQColor(colors[i], alpha)});
     }
     const QPointF c = box.center();

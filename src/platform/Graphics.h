@@ -23,8 +23,9 @@ public:
     void beginFill(quint32 rgb, double alpha = 1.0);
     /// Starts a gradient fill. `colors` 0xRRGGBB, `alphas` 0..1, `ratios` 0..255 along the
     /// gradient, which spans `box` at `angleRadians` (0 = left to right).
-    void beginGradientFill(GradientType type, const std::vector<quint32>& colors, const std::vector<double>& alphas,
-                           const std::vector<int>& ratios, const QRectF& box, double angleRadians = 0);
+    void beginGradientFill(GradientType type, const std::vector<quint32>& colors,
+                           const std::vector<double>& alphas, const std::vector<int>& ratios,
+                           const QRectF& box, double angleRadians = 0);
     /// Starts a fill with a picture, tiled from the origin (or stretched to each shape when `stretch`).
     void beginBitmapFill(const QImage& image, bool smooth = true);
     void endFill();

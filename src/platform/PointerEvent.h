@@ -11,7 +11,10 @@ class PointerEvent {
 public:
     enum class Type { Press, Move, Release, Click };
 
-    PointerEvent(Type type, QPointF stagePos, DisplayObject* target) : _type(type), _stagePos(stagePos), _target(target) {}
+    PointerEvent(Type type, QPointF stagePos, DisplayObject* target)
+        : _type(type), _stagePos(stagePos), _target(target)
+    {
+    }
 
     Type type() const { return _type; }
     /// Position in stage coordinates.

@@ -24,8 +24,14 @@ public:
     Signal& operator=(const Signal&) = delete;
     ~Signal() { *_alive = false; }
 
-    Id add(Handler handler, const QObject* guard = nullptr) { return insert(std::move(handler), guard, false); }
-    Id addOnce(Handler handler, const QObject* guard = nullptr) { return insert(std::move(handler), guard, true); }
+    Id add(Handler handler, const QObject* guard = nullptr)
+    {
+        return insert(std::move(handler), guard, false);
+    }
+    Id addOnce(Handler handler, const QObject* guard = nullptr)
+    {
+        return insert(std::move(handler), guard, true);
+    }
 
     bool remove(Id id)
     {

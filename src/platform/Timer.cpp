@@ -35,15 +35,18 @@ void Timer::reset()
 
 void Timer::schedule()
 {
-    _pending = Clock::instance().callLater(_interval, [this] {
-        _pending = 0;
-        ++_count;
-        const bool last = _repeatCount > 0 && _count >= _repeatCount;
-        if (!last)
-            schedule();
-        const QPointer<Timer> self(this);
-        tick.dispatch();
-        if (self && last)
-            complete.dispatch();
-    }, this);
+    _pending = Clock::instance().callLater(
+        _interval,
+        [this] {
+            _pending = 0;
+            ++_count;
+            const bool last = _repeatCount > 0 && _count >= _repeatCount;
+            if (!last)
+                schedule();
+            const QPointer<Timer> self(this);
+            tick.dispatch();
+            if (self && last)
+                complete.dispatch();
+        },
+        this);
 }

@@ -17,7 +17,20 @@ class DisplayObject;
 ///     Tween::to(panel, 0.65, TweenVars().z(3000).ease(Ease::quadOut).onComplete(done));
 class TweenVars {
 public:
-    enum class Prop { X, Y, Z, RotationZ, RotationY, ScaleX, ScaleY, Alpha, AutoAlpha, Tint, Exposure, Custom };
+    enum class Prop {
+        X,
+        Y,
+        Z,
+        RotationZ,
+        RotationY,
+        ScaleX,
+        ScaleY,
+        Alpha,
+        AutoAlpha,
+        Tint,
+        Exposure,
+        Custom
+    };
 
     TweenVars& x(double v) { return set(Prop::X, v); }
     TweenVars& y(double v) { return set(Prop::Y, v); }
@@ -38,7 +51,8 @@ public:
     }
     TweenVars& exposure(double factor) { return set(Prop::Exposure, factor); }
     /// Any number the caller can read and write; `name` decides what overwrites what.
-    TweenVars& custom(const QString& name, std::function<double()> get, std::function<void(double)> put, double v);
+    TweenVars& custom(const QString& name, std::function<double()> get, std::function<void(double)> put,
+                      double v);
 
     TweenVars& ease(Ease::Fn fn)
     {

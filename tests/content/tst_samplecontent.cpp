@@ -2,9 +2,9 @@
 // and tracking documents inside them, every video as the device will decode it, the
 // installed storage root, and the built-in pictures compiled into the app.
 
+#include "app/Application.h"
 #include "managers/AssetPathManager.h"
 #include "models/TrackModel.h"
-#include "app/Application.h"
 #include "platform/Settings.h"
 #include "tablet/android/models/ConfigModel.h"
 
@@ -93,7 +93,8 @@ struct Archive {
 /// The text values of a document that name a file, by their extension.
 void collectPaths(const QJsonValue& v, QStringList& out)
 {
-    static const QRegularExpression file(QStringLiteral("\\.(png|jpg|mp4|flv)$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression file(QStringLiteral("\\.(png|jpg|mp4|flv)$"),
+                                         QRegularExpression::CaseInsensitiveOption);
     if (v.isString() && file.match(v.toString()).hasMatch())
         out << v.toString();
     else if (v.isArray())
@@ -144,8 +145,9 @@ Probe probe(const QString& file)
         return p;
     }
     QProcess proc;
-    proc.start(ffprobe, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
-                         QStringLiteral("-show_entries"), QStringLiteral("stream=codec_name,width,height,pix_fmt,r_frame_rate"),
+    proc.start(ffprobe, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                         QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+                         QStringLiteral("stream=codec_name,width,height,pix_fmt,r_frame_rate"),
                          QStringLiteral("-show_entries"), QStringLiteral("format=format_name,duration"),
                          QStringLiteral("-of"), QStringLiteral("json"), file});
     if (!proc.waitForFinished(30000) || proc.exitCode() != 0) {
@@ -157,7 +159,8 @@ Probe probe(const QString& file)
     const QJsonObject stream = o.value(QLatin1String("streams")).toArray().at(0).toObject();
     const QJsonObject format = o.value(QLatin1String("format")).toObject();
     if (!format.value(QLatin1String("format_name")).toString().contains(QLatin1String("mp4")))
-        p.error = QStringLiteral("not an MP4 container: ") + format.value(QLatin1String("format_name")).toString();
+        p.error =
+            QStringLiteral("not an MP4 container: ") + format.value(QLatin1String("format_name")).toString();
     p.codec = stream.value(QLatin1String("codec_name")).toString();
     p.pixelFormat = stream.value(QLatin1String("pix_fmt")).toString();
     p.frameRate = stream.value(QLatin1String("r_frame_rate")).toString();
@@ -213,7 +216,8 @@ void TestSampleContent::initTestCase()
 {
     Application::initResources();
     QFile file(QDir(sampleDir()).filePath(QStringLiteral("manifest.json")));
-    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName() + QStringLiteral(": build the sample_content target")));
+    QVERIFY2(file.open(QIODevice::ReadOnly),
+             qPrintable(file.fileName() + QStringLiteral(": build the sample_content target")));
     QString error;
     _manifest = parseObject(file.readAll(), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -221,7 +225,8 @@ void TestSampleContent::initTestCase()
         const QJsonObject entry = v.toObject();
         const int version = entry.value(QLatin1String("version")).toInt();
         _versions << version;
-        const Archive a = Archive::read(QDir(sampleDir()).filePath(entry.value(QLatin1String("archive")).toString()));
+        const Archive a =
+            Archive::read(QDir(sampleDir()).filePath(entry.value(QLatin1String("archive")).toString()));
         QVERIFY2(a.error.isEmpty(), qPrintable(a.error));
         _archives.insert(version, a);
     }
@@ -274,16 +279,19 @@ void TestSampleContent::archivesHoldOnlyTheContentFolder()
     QSet<QString> folders;
     for (const QString& name : a.names) {
         QVERIFY2(name.startsWith(CONTENT_FOLDER), qPrintable(name));
-        QVERIFY2(!name.contains(QLatin1String("..")) && !name.contains(QLatin1String("//")), qPrintable(name));
+        QVERIFY2(!name.contains(QLatin1String("..")) && !name.contains(QLatin1String("//")),
+                 qPrintable(name));
         const QString fileName = name.section(QLatin1Char('/'), -1);
         if (fileName.isEmpty()) {
             folders.insert(name);
             continue;
         }
         // The device skips hidden files and files without an extension; none may be needed.
-        QVERIFY2(!fileName.startsWith(QLatin1Char('.')) && !fileName.startsWith(QLatin1Char('_')) && fileName.contains(QLatin1Char('.')),
+        QVERIFY2(!fileName.startsWith(QLatin1Char('.')) && !fileName.startsWith(QLatin1Char('_')) &&
+                     fileName.contains(QLatin1Char('.')),
                  qPrintable(name));
-        QVERIFY2(folders.contains(name.left(name.lastIndexOf(QLatin1Char('/')) + 1)), qPrintable(name + QStringLiteral(" before its folder")));
+        QVERIFY2(folders.contains(name.left(name.lastIndexOf(QLatin1Char('/')) + 1)),
+                 qPrintable(name + QStringLiteral(" before its folder")));
     }
     QVERIFY(a.files.contains(CONTENT_FOLDER + QStringLiteral("document.json")));
     QVERIFY(a.files.contains(CONTENT_FOLDER + QStringLiteral("tracking_config.json")));
@@ -297,13 +305,20 @@ void TestSampleContent::documentHasEveryGlobalSetting_data()
 void TestSampleContent::documentHasEveryGlobalSetting()
 {
     QFETCH(int, version);
-    const QJsonObject global = archive(version).json(QStringLiteral("document.json")).value(QLatin1String("global")).toObject();
-    const QStringList texts = {QStringLiteral("backBtnLabel"),       QStringLiteral("bundlesBtnLabel"),
-                               QStringLiteral("newLabel"),           QStringLiteral("homePageVideo"),
-                               QStringLiteral("promoButtonDescCopy"), QStringLiteral("promoButtonCtaCopy"),
-                               QStringLiteral("promoImage"),         QStringLiteral("homepage_legal"),
-                               QStringLiteral("upgradeMessage"),     QStringLiteral("upgradeCta"),
-                               QStringLiteral("upgradeUrl"),         QStringLiteral("upgradeNewAppIcon"),
+    const QJsonObject global =
+        archive(version).json(QStringLiteral("document.json")).value(QLatin1String("global")).toObject();
+    const QStringList texts = {QStringLiteral("backBtnLabel"),
+                               QStringLiteral("bundlesBtnLabel"),
+                               QStringLiteral("newLabel"),
+                               QStringLiteral("homePageVideo"),
+                               QStringLiteral("promoButtonDescCopy"),
+                               QStringLiteral("promoButtonCtaCopy"),
+                               QStringLiteral("promoImage"),
+                               QStringLiteral("homepage_legal"),
+                               QStringLiteral("upgradeMessage"),
+                               QStringLiteral("upgradeCta"),
+                               QStringLiteral("upgradeUrl"),
+                               QStringLiteral("upgradeNewAppIcon"),
                                QStringLiteral("webserviceURL")};
     for (const QString& k : texts)
         QVERIFY2(global.value(k).isString(), qPrintable(k));
@@ -337,28 +352,35 @@ void TestSampleContent::documentHasTheSections()
     for (const char* name : {"addressChecker", "bundles"})
         QVERIFY2(section(doc, name).value(QLatin1String("details")).isArray(), name);
 
-    const QStringList detailKeys = {QStringLiteral("id"), QStringLiteral("detailsTitle"), QStringLiteral("header"),
-                                    QStringLiteral("desc"), QStringLiteral("legal"), QStringLiteral("bullets")};
+    const QStringList detailKeys = {QStringLiteral("id"),     QStringLiteral("detailsTitle"),
+                                    QStringLiteral("header"), QStringLiteral("desc"),
+                                    QStringLiteral("legal"),  QStringLiteral("bullets")};
     // The interactions that each kind of TV detail must carry, by key, with the bullet id
     // that selects each.
     const QHash<QString, QList<QPair<QString, QString>>> interactions = {
-        {QStringLiteral("tv"), {{QStringLiteral("recordMultipleShows"), QStringLiteral("record_multiple_shows")},
-                                {QStringLiteral("keepSeries"), QStringLiteral("keep_entire_series")},
-                                {QStringLiteral("multiroomViewing"), QStringLiteral("multiroom_viewing")}}},
-        {QStringLiteral("mobile_app"), {{QStringLiteral("liveStreaming"), QStringLiteral("live_streaming")},
-                                        {QStringLiteral("recordShows"), QStringLiteral("record_shows")},
-                                        {QStringLiteral("remoteControl"), QStringLiteral("remote_control")}}},
+        {QStringLiteral("tv"),
+         {{QStringLiteral("recordMultipleShows"), QStringLiteral("record_multiple_shows")},
+          {QStringLiteral("keepSeries"), QStringLiteral("keep_entire_series")},
+          {QStringLiteral("multiroomViewing"), QStringLiteral("multiroom_viewing")}}},
+        {QStringLiteral("mobile_app"),
+         {{QStringLiteral("liveStreaming"), QStringLiteral("live_streaming")},
+          {QStringLiteral("recordShows"), QStringLiteral("record_shows")},
+          {QStringLiteral("remoteControl"), QStringLiteral("remote_control")}}},
     };
     for (const char* name : {"tv", "cirra_mobile_app", "internet"}) {
         const QJsonObject s = section(doc, name);
-        QVERIFY2(!s.value(QLatin1String("id")).toString().isEmpty() && !s.value(QLatin1String("title")).toString().isEmpty(), name);
+        QVERIFY2(!s.value(QLatin1String("id")).toString().isEmpty() &&
+                     !s.value(QLatin1String("title")).toString().isEmpty(),
+                 name);
         const QJsonArray details = s.value(QLatin1String("details")).toArray();
         QVERIFY2(!details.isEmpty(), name);
         for (const QJsonValue& dv : details) {
             const QJsonObject d = dv.toObject();
             const QString id = d.value(QLatin1String("id")).toString();
-            QVERIFY2(keysMissing(d, detailKeys).isEmpty(), qPrintable(id + QLatin1Char(' ') + keysMissing(d, detailKeys).join(QLatin1Char(','))));
-            QVERIFY2(d.contains(QLatin1String("detailsLogo")) || d.contains(QLatin1String("cirraKelvraLogo")), qPrintable(id));
+            QVERIFY2(keysMissing(d, detailKeys).isEmpty(),
+                     qPrintable(id + QLatin1Char(' ') + keysMissing(d, detailKeys).join(QLatin1Char(','))));
+            QVERIFY2(d.contains(QLatin1String("detailsLogo")) || d.contains(QLatin1String("cirraKelvraLogo")),
+                     qPrintable(id));
             if (!interactions.contains(id))
                 continue;
             const QJsonObject data = d.value(QLatin1String("interactionData")).toObject();
@@ -376,7 +398,8 @@ void TestSampleContent::documentHasTheSections()
         }
     }
     const QJsonArray internet = section(doc, "internet").value(QLatin1String("details")).toArray();
-    QCOMPARE(internet.at(0).toObject().value(QLatin1String("id")).toString(), QStringLiteral("internet_faster_uploads"));
+    QCOMPARE(internet.at(0).toObject().value(QLatin1String("id")).toString(),
+             QStringLiteral("internet_faster_uploads"));
 }
 
 void TestSampleContent::everyPathValueIsInThePackage_data()
@@ -392,14 +415,16 @@ void TestSampleContent::everyPathValueIsInThePackage()
     QVERIFY(referenced.size() > 50);
     for (const QString& path : referenced) {
         QVERIFY2(!path.startsWith(QLatin1Char('/')) && !path.contains(QLatin1String("..")), qPrintable(path));
-        QVERIFY2(a.files.contains(CONTENT_FOLDER + path), qPrintable(path + QStringLiteral(" is not in the archive")));
+        QVERIFY2(a.files.contains(CONTENT_FOLDER + path),
+                 qPrintable(path + QStringLiteral(" is not in the archive")));
         QVERIFY2(!a.files.value(CONTENT_FOLDER + path).isEmpty(), qPrintable(path));
     }
     // Nor does the archive carry pictures or videos that no screen will ask for.
     for (auto it = a.files.cbegin(); it != a.files.cend(); ++it) {
         if (it.key().endsWith(QLatin1String(".json")))
             continue;
-        QVERIFY2(referenced.contains(it.key().mid(CONTENT_FOLDER.size())), qPrintable(it.key() + QStringLiteral(" is never used")));
+        QVERIFY2(referenced.contains(it.key().mid(CONTENT_FOLDER.size())),
+                 qPrintable(it.key() + QStringLiteral(" is never used")));
     }
 }
 
@@ -412,10 +437,12 @@ void TestSampleContent::versionTwoChangesThePromotion()
     QVERIFY(g1.value(QLatin1String("promoButtonDescCopy")) != g2.value(QLatin1String("promoButtonDescCopy")));
     const QString image1 = g1.value(QLatin1String("promoImage")).toString();
     const QString image2 = g2.value(QLatin1String("promoImage")).toString();
-    QVERIFY(archive(1).files.value(CONTENT_FOLDER + image1) != archive(2).files.value(CONTENT_FOLDER + image2));
+    QVERIFY(archive(1).files.value(CONTENT_FOLDER + image1) !=
+            archive(2).files.value(CONTENT_FOLDER + image2));
     const QString feature1 = section(one, "promo").value(QLatin1String("featureImage")).toString();
     const QString feature2 = section(two, "promo").value(QLatin1String("featureImage")).toString();
-    QVERIFY(archive(1).files.value(CONTENT_FOLDER + feature1) != archive(2).files.value(CONTENT_FOLDER + feature2));
+    QVERIFY(archive(1).files.value(CONTENT_FOLDER + feature1) !=
+            archive(2).files.value(CONTENT_FOLDER + feature2));
     // Everything else of the document is the same.
     QCOMPARE(section(one, "tv"), section(two, "tv"));
     // On the internet page it changes the uploads comparison: its heading and one more speed.
@@ -458,44 +485,63 @@ void TestSampleContent::trackingConfigHasEveryKey()
 {
     QFETCH(int, version);
     const Archive& a = archive(version);
-    const QJsonObject tracking = a.json(QStringLiteral("tracking_config.json")).value(QLatin1String("tracking")).toObject();
+    const QJsonObject tracking =
+        a.json(QStringLiteral("tracking_config.json")).value(QLatin1String("tracking")).toObject();
     for (const char* k : {"track_mode", "account_LIVE", "account_DEV"})
         QVERIFY2(tracking.value(QLatin1String(k)).isString(), k);
     QVERIFY(tracking.value(QLatin1String("run_test")).isBool());
-    for (const char* k : {"num_of_test_tags", "seconds_btw_send", "max_file_size_allowed", "max_tags_per_burst"})
+    for (const char* k :
+         {"num_of_test_tags", "seconds_btw_send", "max_file_size_allowed", "max_tags_per_burst"})
         QVERIFY2(tracking.value(QLatin1String(k)).toDouble() > 0, k);
 
     auto split = [](const char* keys) { return QString::fromLatin1(keys).split(QLatin1Char(' ')); };
     const QHash<QString, QStringList> tables = {
         {QStringLiteral("page_names"),
-         split("home_screen tv_record_multiple_shows tv_keep_entire_series tv_multiroom_viewing mobile_app_live_streaming "
-               "mobile_app_record_shows mobile_app_remote_control internet_faster_uploads internet_upload_speed_with_dropdown "
-               "internet_upload_speed_with_compare_it internet_multiple_devices internet_powerful_wifi internet_faster_wifi "
-               "internet_parental_control internet_guest_wifi bundles_bundles_channels bundles_channel_overview bundles_custom_tv "
-               "bundles_terms_and_conditions bundles_can_i_get_cirra_address_form bundles_can_i_get_cirra_select_address "
+         split("home_screen tv_record_multiple_shows tv_keep_entire_series tv_multiroom_viewing "
+               "mobile_app_live_streaming "
+               "mobile_app_record_shows mobile_app_remote_control internet_faster_uploads "
+               "internet_upload_speed_with_dropdown "
+               "internet_upload_speed_with_compare_it internet_multiple_devices internet_powerful_wifi "
+               "internet_faster_wifi "
+               "internet_parental_control internet_guest_wifi bundles_bundles_channels "
+               "bundles_channel_overview bundles_custom_tv "
+               "bundles_terms_and_conditions bundles_can_i_get_cirra_address_form "
+               "bundles_can_i_get_cirra_select_address "
                "bundles_can_i_get_cirra_congrats bundles_can_i_get_cirra_confirmation_unavailable "
                "bundles_can_i_get_cirra_invalid_address bundles_can_i_get_cirra_lost_connection")},
         {QStringLiteral("event_categories"),
-         split("home promo tv mobile_app internet bundles_channels channel_overview apk_update assets_update")},
+         split(
+             "home promo tv mobile_app internet bundles_channels channel_overview apk_update assets_update")},
         {QStringLiteral("event_actions"),
-         split("home promo record_multiple_shows keep_entire_series multiroom_viewing live_streaming record_shows remote_control "
-               "internet_faster_uploads internet_upload_speed_with_dropdown internet_upload_speed_with_compare_it "
-               "internet_multiple_devices faster_wifi parental_control guest_wifi bundles channel_overview custom_tv "
+         split("home promo record_multiple_shows keep_entire_series multiroom_viewing live_streaming "
+               "record_shows remote_control "
+               "internet_faster_uploads internet_upload_speed_with_dropdown "
+               "internet_upload_speed_with_compare_it "
+               "internet_multiple_devices faster_wifi parental_control guest_wifi bundles channel_overview "
+               "custom_tv "
                "can_i_get_cirra terms_and_conditions tv mobile_app internet_powerful_wifi")},
         {QStringLiteral("event_labels"),
-         split("back close promo bundles_channels terms_and_conditions tv mobile_app internet shows channels see_all see_less "
-               "add_show_recording subtract_show_recording max_shows record_multiple_shows_max_shows play pause forward rewind "
-               "phone_on phone_off family_on family_off sports_on sports_off premium_on premium_off all_channels_on "
-               "all_channels_off custom_tv_feature_names compare_it compare_it_to_cirra max_speed_20 clear_form verify "
-               "record_multiple_shows keep_entire_series multiroom_viewing live_streaming record_shows remote_control "
-               "internet_faster_uploads internet_multiple_devices internet_powerful_wifi faster_wifi parental_control guest_wifi "
+         split("back close promo bundles_channels terms_and_conditions tv mobile_app internet shows channels "
+               "see_all see_less "
+               "add_show_recording subtract_show_recording max_shows record_multiple_shows_max_shows play "
+               "pause forward rewind "
+               "phone_on phone_off family_on family_off sports_on sports_off premium_on premium_off "
+               "all_channels_on "
+               "all_channels_off custom_tv_feature_names compare_it compare_it_to_cirra max_speed_20 "
+               "clear_form verify "
+               "record_multiple_shows keep_entire_series multiroom_viewing live_streaming record_shows "
+               "remote_control "
+               "internet_faster_uploads internet_multiple_devices internet_powerful_wifi faster_wifi "
+               "parental_control guest_wifi "
                "bundles channel_overview custom_tv can_i_get_cirra")},
     };
     const QJsonObject doc = a.json(QStringLiteral("document.json"));
     // Sections and details report by their ids: those must be keys too.
     for (const char* name : {"tv", "cirra_mobile_app", "internet"}) {
         const QJsonObject s = section(doc, name);
-        QVERIFY(tracking.value(QLatin1String("event_categories")).toObject().contains(s.value(QLatin1String("id")).toString()));
+        QVERIFY(tracking.value(QLatin1String("event_categories"))
+                    .toObject()
+                    .contains(s.value(QLatin1String("id")).toString()));
         for (const QJsonValue& d : s.value(QLatin1String("details")).toArray()) {
             const QString id = d.toObject().value(QLatin1String("id")).toString();
             QVERIFY2(tracking.value(QLatin1String("event_labels")).toObject().contains(id), qPrintable(id));
@@ -505,27 +551,32 @@ void TestSampleContent::trackingConfigHasEveryKey()
     for (auto it = tables.cbegin(); it != tables.cend(); ++it) {
         const QJsonObject table = tracking.value(it.key()).toObject();
         const QStringList missing = keysMissing(table, it.value());
-        QVERIFY2(missing.isEmpty(), qPrintable(it.key() + QStringLiteral(": ") + missing.join(QLatin1Char(' '))));
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(it.key() + QStringLiteral(": ") + missing.join(QLatin1Char(' '))));
         for (auto name = table.constBegin(); name != table.constEnd(); ++name)
             QVERIFY2(name.value().isString() || name.value().isArray(), qPrintable(name.key()));
     }
     // Labels picked by index: one name per channel of the live stream and per guide cell.
     const QJsonObject labels = tracking.value(QLatin1String("event_labels")).toObject();
-    const QJsonObject app = section(doc, "cirra_mobile_app").value(QLatin1String("details")).toArray().at(0).toObject();
+    const QJsonObject app =
+        section(doc, "cirra_mobile_app").value(QLatin1String("details")).toArray().at(0).toObject();
     const QJsonObject data = app.value(QLatin1String("interactionData")).toObject();
-    QCOMPARE(labels.value(QLatin1String("channels")).toArray().size(),
-             data.value(QLatin1String("liveStreaming")).toObject().value(QLatin1String("shows")).toArray().size());
-    QCOMPARE(labels.value(QLatin1String("shows")).toArray().size(),
-             data.value(QLatin1String("recordShows")).toObject().value(QLatin1String("shows")).toArray().size());
+    QCOMPARE(
+        labels.value(QLatin1String("channels")).toArray().size(),
+        data.value(QLatin1String("liveStreaming")).toObject().value(QLatin1String("shows")).toArray().size());
+    QCOMPARE(
+        labels.value(QLatin1String("shows")).toArray().size(),
+        data.value(QLatin1String("recordShows")).toObject().value(QLatin1String("shows")).toArray().size());
 }
 
 void TestSampleContent::videosAreH264OfTheirSize_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::addColumn<QSize>("expected");  // an empty size: any even size
+    QTest::addColumn<QSize>("expected"); // an empty size: any even size
     const int latest = _versions.last();
     const Archive& a = archive(latest);
-    const QJsonObject global = a.json(QStringLiteral("document.json")).value(QLatin1String("global")).toObject();
+    const QJsonObject global =
+        a.json(QStringLiteral("document.json")).value(QLatin1String("global")).toObject();
     QHash<QString, QSize> roles;
     roles.insert(global.value(QLatin1String("homePageVideo")).toString(), QSize(1280, 800));
     // The menu panels show 385 × 222; H.264 in 4:2:0 needs even sizes, so clips are 386 wide.
@@ -569,7 +620,8 @@ void TestSampleContent::storageRootHoldsTheLatestVersion()
         QVERIFY2(f.readAll() == it.value(), qPrintable(it.key()));
     }
     int installed = 0;
-    QDirIterator files(root.filePath(QStringLiteral("cirra_assets")), QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator files(root.filePath(QStringLiteral("cirra_assets")), QDir::Files,
+                       QDirIterator::Subdirectories);
     while (files.hasNext()) {
         files.next();
         ++installed;
@@ -579,7 +631,8 @@ void TestSampleContent::storageRootHoldsTheLatestVersion()
 
 void TestSampleContent::appReadsTheInstalledContent()
 {
-    Settings::instance().set(QStringLiteral("storage-root"), QDir(sampleDir()).filePath(QStringLiteral("storage")));
+    Settings::instance().set(QStringLiteral("storage-root"),
+                             QDir(sampleDir()).filePath(QStringLiteral("storage")));
     const QString assets = AssetPathManager::getAssetsPath();
     auto document = [&](const char* name) {
         QString error;
@@ -599,7 +652,8 @@ void TestSampleContent::appReadsTheInstalledContent()
     QStringList locations = {global->homePageVideo, global->promoImage, global->upgradeNewAppIcon,
                              config.getPromoModel()->featureImage};
     locations << global->video_1_src << global->video_2_src << global->video_3_src;
-    for (const auto& section : {config.getTvModel(), config.getCirraMobileAppModel(), config.getInternetModel()}) {
+    for (const auto& section :
+         {config.getTvModel(), config.getCirraMobileAppModel(), config.getInternetModel()}) {
         QVERIFY(!section->title.isEmpty());
         QVERIFY(!section->vDetails.empty());
         for (const auto& detail : section->vDetails) {
@@ -633,7 +687,8 @@ void TestSampleContent::builtinPicturesLoad_data()
     QTest::newRow("menu left") << QStringLiteral("homePageMenuBtnGenericBgLeft.png") << QSize(440, 280);
     QTest::newRow("menu center") << QStringLiteral("homePageMenuBtnGenericBgCenter.png") << QSize(405, 280);
     QTest::newRow("menu right") << QStringLiteral("homePageMenuBtnGenericBgRight.png") << QSize(445, 280);
-    for (const char* name : {"detailsBtnLeft", "detailsBtnLeftPressed", "detailsBtnRight", "detailsBtnRightPressed"})
+    for (const char* name :
+         {"detailsBtnLeft", "detailsBtnLeftPressed", "detailsBtnRight", "detailsBtnRightPressed"})
         QTest::newRow(name) << QStringLiteral("%1.png").arg(QLatin1String(name)) << QSize(22, 44);
     QTest::newRow("detailsBtnBg") << QStringLiteral("detailsBtnBg.png") << QSize(145, 44);
     QTest::newRow("detailsBtnBgPressed") << QStringLiteral("detailsBtnBgPressed.png") << QSize(145, 44);
@@ -666,7 +721,8 @@ void TestSampleContent::builtinArrowsAreWhiteForTinting()
             if (qAlpha(px) < 64)
                 continue;
             ++drawn;
-            QVERIFY2(qRed(px) > 240 && qGreen(px) > 240 && qBlue(px) > 240, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            QVERIFY2(qRed(px) > 240 && qGreen(px) > 240 && qBlue(px) > 240,
+                     qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
         }
     QVERIFY(drawn > 20);
     // Transparent around the glyph, so the tint keeps its shape.

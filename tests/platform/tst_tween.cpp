@@ -32,7 +32,8 @@ private slots:
         QTest::newRow("quad in") << (void*)&Ease::quadIn << 0.0625 << 0.25;
         QTest::newRow("quad out") << (void*)&Ease::quadOut << 0.4375 << 0.75;
         QTest::newRow("quad in-out") << (void*)&Ease::quadInOut << 0.125 << 0.5;
-        QTest::newRow("strong out") << (void*)&Ease::strongOut << 1 - std::pow(0.75, 5) << 1 - std::pow(0.5, 5);
+        QTest::newRow("strong out") << (void*)&Ease::strongOut << 1 - std::pow(0.75, 5)
+                                    << 1 - std::pow(0.5, 5);
         QTest::newRow("back out") << (void*)&Ease::backOut << 0.8174101 << 1.0876975;
     }
 
@@ -56,10 +57,14 @@ private slots:
     {
         QStringList calls;
         target->setY(10);
-        Tween::to(target, 0.5, TweenVars().y(20).delay(0.3).ease(Ease::linear)
-                                   .onStart([&] { calls << QStringLiteral("start"); })
-                                   .onUpdate([&] { calls << QStringLiteral("update"); })
-                                   .onComplete([&] { calls << QStringLiteral("complete"); }));
+        Tween::to(target, 0.5,
+                  TweenVars()
+                      .y(20)
+                      .delay(0.3)
+                      .ease(Ease::linear)
+                      .onStart([&] { calls << QStringLiteral("start"); })
+                      .onUpdate([&] { calls << QStringLiteral("update"); })
+                      .onComplete([&] { calls << QStringLiteral("complete"); }));
         target->setY(50); // read when the delay ends, not when the tween is made
         Clock::instance().advance(0.25);
         QVERIFY(calls.isEmpty());
@@ -98,8 +103,10 @@ private slots:
     void aNewTweenOverwritesOnlyTheSameProperties()
     {
         bool slideDone = false, firstFadeDone = false;
-        Tween::to(target, 1, TweenVars().x(100).alpha(0).ease(Ease::linear).onComplete([&] { slideDone = true; }));
-        Tween::to(target, 0.5, TweenVars().alpha(0.2).ease(Ease::linear).onComplete([&] { firstFadeDone = true; }));
+        Tween::to(target, 1,
+                  TweenVars().x(100).alpha(0).ease(Ease::linear).onComplete([&] { slideDone = true; }));
+        Tween::to(target, 0.5,
+                  TweenVars().alpha(0.2).ease(Ease::linear).onComplete([&] { firstFadeDone = true; }));
         Clock::instance().advance(0.5);
         QVERIFY(std::abs(target->x() - 50) < 1e-6);
         QVERIFY(std::abs(target->alpha() - 0.2) < 1e-6);
@@ -139,7 +146,8 @@ private slots:
     {
         int calls = 0;
         QObject owner;
-        Tween::delayedCall(0.5, [&] { ++calls; }, &owner);
+        Tween::delayedCall(
+            0.5, [&] { ++calls; }, &owner);
         Tween::delayedCall(0.5, [&] { calls += 10; });
         Tween::killDelayedCallsOf(&owner);
         Clock::instance().advance(1);
@@ -149,8 +157,13 @@ private slots:
     void tintExposureAndCustomValues()
     {
         double value = 0;
-        Tween::to(target, 1, TweenVars().tint(0xFF0000, 1).exposure(2).ease(Ease::linear)
-                                 .custom(QStringLiteral("v"), [&] { return value; }, [&](double v) { value = v; }, 10));
+        Tween::to(target, 1,
+                  TweenVars()
+                      .tint(0xFF0000, 1)
+                      .exposure(2)
+                      .ease(Ease::linear)
+                      .custom(
+                          QStringLiteral("v"), [&] { return value; }, [&](double v) { value = v; }, 10));
         Clock::instance().advance(0.5);
         QVERIFY(std::abs(target->tintAmount() - 0.5) < 1e-6);
         QVERIFY(std::abs(target->exposure() - 1.5) < 1e-6);

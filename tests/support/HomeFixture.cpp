@@ -58,10 +58,11 @@ HomeFixture::HomeFixture(const QStringList& moreKeys) : _env(std::make_unique<Te
                     QStringLiteral("record_shows"), QStringLiteral("remote_control"),
                     QStringLiteral("add_show_recording"), QStringLiteral("subtract_show_recording"),
                     QStringLiteral("record_multiple_shows_max_shows"),
-        // The phone demonstrations.
-        QStringLiteral("mobile_app_live_streaming"), QStringLiteral("mobile_app_record_shows"),
-        QStringLiteral("mobile_app_remote_control"), QStringLiteral("play"), QStringLiteral("pause"),
-        QStringLiteral("rewind"), QStringLiteral("forward"), QStringLiteral("max_shows")};
+                    // The phone demonstrations.
+                    QStringLiteral("mobile_app_live_streaming"), QStringLiteral("mobile_app_record_shows"),
+                    QStringLiteral("mobile_app_remote_control"), QStringLiteral("play"),
+                    QStringLiteral("pause"), QStringLiteral("rewind"), QStringLiteral("forward"),
+                    QStringLiteral("max_shows")};
     QJsonObject tracking{{QStringLiteral("track_mode"), QStringLiteral("DEV")},
                          {QStringLiteral("account_DEV"), QStringLiteral("UA-TEST")},
                          {QStringLiteral("page_names"), names(keys)},

@@ -18,8 +18,8 @@
 #include <QTextStream>
 
 #include <cstdio>
-#include <unistd.h>
 #include <exception>
+#include <unistd.h>
 
 namespace {
 
@@ -49,7 +49,8 @@ void render(const CommandLine& cl)
 void preview(const CommandLine& cl)
 {
     const MediaList list = MediaList::load(cl.positional(0));
-    const QImage frame = renderer(cl).paint(list.find(cl.positional(1)), cl.option(QStringLiteral("at"), QStringLiteral("0")).toDouble());
+    const QImage frame = renderer(cl).paint(list.find(cl.positional(1)),
+                                            cl.option(QStringLiteral("at"), QStringLiteral("0")).toDouble());
     if (!frame.save(cl.positional(2)))
         throw std::runtime_error("cannot write " + cl.positional(2).toStdString());
 }
@@ -123,7 +124,8 @@ void run(const CommandLine& cl)
     else if (c == QLatin1String("unpack"))
         unpack(cl);
     else
-        throw std::runtime_error("usage: cirra-contentgen render|preview|document|json|pack|manifest|unpack ...");
+        throw std::runtime_error(
+            "usage: cirra-contentgen render|preview|document|json|pack|manifest|unpack ...");
 }
 
 // The offscreen platform wants a private runtime folder; build machines often have none.
@@ -131,7 +133,8 @@ void provideRuntimeDir()
 {
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         return;
-    const QString dir = QDir::temp().filePath(QStringLiteral("cirra-contentgen-runtime-%1").arg(QString::number(getuid())));
+    const QString dir =
+        QDir::temp().filePath(QStringLiteral("cirra-contentgen-runtime-%1").arg(QString::number(getuid())));
     QDir().mkpath(dir);
     QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir));

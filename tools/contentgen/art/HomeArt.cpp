@@ -75,7 +75,8 @@ void wallDrawing(QPainter& p, double pan, double pulse)
     p.drawRoundedRect(QRectF(880, 350, 34, 80), 12, 12);
     for (int i = 1; i <= 3; ++i) {
         const double lit = Motion::clamp01(pulse * 3 - (i - 1));
-        p.setPen(QPen(Brand::mix(LINE, Brand::alpha(Brand::BRIGHT_RED, 0.7), lit), 2.5, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(Brand::mix(LINE, Brand::alpha(Brand::BRIGHT_RED, 0.7), lit), 2.5, Qt::SolidLine,
+                      Qt::RoundCap));
         const double r = 18.0 * i;
         p.drawArc(QRectF(897 - r, 346 - r, r * 2, r * 2), 50 * 16, 80 * 16);
     }
@@ -113,7 +114,10 @@ void wallDrawing(QPainter& p, double pan, double pulse)
 // shifts them along; whole turns of it bring them back to the start.
 void ribbons(QPainter& p, double flow)
 {
-    struct Ribbon { double y, amp, thick, speed; QColor colour; };
+    struct Ribbon {
+        double y, amp, thick, speed;
+        QColor colour;
+    };
     const Ribbon set[] = {
         {610, 46, 120, 1, Brand::alpha(QColor(0xDD, 0xDF, 0xE4), 0.55)},
         {640, 34, 70, -1, Brand::alpha(Brand::BRIGHT_RED, 0.16)},
@@ -125,8 +129,8 @@ void ribbons(QPainter& p, double flow)
         QPainterPath band;
         const int steps = 32;
         auto y = [&](double x, double off) {
-            return r.y + off + r.amp * std::sin(x / W * 2 * M_PI * 1.2 + flow * 2 * M_PI * r.speed)
-                 + r.amp * 0.4 * std::sin(x / W * 2 * M_PI * 2.6 - flow * 2 * M_PI * r.speed);
+            return r.y + off + r.amp * std::sin(x / W * 2 * M_PI * 1.2 + flow * 2 * M_PI * r.speed) +
+                   r.amp * 0.4 * std::sin(x / W * 2 * M_PI * 2.6 - flow * 2 * M_PI * r.speed);
         };
         band.moveTo(0, y(0, -r.thick / 2));
         for (int i = 1; i <= steps; ++i)

@@ -21,7 +21,6 @@
 
 namespace {
 
-
 QString duration(double seconds)
 {
     if (seconds >= 90)
@@ -69,8 +68,8 @@ void gauge(QPainter& p, const QRectF& r, double value, double max, const QString
     p.drawEllipse(c, stroke * 0.35, stroke * 0.35);
     Paint::text(p, QRectF(r.left(), c.y() - rad * 0.62, r.width(), rad * 0.4), QString::number(int(value)),
                 Brand::display(rad * 0.34), Brand::BLACK, Qt::AlignCenter);
-    Paint::text(p, QRectF(r.left(), c.y() - rad * 0.25, r.width(), rad * 0.2), unit, Brand::text(rad * 0.13), Brand::DARK_GREY,
-                Qt::AlignCenter);
+    Paint::text(p, QRectF(r.left(), c.y() - rad * 0.25, r.width(), rad * 0.2), unit, Brand::text(rad * 0.13),
+                Brand::DARK_GREY, Qt::AlignCenter);
 }
 
 // The needle swings up to the tier's top speed, holds there, and settles back.
@@ -83,7 +82,8 @@ void speedClip(QPainter& p, const Frame& f, const Params& params)
     const double top = params.number("top", 940);
     const double rise = Motion::easeOut(Motion::window(phase, 0.1, 0.45));
     const double fall = Motion::easeInOut(Motion::window(phase, 0.82, 0.98));
-    const double wobble = 8 * std::sin(phase * 60) * Motion::window(phase, 0.45, 0.5) * (1 - Motion::window(phase, 0.6, 0.8));
+    const double wobble =
+        8 * std::sin(phase * 60) * Motion::window(phase, 0.45, 0.5) * (1 - Motion::window(phase, 0.6, 0.8));
     const double value = top * rise * (1 - fall) + wobble;
     gauge(p, QRectF(30, 24, 190, 190), std::max(0.0, value), max, params.text("unit"));
     const QRectF router(284, 52, 52, 112);
@@ -93,9 +93,11 @@ void speedClip(QPainter& p, const Frame& f, const Params& params)
         const double k = Motion::wrap(phase * 3 + i / 3.0);
         p.setPen(QPen(Brand::alpha(Brand::BRIGHT_RED, (1 - k) * 0.6), 3, Qt::SolidLine, Qt::RoundCap));
         const double rad = 30 + k * 60;
-        p.drawArc(QRectF(router.center().x() - rad, router.top() - rad * 0.3, rad * 2, rad * 2), 50 * 16, 80 * 16);
+        p.drawArc(QRectF(router.center().x() - rad, router.top() - rad * 0.3, rad * 2, rad * 2), 50 * 16,
+                  80 * 16);
     }
-    Paint::fitText(p, QRectF(246, 176, 130, 20), params.text("tier"), Brand::display(15), Brand::RED, Qt::AlignCenter);
+    Paint::fitText(p, QRectF(246, 176, 130, 20), params.text("tier"), Brand::display(15), Brand::RED,
+                   Qt::AlignCenter);
 }
 
 // ---- Devices round the gateway ---------------------------------------------------------
@@ -106,11 +108,21 @@ void gadget(QPainter& p, Gadget g, const QRectF& r, const QString& scene, double
 {
     auto screen = [&](QPainter& q, const QRectF& s) { Shows::paint(q, s, scene, t, loop); };
     switch (g) {
-    case Gadget::Phone: Devices::phone(p, r, screen); break;
-    case Gadget::Tablet: Devices::tablet(p, r, screen); break;
-    case Gadget::Laptop: Devices::laptop(p, r, screen); break;
-    case Gadget::Tv: Devices::tv(p, r, screen); break;
-    case Gadget::Console: Devices::console(p, r, 1.0); break;
+    case Gadget::Phone:
+        Devices::phone(p, r, screen);
+        break;
+    case Gadget::Tablet:
+        Devices::tablet(p, r, screen);
+        break;
+    case Gadget::Laptop:
+        Devices::laptop(p, r, screen);
+        break;
+    case Gadget::Tv:
+        Devices::tv(p, r, screen);
+        break;
+    case Gadget::Console:
+        Devices::console(p, r, 1.0);
+        break;
     }
 }
 
@@ -122,16 +134,24 @@ void devicesClip(QPainter& p, const Frame& f, const Params& params)
     MenuClip::backdrop(p, r);
     const double phase = f.phase();
     const QPointF hub(193, 104);
-    struct Slot { Gadget g; QRectF box; const char* scene; };
+    struct Slot {
+        Gadget g;
+        QRectF box;
+        const char* scene;
+    };
     const Slot places[] = {
-        {Gadget::Tv, QRectF(18, 18, 104, 66), "pitch"},       {Gadget::Laptop, QRectF(264, 20, 104, 64), "harbor"},
-        {Gadget::Tablet, QRectF(22, 112, 86, 58), "cosmos"},  {Gadget::Phone, QRectF(300, 100, 34, 62), "ocean"},
-        {Gadget::Console, QRectF(110, 128, 66, 40), ""},      {Gadget::Phone, QRectF(224, 118, 30, 54), "kitchen"},
+        {Gadget::Tv, QRectF(18, 18, 104, 66), "pitch"},
+        {Gadget::Laptop, QRectF(264, 20, 104, 64), "harbor"},
+        {Gadget::Tablet, QRectF(22, 112, 86, 58), "cosmos"},
+        {Gadget::Phone, QRectF(300, 100, 34, 62), "ocean"},
+        {Gadget::Console, QRectF(110, 128, 66, 40), ""},
+        {Gadget::Phone, QRectF(224, 118, 30, 54), "kitchen"},
     };
     const int n = int(std::size(places));
     int online = 0;
     for (int i = 0; i < n; ++i) {
-        const double join = Motion::window(phase, 0.05 + i * 0.1, 0.12 + i * 0.1) * (1 - Motion::window(phase, 0.9, 0.97));
+        const double join =
+            Motion::window(phase, 0.05 + i * 0.1, 0.12 + i * 0.1) * (1 - Motion::window(phase, 0.9, 0.97));
         if (join <= 0)
             continue;
         ++online;
@@ -144,8 +164,8 @@ void devicesClip(QPainter& p, const Frame& f, const Params& params)
         p.setOpacity(join);
         const double s = Motion::backOut(join);
         const QRectF box = places[i].box;
-        const QRectF scaled(box.center().x() - box.width() * s / 2, box.center().y() - box.height() * s / 2, box.width() * s,
-                            box.height() * s);
+        const QRectF scaled(box.center().x() - box.width() * s / 2, box.center().y() - box.height() * s / 2,
+                            box.width() * s, box.height() * s);
         gadget(p, places[i].g, scaled, QString::fromLatin1(places[i].scene), f.t, f.duration);
         const QPointF tick = scaled.topRight() + QPointF(-2, 2);
         p.setPen(Qt::NoPen);
@@ -156,15 +176,16 @@ void devicesClip(QPainter& p, const Frame& f, const Params& params)
     }
     Devices::router(p, QRectF(hub.x() - 17, hub.y() - 38, 34, 76), 1.0);
     const QRectF count(150, 10, 90, 22);
-    Paint::pill(p, count, Brand::BLACK, QStringLiteral("%1 %2").arg(online).arg(params.text("onlineLabel")), Brand::display(11), Qt::white);
+    Paint::pill(p, count, Brand::BLACK, QStringLiteral("%1 %2").arg(online).arg(params.text("onlineLabel")),
+                Brand::display(11), Qt::white);
 }
 
 // ---- Uploads ---------------------------------------------------------------------------------
 
 struct Upload {
-    double speed;      // Mbps
-    double megabytes;  // size of the upload
-    double finishAt;   // loop seconds at which it completes (may lie beyond the loop)
+    double speed;     // Mbps
+    double megabytes; // size of the upload
+    double finishAt;  // loop seconds at which it completes (may lie beyond the loop)
 };
 
 // How far an upload is at loop time t. `reference` is the speed (Mbps) that finishes the
@@ -180,8 +201,8 @@ void progressBar(QPainter& p, const QRectF& r, double k, const QColor& fill)
 {
     Paint::box(p, r, r.height() / 2, QColor(0xDD, 0xDE, 0xE2));
     if (k > 0)
-        Paint::box(p, QRectF(r.topLeft(), QSizeF(std::max(r.height(), r.width() * k), r.height())), r.height() / 2,
-                   Paint::horizontal(r, fill.lighter(120), fill));
+        Paint::box(p, QRectF(r.topLeft(), QSizeF(std::max(r.height(), r.width() * k), r.height())),
+                   r.height() / 2, Paint::horizontal(r, fill.lighter(120), fill));
 }
 
 // A tablet's upload screen (278 × 174; the tablet's header hides the top 35 px): photo
@@ -197,10 +218,11 @@ void uploadScreen(QPainter& p, const Frame& f, const Params& params)
         const QColor accent = params.color("accent", Brand::RED);
         const int files = params.integer("files", 120);
         const QRectF body = r.adjusted(12, 40, -12, -8);
-        Icons::cloudUpload(q, QRectF(body.right() - 62, body.top() - 2, 56, 40), QColor(0xD9, 0xDB, 0xE0), accent);
+        Icons::cloudUpload(q, QRectF(body.right() - 62, body.top() - 2, 56, 40), QColor(0xD9, 0xDB, 0xE0),
+                           accent);
         // Thumbnails rise one after another towards the cloud while the upload runs.
-        const QString scenes[] = {QStringLiteral("harbor"), QStringLiteral("mountains"), QStringLiteral("ocean"),
-                                  QStringLiteral("kitchen")};
+        const QString scenes[] = {QStringLiteral("harbor"), QStringLiteral("mountains"),
+                                  QStringLiteral("ocean"), QStringLiteral("kitchen")};
         for (int i = 0; i < 4; ++i) {
             const double lift = k < 1 ? Motion::wrap(f.t * u.speed / 120.0 + i * 0.25) : 0;
             const QRectF thumb(body.left() + i * 40, body.top() + 4 - lift * 10, 34, 26);
@@ -209,15 +231,16 @@ void uploadScreen(QPainter& p, const Frame& f, const Params& params)
             Shows::paint(q, thumb, scenes[i], 0, 0);
             q.restore();
         }
-        Paint::text(q, QRectF(body.left(), body.top() + 38, body.width(), 18), params.text("label"), Brand::display(13),
-                    Brand::BLACK);
+        Paint::text(q, QRectF(body.left(), body.top() + 38, body.width(), 18), params.text("label"),
+                    Brand::display(13), Brand::BLACK);
         progressBar(q, QRectF(body.left(), body.top() + 62, body.width(), 12), k, accent);
         const QString counts = QStringLiteral("%1 of %2").arg(int(files * k)).arg(files);
-        Paint::text(q, QRectF(body.left(), body.top() + 80, body.width() / 2, 18), counts, Brand::text(12), Brand::TEXT_GREY);
+        Paint::text(q, QRectF(body.left(), body.top() + 80, body.width() / 2, 18), counts, Brand::text(12),
+                    Brand::TEXT_GREY);
         const double remaining = u.megabytes * 8 / u.speed * (1 - k);
         const QString right = k >= 1 ? params.text("done") : duration(remaining) + QStringLiteral(" left");
-        Paint::text(q, QRectF(body.center().x(), body.top() + 80, body.width() / 2, 18), right, Brand::display(12),
-                    k >= 1 ? Brand::GO_GREEN : accent, Qt::AlignRight | Qt::AlignVCenter);
+        Paint::text(q, QRectF(body.center().x(), body.top() + 80, body.width() / 2, 18), right,
+                    Brand::display(12), k >= 1 ? Brand::GO_GREEN : accent, Qt::AlignRight | Qt::AlignVCenter);
         if (k >= 1) {
             const QPointF c(body.right() - 34, body.top() + 18);
             q.setPen(Qt::NoPen);
@@ -245,12 +268,14 @@ void uploadClip(QPainter& p, const Frame& f, const Params& params)
         else
             Paint::box(p, QRectF(24, y, 26, 26), 6, Brand::MID_GREY);
         Paint::text(p, QRectF(58, y, 200, 26), lane.text("label"), Brand::display(15), Brand::BLACK);
-        Paint::text(p, QRectF(200, y, 162, 26), QStringLiteral("%1 Mbps").arg(u.speed), Brand::text(13), Brand::DARK_GREY,
-                    Qt::AlignRight | Qt::AlignVCenter);
+        Paint::text(p, QRectF(200, y, 162, 26), QStringLiteral("%1 Mbps").arg(u.speed), Brand::text(13),
+                    Brand::DARK_GREY, Qt::AlignRight | Qt::AlignVCenter);
         progressBar(p, QRectF(24, y + 34, 338, 14), k, accent);
-        const QString status = k >= 1 ? params.text("done") : duration(u.megabytes * 8 / u.speed * (1 - k)) + QStringLiteral(" left");
-        Paint::text(p, QRectF(24, y + 50, 338, 16), status, Brand::display(11), k >= 1 ? Brand::GO_GREEN : Brand::DARK_GREY,
-                    Qt::AlignRight | Qt::AlignVCenter);
+        const QString status = k >= 1
+                                   ? params.text("done")
+                                   : duration(u.megabytes * 8 / u.speed * (1 - k)) + QStringLiteral(" left");
+        Paint::text(p, QRectF(24, y + 50, 338, 16), status, Brand::display(11),
+                    k >= 1 ? Brand::GO_GREEN : Brand::DARK_GREY, Qt::AlignRight | Qt::AlignVCenter);
     }
 }
 
@@ -272,8 +297,10 @@ void videoCall(QPainter& p, const QRectF& r, double t, double loop)
     p.fillRect(r, QColor(0x1E, 0x1F, 0x24));
     const double phase = loop > 0 ? t / loop : 0;
     const int speaker = int(phase * 4) % 4;
-    const QColor skins[] = {QColor(0xE0, 0xB0, 0x8C), QColor(0x8D, 0x5A, 0x3B), QColor(0xF1, 0xC9, 0xA8), QColor(0xB7, 0x7B, 0x52)};
-    const QColor walls[] = {QColor(0x44, 0x5E, 0x7A), QColor(0x6B, 0x4E, 0x6E), QColor(0x4E, 0x6B, 0x55), QColor(0x7A, 0x5C, 0x40)};
+    const QColor skins[] = {QColor(0xE0, 0xB0, 0x8C), QColor(0x8D, 0x5A, 0x3B), QColor(0xF1, 0xC9, 0xA8),
+                            QColor(0xB7, 0x7B, 0x52)};
+    const QColor walls[] = {QColor(0x44, 0x5E, 0x7A), QColor(0x6B, 0x4E, 0x6E), QColor(0x4E, 0x6B, 0x55),
+                            QColor(0x7A, 0x5C, 0x40)};
     const double w = (r.width() - 9) / 2, h = (r.height() - 9) / 2;
     for (int i = 0; i < 4; ++i) {
         const QRectF tile(r.left() + 3 + (i % 2) * (w + 3), r.top() + 3 + (i / 2) * (h + 3), w, h);
@@ -281,7 +308,8 @@ void videoCall(QPainter& p, const QRectF& r, double t, double loop)
         const double nod = i == speaker ? 1.5 * std::sin(t * 9) : 0;
         p.setPen(Qt::NoPen);
         p.setBrush(walls[i].darker(160));
-        p.drawRoundedRect(QRectF(tile.center().x() - w * 0.28, tile.bottom() - h * 0.36, w * 0.56, h * 0.5), w * 0.2, w * 0.2);
+        p.drawRoundedRect(QRectF(tile.center().x() - w * 0.28, tile.bottom() - h * 0.36, w * 0.56, h * 0.5),
+                          w * 0.2, w * 0.2);
         p.setBrush(skins[i]);
         p.drawEllipse(QPointF(tile.center().x(), tile.top() + h * 0.42 + nod), h * 0.2, h * 0.24);
         if (i == speaker) {
@@ -298,22 +326,26 @@ void browserPage(QPainter& p, const QRectF& r, const Params& params)
     const double u = r.height() / 120.0;
     p.fillRect(QRectF(r.left(), r.top(), r.width(), 12 * u), QColor(0xE8, 0xE9, 0xEC));
     Paint::box(p, QRectF(r.left() + 6 * u, r.top() + 3 * u, r.width() * 0.6, 6 * u), 3 * u, Qt::white);
-    Paint::text(p, QRectF(r.left() + 9 * u, r.top() + 2 * u, r.width(), 8 * u), params.text("address"), Brand::text(5 * u),
-                Brand::DARK_GREY);
-    Shows::paint(p, QRectF(r.left() + 8 * u, r.top() + 18 * u, r.width() * 0.45, 52 * u), params.text("scene", QStringLiteral("mountains")), 0, 0);
-    Paint::wrapText(p, QRectF(r.left() + r.width() * 0.5 + 4 * u, r.top() + 18 * u, r.width() * 0.5 - 12 * u, 40 * u),
-                    params.text("headline"), Brand::display(9 * u), Brand::BLACK);
+    Paint::text(p, QRectF(r.left() + 9 * u, r.top() + 2 * u, r.width(), 8 * u), params.text("address"),
+                Brand::text(5 * u), Brand::DARK_GREY);
+    Shows::paint(p, QRectF(r.left() + 8 * u, r.top() + 18 * u, r.width() * 0.45, 52 * u),
+                 params.text("scene", QStringLiteral("mountains")), 0, 0);
+    Paint::wrapText(
+        p, QRectF(r.left() + r.width() * 0.5 + 4 * u, r.top() + 18 * u, r.width() * 0.5 - 12 * u, 40 * u),
+        params.text("headline"), Brand::display(9 * u), Brand::BLACK);
     for (int i = 0; i < 5; ++i)
-        Paint::box(p, QRectF(r.left() + 8 * u, r.top() + (78 + i * 8) * u, (r.width() - 16 * u) * (i == 4 ? 0.6 : 1), 4 * u), 2 * u,
-                   QColor(0xDD, 0xDE, 0xE2));
+        Paint::box(p,
+                   QRectF(r.left() + 8 * u, r.top() + (78 + i * 8) * u,
+                          (r.width() - 16 * u) * (i == 4 ? 0.6 : 1), 4 * u),
+                   2 * u, QColor(0xDD, 0xDE, 0xE2));
 }
 
 void reader(QPainter& p, const QRectF& r, const Params& params)
 {
     p.fillRect(r, QColor(0xFB, 0xF6, 0xEC));
     const double u = r.height() / 118.0;
-    Paint::text(p, QRectF(r.left() + 10 * u, r.top() + 6 * u, r.width(), 14 * u), params.text("headline"), Brand::display(10 * u),
-                Brand::BLACK);
+    Paint::text(p, QRectF(r.left() + 10 * u, r.top() + 6 * u, r.width(), 14 * u), params.text("headline"),
+                Brand::display(10 * u), Brand::BLACK);
     for (int col = 0; col < 2; ++col)
         for (int i = 0; i < 9; ++i)
             p.fillRect(QRectF(r.left() + 10 * u + col * (r.width() / 2), r.top() + (26 + i * 9) * u,
@@ -326,7 +358,8 @@ void feed(QPainter& p, const QRectF& r, double t, double loop)
     p.fillRect(r, QColor(0xF2, 0xF3, 0xF5));
     const double u = r.width() / 62.0;
     const double cardH = 52 * u;
-    const QString scenes[] = {QStringLiteral("kitchen"), QStringLiteral("ocean"), QStringLiteral("mountains"), QStringLiteral("harbor")};
+    const QString scenes[] = {QStringLiteral("kitchen"), QStringLiteral("ocean"), QStringLiteral("mountains"),
+                              QStringLiteral("harbor")};
     const double scroll = (loop > 0 ? t / loop : 0) * cardH * 4;
     for (int rep = 0; rep < 2; ++rep)
         for (int i = 0; i < 4; ++i) {
@@ -338,7 +371,8 @@ void feed(QPainter& p, const QRectF& r, double t, double loop)
             p.setPen(Qt::NoPen);
             p.setBrush(Brand::RED);
             p.drawEllipse(QPointF(card.left() + 6 * u, card.top() + 6 * u), 3 * u, 3 * u);
-            Shows::paint(p, QRectF(card.left() + 2 * u, card.top() + 12 * u, card.width() - 4 * u, 28 * u), scenes[i], t, loop);
+            Shows::paint(p, QRectF(card.left() + 2 * u, card.top() + 12 * u, card.width() - 4 * u, 28 * u),
+                         scenes[i], t, loop);
             Icons::star(p, QPointF(card.left() + 7 * u, card.bottom() - 5 * u), 3 * u, Brand::BRIGHT_RED);
         }
 }
@@ -349,9 +383,10 @@ void music(QPainter& p, const QRectF& r, const Params& params)
     const double u = r.width() / 62.0;
     const QRectF cover(r.left() + 8 * u, r.top() + 12 * u, r.width() - 16 * u, r.width() - 16 * u);
     Shows::paint(p, cover, QStringLiteral("neon"), 0, 0);
-    Paint::fitText(p, QRectF(r.left() + 4 * u, cover.bottom() + 6 * u, r.width() - 8 * u, 9 * u), params.text("headline"),
-                   Brand::display(7 * u), Qt::white, Qt::AlignCenter);
-    progressBar(p, QRectF(r.left() + 8 * u, cover.bottom() + 20 * u, r.width() - 16 * u, 2.5 * u), 0.4, Brand::BRIGHT_RED);
+    Paint::fitText(p, QRectF(r.left() + 4 * u, cover.bottom() + 6 * u, r.width() - 8 * u, 9 * u),
+                   params.text("headline"), Brand::display(7 * u), Qt::white, Qt::AlignCenter);
+    progressBar(p, QRectF(r.left() + 8 * u, cover.bottom() + 20 * u, r.width() - 16 * u, 2.5 * u), 0.4,
+                Brand::BRIGHT_RED);
     Icons::play(p, QRectF(r.center().x() - 5 * u, cover.bottom() + 28 * u, 10 * u, 11 * u), Qt::white);
 }
 
@@ -384,7 +419,9 @@ void furniture(QPainter& p, const QRectF& b, const QString& kind)
     p.setPen(QPen(QColor(0xB9, 0xBC, 0xC3), 2));
     p.setBrush(QColor(0xF1, 0xF2, 0xF4));
     const double w = b.width(), h = b.height();
-    auto at = [&](double x, double y, double rw, double rh) { return QRectF(b.left() + x * w, b.top() + y * h, rw * w, rh * h); };
+    auto at = [&](double x, double y, double rw, double rh) {
+        return QRectF(b.left() + x * w, b.top() + y * h, rw * w, rh * h);
+    };
     if (kind == QLatin1String("sofa")) {
         p.drawRoundedRect(at(0.52, 0.08, 0.42, 0.2), 10, 10);
         for (int i = 0; i < 3; ++i)
@@ -473,12 +510,14 @@ void coverage(QPainter& p, const Frame& f, const Params& params)
         const QRectF& b = boxes[i];
         const double dist = QLineF(gateway, b.center()).length();
         const double arrive = dist / (r.width() * 1.1);
-        const double strength = Motion::clamp01((phase - arrive * 0.5) * 4) * (1 - Motion::window(phase, 0.93, 1.0));
+        const double strength =
+            Motion::clamp01((phase - arrive * 0.5) * 4) * (1 - Motion::window(phase, 0.93, 1.0));
         const QRectF badge(b.left() + 14, b.bottom() - 48, 150, 34);
         Paint::box(p, badge, 8, Brand::alpha(Qt::white, 0.92), QPen(QColor(0xDD, 0xDE, 0xE2), 1));
-        Icons::wifi(p, QRectF(badge.left() + 8, badge.top() + 5, 26, 24), Brand::RED, QColor(0xCC, 0xCD, 0xD2), 3, strength);
-        Paint::fitText(p, QRectF(badge.left() + 40, badge.top(), badge.width() - 46, badge.height()), rooms[i].text("label"),
-                       Brand::display(14), Brand::BLACK);
+        Icons::wifi(p, QRectF(badge.left() + 8, badge.top() + 5, 26, 24), Brand::RED,
+                    QColor(0xCC, 0xCD, 0xD2), 3, strength);
+        Paint::fitText(p, QRectF(badge.left() + 40, badge.top(), badge.width() - 46, badge.height()),
+                       rooms[i].text("label"), Brand::display(14), Brand::BLACK);
     }
 }
 
@@ -516,8 +555,10 @@ void settingRow(QPainter& p, const QRectF& r, const Params& row)
         Icons::wifi(p, g, Brand::RED, QColor(0xCC, 0xCD, 0xD2), 3, 1);
     else
         Icons::person(p, g, Brand::RED);
-    Paint::text(p, QRectF(r.left() + 46, r.top() + 6, r.width() - 110, 20), row.text("title"), Brand::display(15), Brand::BLACK);
-    Paint::text(p, QRectF(r.left() + 46, r.top() + 26, r.width() - 110, 18), row.text("detail"), Brand::text(12), Brand::DARK_GREY);
+    Paint::text(p, QRectF(r.left() + 46, r.top() + 6, r.width() - 110, 20), row.text("title"),
+                Brand::display(15), Brand::BLACK);
+    Paint::text(p, QRectF(r.left() + 46, r.top() + 26, r.width() - 110, 18), row.text("detail"),
+                Brand::text(12), Brand::DARK_GREY);
     if (row.has("on"))
         toggle(p, QRectF(r.right() - 48, r.center().y() - 12, 44, 24), row.flag("on", true));
 }
@@ -536,8 +577,8 @@ void featureScreen(QPainter& p, const Frame& f, const Params& params)
         q.fillRect(QRectF(bar.left(), bar.bottom() - 2, bar.width(), 2), Brand::RED);
         Logo::mark(q, QRectF(bar.left() + 12, bar.top() + 9, 26, 26), Brand::RED, Qt::white);
         Paint::text(q, bar.adjusted(48, 0, 0, -2), params.text("title"), Brand::display(18), Brand::BLACK);
-        Paint::text(q, bar.adjusted(0, 0, -14, -2), params.text("subtitle"), Brand::text(12), Brand::DARK_GREY,
-                    Qt::AlignRight | Qt::AlignVCenter);
+        Paint::text(q, bar.adjusted(0, 0, -14, -2), params.text("subtitle"), Brand::text(12),
+                    Brand::DARK_GREY, Qt::AlignRight | Qt::AlignVCenter);
         const QRectF card = s.adjusted(16, 58, -16, -66);
         Paint::shadow(q, card, 10, 6, Brand::alpha(Qt::black, 0.12));
         Paint::box(q, card, 10, Qt::white);
@@ -552,14 +593,14 @@ void featureScreen(QPainter& p, const Frame& f, const Params& params)
                     if (finder || v > 0.55)
                         q.fillRect(QRectF(code.left() + i * 8, code.top() + j * 8, 8, 8), Brand::BLACK);
                 }
-            Paint::text(q, QRectF(card.left() + 16, y, card.width() - 140, 20), params.text("networkLabel"), Brand::text(12),
-                        Brand::DARK_GREY);
-            Paint::text(q, QRectF(card.left() + 16, y + 18, card.width() - 140, 26), network.text("name"), Brand::display(20),
-                        Brand::BLACK);
-            Paint::text(q, QRectF(card.left() + 16, y + 48, card.width() - 140, 20), params.text("passwordLabel"), Brand::text(12),
-                        Brand::DARK_GREY);
-            Paint::text(q, QRectF(card.left() + 16, y + 66, card.width() - 140, 26), network.text("password"), Brand::display(20),
-                        Brand::RED);
+            Paint::text(q, QRectF(card.left() + 16, y, card.width() - 140, 20), params.text("networkLabel"),
+                        Brand::text(12), Brand::DARK_GREY);
+            Paint::text(q, QRectF(card.left() + 16, y + 18, card.width() - 140, 26), network.text("name"),
+                        Brand::display(20), Brand::BLACK);
+            Paint::text(q, QRectF(card.left() + 16, y + 48, card.width() - 140, 20),
+                        params.text("passwordLabel"), Brand::text(12), Brand::DARK_GREY);
+            Paint::text(q, QRectF(card.left() + 16, y + 66, card.width() - 140, 26), network.text("password"),
+                        Brand::display(20), Brand::RED);
             y += 106;
         }
         for (const Params& row : params.objects("rows")) {
@@ -575,8 +616,12 @@ void featureScreen(QPainter& p, const Frame& f, const Params& params)
 }
 
 const ArtRegistry::Entry entries[] = {
-    {"internetMenuClip", internetMenuClip}, {"uploadScreen", uploadScreen}, {"appScreen", appScreen},
-    {"coverage", coverage},                 {"gatewayPicture", gatewayPicture}, {"featureScreen", featureScreen},
+    {"internetMenuClip", internetMenuClip},
+    {"uploadScreen", uploadScreen},
+    {"appScreen", appScreen},
+    {"coverage", coverage},
+    {"gatewayPicture", gatewayPicture},
+    {"featureScreen", featureScreen},
 };
 
 } // namespace

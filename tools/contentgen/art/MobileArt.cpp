@@ -28,16 +28,16 @@ struct Channel {
 
 Channel channel(const Params& params)
 {
-    return {params.requireText("monogram"), params.color("colour", Brand::RED), params.text("name"), params.text("scene"),
-            params.text("now")};
+    return {params.requireText("monogram"), params.color("colour", Brand::RED), params.text("name"),
+            params.text("scene"), params.text("now")};
 }
 
 // The channel's logo: a rounded tile in its colour with the monogram in white.
 void logoTile(QPainter& p, const QRectF& r, const Channel& c)
 {
     Paint::box(p, r, r.height() * 0.16, Paint::vertical(r, c.colour.lighter(118), c.colour.darker(112)));
-    Paint::fitText(p, r.adjusted(r.width() * 0.08, 0, -r.width() * 0.08, 0), c.monogram, Brand::display(r.height() * 0.46),
-                   Qt::white, Qt::AlignCenter);
+    Paint::fitText(p, r.adjusted(r.width() * 0.08, 0, -r.width() * 0.08, 0), c.monogram,
+                   Brand::display(r.height() * 0.46), Qt::white, Qt::AlignCenter);
 }
 
 // The app's dark header bar with the Cirra red line under it.
@@ -45,7 +45,8 @@ void appHeader(QPainter& p, const QRectF& r, const QString& title)
 {
     p.fillRect(r, QColor(0x1C, 0x1D, 0x21));
     p.fillRect(QRectF(r.left(), r.bottom() - 2, r.width(), 2), Brand::RED);
-    Paint::fitText(p, r.adjusted(r.height() * 0.4, 0, -4, -2), title, Brand::text(r.height() * 0.45), Qt::white);
+    Paint::fitText(p, r.adjusted(r.height() * 0.4, 0, -4, -2), title, Brand::text(r.height() * 0.45),
+                   Qt::white);
 }
 
 // ---- Pictures of the app's screens ---------------------------------------------------
@@ -62,13 +63,17 @@ void channelRow(QPainter& p, const Frame& f, const Params& params)
     p.fillRect(QRectF(0, r.height() - 1, r.width(), 1), QColor(0xDD, 0xDE, 0xE2));
     const double u = r.height() / 88.0;
     logoTile(p, QRectF(10 * u, 16 * u, 66 * u, 50 * u), c);
-    Paint::fitText(p, QRectF(86 * u, 14 * u, r.width() - 96 * u, 22 * u), c.name, Brand::display(16 * u), Brand::BLACK);
-    Paint::fitText(p, QRectF(86 * u, 38 * u, r.width() - 96 * u, 18 * u), c.now, Brand::text(13 * u), Brand::DARK_GREY);
+    Paint::fitText(p, QRectF(86 * u, 14 * u, r.width() - 96 * u, 22 * u), c.name, Brand::display(16 * u),
+                   Brand::BLACK);
+    Paint::fitText(p, QRectF(86 * u, 38 * u, r.width() - 96 * u, 18 * u), c.now, Brand::text(13 * u),
+                   Brand::DARK_GREY);
     const QRectF track(86 * u, 64 * u, r.width() - 100 * u, 4 * u);
     Paint::box(p, track, 2 * u, QColor(0xE3, 0xE4, 0xE8));
-    Paint::box(p, QRectF(track.topLeft(), QSizeF(track.width() * params.number("progress", 0.4), track.height())), 2 * u, Brand::RED);
-    Icons::chevron(p, QRectF(r.width() - 16 * u, 34 * u, 7 * u, 14 * u), pressed ? Brand::RED : Brand::MID_GREY, 2 * u,
-                   Icons::Direction::Right);
+    Paint::box(
+        p, QRectF(track.topLeft(), QSizeF(track.width() * params.number("progress", 0.4), track.height())),
+        2 * u, Brand::RED);
+    Icons::chevron(p, QRectF(r.width() - 16 * u, 34 * u, 7 * u, 14 * u),
+                   pressed ? Brand::RED : Brand::MID_GREY, 2 * u, Icons::Direction::Right);
 }
 
 // What is on: shown under the playing video. params: channel {...}, time, description.
@@ -81,11 +86,14 @@ void channelInfo(QPainter& p, const Frame& f, const Params& params)
     Paint::box(p, card, 6 * u, Qt::white);
     const QRectF r = card.adjusted(6 * u, 0, -6 * u, 0);
     Captions::badge(p, QPointF(r.left(), 6 * u), 18 * u, QStringLiteral("LIVE"), true);
-    Paint::fitText(p, QRectF(r.left() + 62 * u, 4 * u, r.width() - 62 * u, 22 * u), c.name, Brand::text(12 * u), Brand::DARK_GREY);
-    Paint::fitText(p, QRectF(r.left(), 30 * u, r.width(), 26 * u), c.now, Brand::display(19 * u), Brand::BLACK);
-    Paint::text(p, QRectF(r.left(), 56 * u, r.width(), 18 * u), params.text("time"), Brand::text(12 * u), Brand::RED);
-    Paint::wrapText(p, QRectF(r.left(), 76 * u, r.width(), r.height() - 76 * u), params.text("description"), Brand::text(11.5 * u),
-                    Brand::TEXT_GREY);
+    Paint::fitText(p, QRectF(r.left() + 62 * u, 4 * u, r.width() - 62 * u, 22 * u), c.name,
+                   Brand::text(12 * u), Brand::DARK_GREY);
+    Paint::fitText(p, QRectF(r.left(), 30 * u, r.width(), 26 * u), c.now, Brand::display(19 * u),
+                   Brand::BLACK);
+    Paint::text(p, QRectF(r.left(), 56 * u, r.width(), 18 * u), params.text("time"), Brand::text(12 * u),
+                Brand::RED);
+    Paint::wrapText(p, QRectF(r.left(), 76 * u, r.width(), r.height() - 76 * u), params.text("description"),
+                    Brand::text(11.5 * u), Brand::TEXT_GREY);
 }
 
 // A small channel button under the video. params: channel {...}, pressed.
@@ -95,7 +103,8 @@ void channelButton(QPainter& p, const Frame& f, const Params& params)
     const bool pressed = params.flag("pressed", false);
     Paint::box(p, r, 8, pressed ? QColor(0xFD, 0xE7, 0xE8) : QColor(0xF2, 0xF3, 0xF5),
                QPen(pressed ? Brand::RED : QColor(0xD5, 0xD7, 0xDC), pressed ? 2.5 : 1.5));
-    logoTile(p, r.adjusted(r.width() * 0.14, r.height() * 0.16, -r.width() * 0.14, -r.height() * 0.16), channel(params.object("channel")));
+    logoTile(p, r.adjusted(r.width() * 0.14, r.height() * 0.16, -r.width() * 0.14, -r.height() * 0.16),
+             channel(params.object("channel")));
 }
 
 // The programme guide's background: the time bar along the top and a column of channel
@@ -113,7 +122,8 @@ void guide(QPainter& p, const Frame& f, const Params& params)
     const QStringList times = params.texts("times");
     const double slot = (r.width() - column) / std::max<qsizetype>(1, times.size());
     for (int i = 0; i < times.size(); ++i)
-        Paint::text(p, QRectF(column + 4 + i * slot, 0, slot - 4, top), times[i], Brand::display(12), Brand::TEXT_GREY);
+        Paint::text(p, QRectF(column + 4 + i * slot, 0, slot - 4, top), times[i], Brand::display(12),
+                    Brand::TEXT_GREY);
     Paint::text(p, QRectF(6, 0, column - 6, top), params.text("day"), Brand::display(12), Brand::RED);
     p.fillRect(QRectF(0, top, column, r.height() - top), Qt::white);
     const QList<Params> channels = params.objects("channels");
@@ -123,11 +133,11 @@ void guide(QPainter& p, const Frame& f, const Params& params)
         p.fillRect(QRectF(0, top + (i + 1) * row - 1.5, r.width(), 1), QColor(0xDD, 0xDE, 0xE2));
     }
     // The "now" line across the grid.
-    p.fillRect(QRectF(column + slot * params.number("now", 0.35), top, 2, r.height() - top), Brand::alpha(Brand::RED, 0.6));
+    p.fillRect(QRectF(column + slot * params.number("now", 0.35), top, 2, r.height() - top),
+               Brand::alpha(Brand::RED, 0.6));
 }
 
 // ---- Home menu clips ---------------------------------------------------------------
-
 
 // The phone streams a live channel; every so often the finger taps the next channel in
 // the strip under the video and the picture switches.
@@ -150,15 +160,16 @@ void liveClip(QPainter& p, const Frame& f, const Params& params)
         const QRectF video(screen.left(), screen.top() + 16, screen.width(), screen.width() * 0.62);
         Shows::paint(q, video, c.scene, f.t, f.duration);
         Captions::badge(q, video.topLeft() + QPointF(4, 4), 10, QStringLiteral("LIVE"), true);
-        Paint::fitText(q, QRectF(screen.left() + 5, video.bottom() + 3, screen.width() - 10, 14), c.now, Brand::display(10),
-                       Brand::BLACK);
+        Paint::fitText(q, QRectF(screen.left() + 5, video.bottom() + 3, screen.width() - 10, 14), c.now,
+                       Brand::display(10), Brand::BLACK);
         const double bw = (screen.width() - 10 - 6) / 3;
         for (int i = 0; i < 3; ++i) {
             const Channel other = channel(list[(current + 1 + i) % n]);
             logoTile(q, QRectF(screen.left() + 5 + i * (bw + 3), video.bottom() + 22, bw, bw * 0.72), other);
         }
         for (int i = 0; i < 3; ++i) {
-            const QRectF line(screen.left() + 5, video.bottom() + 50 + i * 12, screen.width() * (0.8 - i * 0.15), 5);
+            const QRectF line(screen.left() + 5, video.bottom() + 50 + i * 12,
+                              screen.width() * (0.8 - i * 0.15), 5);
             Paint::box(q, line, 2.5, QColor(0xDD, 0xDE, 0xE2));
         }
     });
@@ -199,9 +210,11 @@ void guideClip(QPainter& p, const Frame& f, const Params& params)
                 const double y = screen.top() + 20 + (i + rep * n) * rowH - scroll + rowH * 2;
                 const QRectF cell(screen.left() + 4, y, screen.width() - 8, rowH - 3);
                 // Only the copy of the chosen cell that is on screen lights up.
-                const bool on = i == chosen && inSlot > 0.25 && std::abs(y - screen.center().y()) < rowH * n / 2;
+                const bool on =
+                    i == chosen && inSlot > 0.25 && std::abs(y - screen.center().y()) < rowH * n / 2;
                 Paint::box(q, cell, 4, on ? Brand::RED : Brand::NAVY);
-                Paint::fitText(q, cell.adjusted(5, 0, on ? -16 : -4, 0), cells[i].text("title"), Brand::text(9), Qt::white);
+                Paint::fitText(q, cell.adjusted(5, 0, on ? -16 : -4, 0), cells[i].text("title"),
+                               Brand::text(9), Qt::white);
                 if (on)
                     Icons::record(q, QPointF(cell.right() - 8, cell.center().y()), 3.5, Qt::white);
             }
@@ -226,7 +239,8 @@ void remoteClip(QPainter& p, const Frame& f, const Params& params)
     const QRectF r = f.rect();
     MenuClip::backdrop(p, r);
     const double phase = f.phase();
-    const RemoteAction order[] = {RemoteAction::Pause, RemoteAction::Play, RemoteAction::Rewind, RemoteAction::Forward};
+    const RemoteAction order[] = {RemoteAction::Pause, RemoteAction::Play, RemoteAction::Rewind,
+                                  RemoteAction::Forward};
     const int step = int(phase * 4) % 4;
     const double inStep = phase * 4 - std::floor(phase * 4);
     const RemoteAction action = order[step];
@@ -251,10 +265,18 @@ void remoteClip(QPainter& p, const Frame& f, const Params& params)
             q.setOpacity(flash);
             Paint::box(q, icon.adjusted(-10, -10, 10, 10), 12, Brand::alpha(Qt::black, 0.55));
             switch (action) {
-            case RemoteAction::Play: Icons::play(q, icon, Qt::white); break;
-            case RemoteAction::Pause: Icons::pause(q, icon, Qt::white); break;
-            case RemoteAction::Rewind: Icons::skip(q, icon, Qt::white, Icons::Direction::Left); break;
-            case RemoteAction::Forward: Icons::skip(q, icon, Qt::white, Icons::Direction::Right); break;
+            case RemoteAction::Play:
+                Icons::play(q, icon, Qt::white);
+                break;
+            case RemoteAction::Pause:
+                Icons::pause(q, icon, Qt::white);
+                break;
+            case RemoteAction::Rewind:
+                Icons::skip(q, icon, Qt::white, Icons::Direction::Left);
+                break;
+            case RemoteAction::Forward:
+                Icons::skip(q, icon, Qt::white, Icons::Direction::Right);
+                break;
             }
             q.restore();
         }
@@ -273,10 +295,12 @@ void remoteClip(QPainter& p, const Frame& f, const Params& params)
         else
             Icons::pause(q, big.adjusted(14, 13, -14, -13), Qt::white);
         for (int side = 0; side < 2; ++side) {
-            const bool active = (side == 0 && action == RemoteAction::Rewind) || (side == 1 && action == RemoteAction::Forward);
+            const bool active = (side == 0 && action == RemoteAction::Rewind) ||
+                                (side == 1 && action == RemoteAction::Forward);
             const QRectF b(screen.left() + 8 + side * (screen.width() - 46), c.y() + 36, 30, 30);
             Paint::box(q, b, 15, active && inStep < 0.5 ? Brand::BRIGHT_RED : QColor(0x44, 0x46, 0x4C));
-            Icons::skip(q, b.adjusted(8, 10, -8, -10), Qt::white, side ? Icons::Direction::Right : Icons::Direction::Left);
+            Icons::skip(q, b.adjusted(8, 10, -8, -10), Qt::white,
+                        side ? Icons::Direction::Right : Icons::Direction::Left);
         }
     });
 }
@@ -293,8 +317,8 @@ void mobileMenuClip(QPainter& p, const Frame& f, const Params& params)
 }
 
 const ArtRegistry::Entry entries[] = {
-    {"channelRow", channelRow},   {"channelInfo", channelInfo}, {"channelButton", channelButton},
-    {"guide", guide},             {"mobileMenuClip", mobileMenuClip},
+    {"channelRow", channelRow}, {"channelInfo", channelInfo},       {"channelButton", channelButton},
+    {"guide", guide},           {"mobileMenuClip", mobileMenuClip},
 };
 
 } // namespace

@@ -28,7 +28,8 @@ struct Theme {
 Theme theme(const Params& params)
 {
     if (params.text("theme") == QLatin1String("holiday"))
-        return {QColor(0x2A, 0x0B, 0x10), QColor(0x0F, 0x04, 0x06), Qt::white, QColor(0xF1, 0xD9, 0xDB), true};
+        return {QColor(0x2A, 0x0B, 0x10), QColor(0x0F, 0x04, 0x06), Qt::white, QColor(0xF1, 0xD9, 0xDB),
+                true};
     return {QColor(0xFF, 0xFF, 0xFF), QColor(0xEE, 0xEF, 0xF2), Brand::BLACK, Brand::TEXT_GREY, false};
 }
 
@@ -67,16 +68,25 @@ void promoBadge(QPainter& p, const Frame& f, const Params& params)
     p.setClipPath(clip);
     if (t.festive) {
         snow(p, r, 24, r.width() * 0.025);
-        Icons::gift(p, QRectF(r.center().x() - r.width() * 0.24, r.top() + r.height() * 0.16, r.width() * 0.48, r.height() * 0.48),
+        Icons::gift(p,
+                    QRectF(r.center().x() - r.width() * 0.24, r.top() + r.height() * 0.16, r.width() * 0.48,
+                           r.height() * 0.48),
                     Brand::BRIGHT_RED, QColor(0xF5, 0xD0, 0x6B));
     } else {
-        const QRectF tv(r.center().x() - r.width() * 0.3, r.top() + r.height() * 0.2, r.width() * 0.6, r.height() * 0.42);
-        Devices::tv(p, tv, [](QPainter& q, const QRectF& screen) { Shows::paint(q, screen, QStringLiteral("harbor"), 1.5, 0); });
-        Devices::router(p, QRectF(tv.right() - r.width() * 0.06, tv.top() + tv.height() * 0.3, r.width() * 0.12, r.height() * 0.3), 1);
+        const QRectF tv(r.center().x() - r.width() * 0.3, r.top() + r.height() * 0.2, r.width() * 0.6,
+                        r.height() * 0.42);
+        Devices::tv(p, tv, [](QPainter& q, const QRectF& screen) {
+            Shows::paint(q, screen, QStringLiteral("harbor"), 1.5, 0);
+        });
+        Devices::router(p,
+                        QRectF(tv.right() - r.width() * 0.06, tv.top() + tv.height() * 0.3, r.width() * 0.12,
+                               r.height() * 0.3),
+                        1);
     }
     p.restore();
     // The ribbon: a white band across the lower part with folded ends.
-    const QRectF band(r.left() - r.width() * 0.06, r.top() + r.height() * 0.66, r.width() * 1.12, r.height() * 0.2);
+    const QRectF band(r.left() - r.width() * 0.06, r.top() + r.height() * 0.66, r.width() * 1.12,
+                      r.height() * 0.2);
     QPainterPath ribbon;
     ribbon.addRoundedRect(band, 3, 3);
     p.setPen(Qt::NoPen);
@@ -85,8 +95,9 @@ void promoBadge(QPainter& p, const Frame& f, const Params& params)
     p.drawRect(QRectF(band.right() - band.height() * 0.4, band.bottom() - 2, band.height() * 0.4, 6));
     p.setBrush(Qt::white);
     p.drawPath(ribbon);
-    Paint::fitText(p, band.adjusted(6, 0, -6, 0), params.requireText("ribbon"), Brand::display(band.height() * 0.62),
-                   t.festive ? Brand::DEEP_RED : Brand::RED, Qt::AlignCenter);
+    Paint::fitText(p, band.adjusted(6, 0, -6, 0), params.requireText("ribbon"),
+                   Brand::display(band.height() * 0.62), t.festive ? Brand::DEEP_RED : Brand::RED,
+                   Qt::AlignCenter);
 }
 
 void priceBlock(QPainter& p, const QPointF& at, const Params& params, const Theme& t)
@@ -98,7 +109,8 @@ void priceBlock(QPainter& p, const QPointF& at, const Params& params, const Them
     Paint::text(p, QRectF(at.x() + w + 8, at.y() + 14, 200, 34), params.text("cents"), Brand::display(32),
                 t.festive ? Qt::white : Brand::RED);
     Paint::text(p, QRectF(at.x() + w + 8, at.y() + 50, 240, 24), params.text("per"), Brand::text(19), t.soft);
-    Paint::text(p, QRectF(at.x() + w + 8, at.y() + 72, 260, 24), params.text("term"), Brand::text(16), t.soft);
+    Paint::text(p, QRectF(at.x() + w + 8, at.y() + 72, 260, 24), params.text("term"), Brand::text(16),
+                t.soft);
 }
 
 // The overlay's offer: kicker, headline, price, three check-marked points and the call
@@ -117,7 +129,8 @@ void promoFeature(QPainter& p, const Frame& f, const Params& params)
         sweep.lineTo(960, 560);
         sweep.closeSubpath();
         q.setPen(Qt::NoPen);
-        q.setBrush(Paint::vertical(d, t.festive ? QColor(0x8A, 0x12, 0x1A) : Brand::BRIGHT_RED, Brand::DEEP_RED));
+        q.setBrush(
+            Paint::vertical(d, t.festive ? QColor(0x8A, 0x12, 0x1A) : Brand::BRIGHT_RED, Brand::DEEP_RED));
         q.drawPath(sweep);
         if (t.festive)
             snow(q, QRectF(500, 0, 460, 560), 46, 5);
@@ -125,7 +138,8 @@ void promoFeature(QPainter& p, const Frame& f, const Params& params)
         q.fillRect(QRectF(48, 104, 60, 5), Brand::BRIGHT_RED);
         Paint::text(q, QRectF(48, 116, 500, 30), params.text("kicker").toUpper(), Brand::display(20),
                     t.festive ? QColor(0xF5, 0xD0, 0x6B) : Brand::RED);
-        Paint::wrapText(q, QRectF(48, 146, 500, 120), params.requireText("headline"), Brand::display(42), t.ink);
+        Paint::wrapText(q, QRectF(48, 146, 500, 120), params.requireText("headline"), Brand::display(42),
+                        t.ink);
         priceBlock(q, QPointF(48, 252), params, t);
         double y = 372;
         for (const QString& point : params.texts("points")) {
@@ -140,13 +154,14 @@ void promoFeature(QPainter& p, const Frame& f, const Params& params)
         Paint::pill(q, cta, t.festive ? Qt::white : Brand::RED, QString(), Brand::display(18), Qt::white);
         Paint::text(q, cta.adjusted(26, 0, -40, 0), params.requireText("cta"), Brand::display(18),
                     t.festive ? Brand::DEEP_RED : Qt::white);
-        Icons::chevron(q, QRectF(cta.right() - 34, cta.center().y() - 8, 9, 16), t.festive ? Brand::DEEP_RED : Qt::white, 3,
-                       Icons::Direction::Right);
+        Icons::chevron(q, QRectF(cta.right() - 34, cta.center().y() - 8, 9, 16),
+                       t.festive ? Brand::DEEP_RED : Qt::white, 3, Icons::Direction::Right);
         // The bundle: a TV, a tablet leaning beside it and the gateway.
         const QRectF tv(560, 150, 340, 230);
         Paint::floorShadow(q, QPointF(tv.center().x(), tv.bottom() + 4), 320, 26, 0.45);
         Devices::tv(q, tv, [&](QPainter& s, const QRectF& screen) {
-            Shows::paint(s, screen, t.festive ? QStringLiteral("mountains") : QStringLiteral("harbor"), 2.0, 0);
+            Shows::paint(s, screen, t.festive ? QStringLiteral("mountains") : QStringLiteral("harbor"), 2.0,
+                         0);
         });
         const QRectF tablet(520, 330, 190, 130);
         Paint::floorShadow(q, QPointF(tablet.center().x(), tablet.bottom() + 2), 190, 18, 0.4);
@@ -158,8 +173,8 @@ void promoFeature(QPainter& p, const Frame& f, const Params& params)
         Devices::router(q, router, 1.0);
         if (t.festive)
             Icons::gift(q, QRectF(734, 392, 80, 72), QColor(0xF5, 0xD0, 0x6B), Brand::BRIGHT_RED);
-        Paint::text(q, QRectF(520, 520, 420, 24), params.text("footnote"), Brand::text(12), Brand::alpha(Qt::white, 0.85),
-                    Qt::AlignRight | Qt::AlignVCenter);
+        Paint::text(q, QRectF(520, 520, 420, 24), params.text("footnote"), Brand::text(12),
+                    Brand::alpha(Qt::white, 0.85), Qt::AlignRight | Qt::AlignVCenter);
     });
 }
 

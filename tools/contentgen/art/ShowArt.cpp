@@ -17,10 +17,11 @@ void show(QPainter& p, const Frame& f, const Params& params)
 {
     const QString scene = params.requireText("scene");
     if (!Shows::has(scene))
-        params.fail(QStringLiteral("unknown scene \"%1\"; known: %2").arg(scene, Shows::scenes().join(QLatin1String(", "))));
+        params.fail(QStringLiteral("unknown scene \"%1\"; known: %2")
+                        .arg(scene, Shows::scenes().join(QLatin1String(", "))));
     const double t = (f.duration > 0 ? f.t : params.number("at", 0)) + params.number("offset", 0);
-    Shows::paint(p, QRectF(QPointF(0, 0), f.size), scene, t, f.duration > 0 ? f.duration : params.number("loop", 0),
-                 overlay(params));
+    Shows::paint(p, QRectF(QPointF(0, 0), f.size), scene, t,
+                 f.duration > 0 ? f.duration : params.number("loop", 0), overlay(params));
 }
 
 const ArtRegistry::Entry entries[] = {

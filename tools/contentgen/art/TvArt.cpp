@@ -18,7 +18,6 @@
 
 namespace {
 
-
 // Key art for a series: a still of the programme, darkened towards the bottom, with the
 // title and a red kicker line. params: scene, title, kicker, at.
 void poster(QPainter& p, const QRectF& r, const Params& params, double at)
@@ -34,8 +33,8 @@ void poster(QPainter& p, const QRectF& r, const Params& params, double at)
         const QRectF k(r.left() + u * 0.7, r.bottom() - u * 4.9, r.width() - u * 1.4, u * 1.2);
         Paint::fitText(p, k, kicker.toUpper(), Brand::display(u * 0.9), Brand::BRIGHT_RED);
     }
-    Paint::wrapText(p, QRectF(r.left() + u * 0.7, r.bottom() - u * 3.7, r.width() - u * 1.4, u * 3.4), params.requireText("title"),
-                    Brand::display(u * 1.45), Qt::white);
+    Paint::wrapText(p, QRectF(r.left() + u * 0.7, r.bottom() - u * 3.7, r.width() - u * 1.4, u * 3.4),
+                    params.requireText("title"), Brand::display(u * 1.45), Qt::white);
     p.fillRect(QRectF(r.left(), r.top(), r.width(), u * 0.35), Brand::RED);
 }
 
@@ -59,7 +58,8 @@ struct Room {
 void house(QPainter& p, double t, double loop, const QStringList& labels)
 {
     const double W = 896, H = 504;
-    p.fillRect(QRectF(0, 0, W, H), Paint::vertical(QRectF(0, 0, W, H), QColor(0xFF, 0xFF, 0xFF), QColor(0xEC, 0xED, 0xF0)));
+    p.fillRect(QRectF(0, 0, W, H),
+               Paint::vertical(QRectF(0, 0, W, H), QColor(0xFF, 0xFF, 0xFF), QColor(0xEC, 0xED, 0xF0)));
     const double phase = loop > 0 ? t / loop : 0;
     // Roof and walls.
     QPainterPath roof;
@@ -90,12 +90,12 @@ void house(QPainter& p, double t, double loop, const QStringList& labels)
         p.fillRect(rooms[i].box.adjusted(3, 3, -3, -3), tints[i]);
     p.setPen(QPen(QColor(0xB0, 0xB3, 0xBA), 2));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(180, 240, 130, 40), 10, 10);  // bed
-    p.drawRoundedRect(QRectF(180, 226, 36, 18), 6, 6);     // pillow
-    p.drawRoundedRect(QRectF(600, 250, 110, 30), 6, 6);    // desk
-    p.drawRoundedRect(QRectF(150, 430, 260, 30), 12, 12);  // sofa
-    p.drawRoundedRect(QRectF(490, 420, 270, 40), 4, 4);    // kitchen counter
-    p.drawEllipse(QPointF(520, 405), 14, 8);               // pot
+    p.drawRoundedRect(QRectF(180, 240, 130, 40), 10, 10); // bed
+    p.drawRoundedRect(QRectF(180, 226, 36, 18), 6, 6);    // pillow
+    p.drawRoundedRect(QRectF(600, 250, 110, 30), 6, 6);   // desk
+    p.drawRoundedRect(QRectF(150, 430, 260, 30), 12, 12); // sofa
+    p.drawRoundedRect(QRectF(490, 420, 270, 40), 4, 4);   // kitchen counter
+    p.drawEllipse(QPointF(520, 405), 14, 8);              // pot
 
     // Recorder under the living-room TV, and the cable to every TV.
     const QRectF box(215, 444, 100, 18);
@@ -127,9 +127,8 @@ void house(QPainter& p, double t, double loop, const QStringList& labels)
     }
     for (int i = 0; i < rooms.size(); ++i) {
         const Room& r = rooms[i];
-        Devices::tv(p, r.tv.adjusted(0, 0, 0, r.tv.height() * 0.12), [&](QPainter& q, const QRectF& screen) {
-            Shows::paint(q, screen, r.scene, t, loop);
-        });
+        Devices::tv(p, r.tv.adjusted(0, 0, 0, r.tv.height() * 0.12),
+                    [&](QPainter& q, const QRectF& screen) { Shows::paint(q, screen, r.scene, t, loop); });
         Captions::badge(p, QPointF(r.box.left() + 14, r.box.top() + 12), 24, r.label, false);
     }
     Devices::setTopBox(p, box, QStringLiteral("REC"), Motion::pulse(phase * 4));
@@ -137,9 +136,8 @@ void house(QPainter& p, double t, double loop, const QStringList& labels)
 
 void multiroom(QPainter& p, const Frame& f, const Params& params)
 {
-    Paint::cover(p, f.rect(), QSizeF(896, 504), [&](QPainter& q, const QRectF&) {
-        house(q, f.t, f.duration, params.texts("rooms"));
-    });
+    Paint::cover(p, f.rect(), QSizeF(896, 504),
+                 [&](QPainter& q, const QRectF&) { house(q, f.t, f.duration, params.texts("rooms")); });
 }
 
 // ---- Home menu clips ---------------------------------------------------------------
@@ -163,9 +161,11 @@ void recordClip(QPainter& p, const Frame& f, const Params& params)
         const double w = (screen.width() - gap * (cols + 1)) / cols;
         const double h = (screen.height() - gap * 3) / 2;
         for (int i = 0; i < count; ++i) {
-            const QRectF tile(screen.left() + gap + (i % cols) * (w + gap), screen.top() + gap + (i / cols) * (h + gap), w, h);
+            const QRectF tile(screen.left() + gap + (i % cols) * (w + gap),
+                              screen.top() + gap + (i / cols) * (h + gap), w, h);
             Shows::paint(q, tile, scenes[i], f.t, f.duration);
-            const double on = Motion::window(phase, 0.08 + i * 0.1, 0.12 + i * 0.1) * (1 - Motion::window(phase, 0.9, 0.96));
+            const double on = Motion::window(phase, 0.08 + i * 0.1, 0.12 + i * 0.1) *
+                              (1 - Motion::window(phase, 0.9, 0.96));
             if (on > 0) {
                 ++recorded;
                 Captions::badge(q, tile.topLeft() + QPointF(3, 3), 11, QStringLiteral("REC"), true, on);
@@ -182,7 +182,8 @@ void recordClip(QPainter& p, const Frame& f, const Params& params)
     p.setPen(arc);
     p.drawArc(dial, 90 * 16, -int(360 * 16 * recorded / double(std::max(1, count))));
     Paint::text(p, dial, QString::number(recorded), Brand::display(38), Brand::BLACK, Qt::AlignCenter);
-    Paint::text(p, QRectF(262, 124, 120, 20), params.text("counterLabel"), Brand::text(12), Brand::DARK_GREY, Qt::AlignCenter);
+    Paint::text(p, QRectF(262, 124, 120, 20), params.text("counterLabel"), Brand::text(12), Brand::DARK_GREY,
+                Qt::AlignCenter);
 }
 
 // Key art of a series slides past in an endless row while the episode boxes beneath fill
@@ -214,12 +215,14 @@ void seriesClip(QPainter& p, const Frame& f, const Params& params)
     const double bw = (r.width() - 40 - (episodes - 1) * 4) / episodes;
     for (int e = 0; e < episodes; ++e) {
         const QRectF cell(20 + e * (bw + 4), 146, bw, 20);
-        const double done = Motion::window(phase, 0.05 + e * 0.07, 0.09 + e * 0.07) * (1 - Motion::window(phase, 0.92, 0.98));
+        const double done =
+            Motion::window(phase, 0.05 + e * 0.07, 0.09 + e * 0.07) * (1 - Motion::window(phase, 0.92, 0.98));
         Paint::box(p, cell, 3, Brand::mix(QColor(0xDD, 0xDE, 0xE2), Brand::RED, done));
         if (done > 0.5)
             Icons::check(p, cell.adjusted(bw * 0.3, 5, -bw * 0.3, -5), Qt::white, 2);
         else
-            Paint::text(p, cell, QStringLiteral("E%1").arg(e + 1), Brand::text(9), Brand::DARK_GREY, Qt::AlignCenter);
+            Paint::text(p, cell, QStringLiteral("E%1").arg(e + 1), Brand::text(9), Brand::DARK_GREY,
+                        Qt::AlignCenter);
     }
 }
 
@@ -233,9 +236,8 @@ void roomsClip(QPainter& p, const Frame& f, const Params& params)
     p.translate(r.center());
     p.scale(zoom, zoom);
     p.translate(-r.center());
-    Paint::cover(p, r.adjusted(0, -6, 0, 6), QSizeF(896, 504), [&](QPainter& q, const QRectF&) {
-        house(q, f.t, f.duration, params.texts("rooms"));
-    });
+    Paint::cover(p, r.adjusted(0, -6, 0, 6), QSizeF(896, 504),
+                 [&](QPainter& q, const QRectF&) { house(q, f.t, f.duration, params.texts("rooms")); });
     p.restore();
 }
 

@@ -23,8 +23,8 @@ namespace {
 
 bool isCompressed(const QString& path)
 {
-    return path.endsWith(QLatin1String(".png")) || path.endsWith(QLatin1String(".mp4"))
-        || path.endsWith(QLatin1String(".jpg"));
+    return path.endsWith(QLatin1String(".png")) || path.endsWith(QLatin1String(".mp4")) ||
+           path.endsWith(QLatin1String(".jpg"));
 }
 
 void addMember(QuaZip& zip, const QString& name, const QByteArray& bytes, const QDateTime& stamp, bool store,
@@ -47,7 +47,8 @@ void addMember(QuaZip& zip, const QString& name, const QByteArray& bytes, const 
 QStringList parentFolders(const QString& archivePath)
 {
     QStringList out;
-    for (qsizetype i = archivePath.indexOf(QLatin1Char('/')); i >= 0; i = archivePath.indexOf(QLatin1Char('/'), i + 1))
+    for (qsizetype i = archivePath.indexOf(QLatin1Char('/')); i >= 0;
+         i = archivePath.indexOf(QLatin1Char('/'), i + 1))
         out << archivePath.left(i + 1);
     return out;
 }
@@ -75,7 +76,8 @@ void ArchivePacker::pack(const QList<ArchiveEntry>& entries, const QString& outp
                     addMember(zip, folder, {}, stamp, true, output);
                 }
             }
-            addMember(zip, e.archivePath, Files::readBytes(e.source), stamp, isCompressed(e.archivePath), output);
+            addMember(zip, e.archivePath, Files::readBytes(e.source), stamp, isCompressed(e.archivePath),
+                      output);
         }
         zip.close();
         if (zip.getZipError() != ZIP_OK)

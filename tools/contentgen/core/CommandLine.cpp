@@ -22,7 +22,8 @@ CommandLine::CommandLine(const QStringList& arguments)
 QString CommandLine::positional(int index) const
 {
     if (index >= _positional.size())
-        throw std::runtime_error(QStringLiteral("%1: missing argument %2").arg(_command).arg(index + 1).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("%1: missing argument %2").arg(_command).arg(index + 1).toStdString());
     return _positional[index];
 }
 

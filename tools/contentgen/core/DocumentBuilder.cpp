@@ -41,15 +41,18 @@ QStringList DocumentBuilder::pathValues(const QJsonValue& value)
     return out;
 }
 
-void DocumentBuilder::checkPaths(const QJsonObject& document, const QStringList& archiveMembers, const QString& where)
+void DocumentBuilder::checkPaths(const QJsonObject& document, const QStringList& archiveMembers,
+                                 const QString& where)
 {
     QStringList faults;
     for (const QString& path : pathValues(document)) {
-        if (path.startsWith(QLatin1Char('/')) || path.contains(QLatin1String("..")) || path.contains(QLatin1Char('\\')))
+        if (path.startsWith(QLatin1Char('/')) || path.contains(QLatin1String("..")) ||
+            path.contains(QLatin1Char('\\')))
             faults << QStringLiteral("\"%1\" is not a plain relative path").arg(path);
         else if (!archiveMembers.contains(QLatin1String(CONTENT_FOLDER) + path))
             faults << QStringLiteral("\"%1\" is not in the archive").arg(path);
     }
     if (!faults.isEmpty())
-        throw std::runtime_error(QStringLiteral("%1:\n  %2").arg(where, faults.join(QLatin1String("\n  "))).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("%1:\n  %2").arg(where, faults.join(QLatin1String("\n  "))).toStdString());
 }

@@ -18,5 +18,6 @@ public:
     static QStringList pathValues(const QJsonValue& value);
     /// Throws a message listing every path value that is not a member of the archive or
     /// is not a plain relative path.
-    static void checkPaths(const QJsonObject& document, const QStringList& archiveMembers, const QString& where);
+    static void checkPaths(const QJsonObject& document, const QStringList& archiveMembers,
+                           const QString& where);
 };

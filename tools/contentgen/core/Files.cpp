@@ -26,7 +26,8 @@ QJsonObject Files::readJson(const QString& path)
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(readBytes(path), &error);
     if (error.error != QJsonParseError::NoError)
-        throw fileError(path, QStringLiteral("JSON error at offset %1: %2").arg(error.offset).arg(error.errorString()));
+        throw fileError(
+            path, QStringLiteral("JSON error at offset %1: %2").arg(error.offset).arg(error.errorString()));
     if (!doc.isObject())
         throw fileError(path, QStringLiteral("the top level must be an object"));
     return doc.object();

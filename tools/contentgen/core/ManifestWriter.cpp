@@ -45,7 +45,8 @@ QJsonObject ManifestWriter::make(const QJsonObject& versions, const QString& arc
             {QStringLiteral("version"), version},
             {QStringLiteral("archive"), name},
             {QStringLiteral("size"), double(bytes.size())},
-            {QStringLiteral("sha256"), QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex())},
+            {QStringLiteral("sha256"),
+             QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex())},
             {QStringLiteral("date"), commaFree(v, "date")},
             {QStringLiteral("description"), commaFree(v, "description")},
         });

@@ -18,7 +18,8 @@ static QJsonValue resolveShared(const QJsonValue& v, const QJsonObject& shared, 
     if (v.isString() && v.toString().startsWith(QLatin1Char('@'))) {
         const QString name = v.toString().mid(1);
         if (!shared.contains(name))
-            throw std::runtime_error(fault(where, QStringLiteral("no shared value \"%1\"").arg(name)).toStdString());
+            throw std::runtime_error(
+                fault(where, QStringLiteral("no shared value \"%1\"").arg(name)).toStdString());
         return resolveShared(shared.value(name), shared, where);
     }
     if (v.isArray()) {
@@ -42,16 +43,20 @@ static MediaItem readItem(const QJsonObject& o, const QJsonObject& shared, const
     MediaItem item;
     item.file = o.value(QLatin1String("file")).toString();
     const QString where = QStringLiteral("%1 [%2]").arg(listPath, item.file);
-    if (item.file.isEmpty() || item.file.startsWith(QLatin1Char('/')) || item.file.contains(QLatin1String("..")))
-        throw std::runtime_error(fault(listPath, QStringLiteral("an item needs a relative \"file\"")).toStdString());
+    if (item.file.isEmpty() || item.file.startsWith(QLatin1Char('/')) ||
+        item.file.contains(QLatin1String("..")))
+        throw std::runtime_error(
+            fault(listPath, QStringLiteral("an item needs a relative \"file\"")).toStdString());
     item.art = o.value(QLatin1String("art")).toString();
     item.svg = o.value(QLatin1String("svg")).toString();
     if (item.art.isEmpty() == item.svg.isEmpty())
-        throw std::runtime_error(fault(where, QStringLiteral("needs exactly one of \"art\" and \"svg\"")).toStdString());
+        throw std::runtime_error(
+            fault(where, QStringLiteral("needs exactly one of \"art\" and \"svg\"")).toStdString());
     const QJsonArray size = o.value(QLatin1String("size")).toArray();
     item.size = QSize(size.at(0).toInt(), size.at(1).toInt());
     if (size.size() != 2 || item.size.isEmpty())
-        throw std::runtime_error(fault(where, QStringLiteral("needs \"size\": [width, height]")).toStdString());
+        throw std::runtime_error(
+            fault(where, QStringLiteral("needs \"size\": [width, height]")).toStdString());
     item.seconds = o.value(QLatin1String("seconds")).toDouble();
     if (item.isVideo()) {
         if (item.seconds <= 0)
@@ -60,7 +65,8 @@ static MediaItem readItem(const QJsonObject& o, const QJsonObject& shared, const
             throw std::runtime_error(
                 fault(where, QStringLiteral("H.264 in 4:2:0 needs an even width and height")).toStdString());
     } else if (!item.file.endsWith(QLatin1String(".png"))) {
-        throw std::runtime_error(fault(where, QStringLiteral("only .png and .mp4 files are made")).toStdString());
+        throw std::runtime_error(
+            fault(where, QStringLiteral("only .png and .mp4 files are made")).toStdString());
     }
     for (const QJsonValue& v : o.value(QLatin1String("versions")).toArray())
         item.versions << v.toInt();

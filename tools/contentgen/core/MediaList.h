@@ -10,11 +10,11 @@
 /// built-in picture's name), what paints it and with which parameters.
 struct MediaItem {
     QString file;
-    QString art;    ///< name in the ArtRegistry; empty when `svg` paints the picture
-    QString svg;    ///< SVG source relative to the sources folder, for SVG pictures
+    QString art; ///< name in the ArtRegistry; empty when `svg` paints the picture
+    QString svg; ///< SVG source relative to the sources folder, for SVG pictures
     QSize size;
-    double seconds = 0;   ///< length of a video loop
-    QList<int> versions;  ///< content versions that carry the file; empty means all
+    double seconds = 0;  ///< length of a video loop
+    QList<int> versions; ///< content versions that carry the file; empty means all
     Params params;
 
     bool isVideo() const { return file.endsWith(QLatin1String(".mp4")); }

@@ -13,8 +13,7 @@
 #include <stdexcept>
 
 MediaRenderer::MediaRenderer(QString sourceDir, QString ffmpeg)
-    : _sourceDir(std::move(sourceDir))
-    , _ffmpeg(std::move(ffmpeg))
+    : _sourceDir(std::move(sourceDir)), _ffmpeg(std::move(ffmpeg))
 {
 }
 
@@ -37,7 +36,8 @@ QImage MediaRenderer::paint(const MediaItem& item, double t) const
 void MediaRenderer::paintInto(QImage& image, const MediaItem& item, double t) const
 {
     QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                           QPainter::TextAntialiasing);
     if (!item.svg.isEmpty()) {
         QSvgRenderer svg(QDir(_sourceDir).filePath(item.svg));
         if (!svg.isValid())
@@ -47,7 +47,8 @@ void MediaRenderer::paintInto(QImage& image, const MediaItem& item, double t) co
     }
     const Art* art = ArtRegistry::find(item.art);
     if (!art)
-        item.params.fail(QStringLiteral("unknown art \"%1\"; known: %2").arg(item.art, ArtRegistry::names().join(QLatin1String(", "))));
+        item.params.fail(QStringLiteral("unknown art \"%1\"; known: %2")
+                             .arg(item.art, ArtRegistry::names().join(QLatin1String(", "))));
     (*art)(painter, Frame{QSizeF(item.size), t, item.seconds}, item.params);
 }
 

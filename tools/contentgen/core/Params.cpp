@@ -2,11 +2,7 @@
 
 #include <stdexcept>
 
-Params::Params(QJsonObject object, QString where)
-    : _object(std::move(object))
-    , _where(std::move(where))
-{
-}
+Params::Params(QJsonObject object, QString where) : _object(std::move(object)), _where(std::move(where)) {}
 
 bool Params::has(const char* key) const
 {

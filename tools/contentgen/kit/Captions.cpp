@@ -22,7 +22,8 @@ void Captions::bar(QPainter& p, const QRectF& r, const QString& text, double pre
     p.restore();
 }
 
-void Captions::headline(QPainter& p, const QRectF& r, const QString& kicker, const QString& title, double presence)
+void Captions::headline(QPainter& p, const QRectF& r, const QString& kicker, const QString& title,
+                        double presence)
 {
     if (presence <= 0)
         return;
@@ -31,13 +32,15 @@ void Captions::headline(QPainter& p, const QRectF& r, const QString& kicker, con
     p.setOpacity(p.opacity() * presence);
     const double x = r.left() + unit - (1 - presence) * unit;
     if (!kicker.isEmpty())
-        Paint::text(p, QRectF(x, r.top() + unit * 0.6, r.width(), unit), kicker.toUpper(), Brand::display(unit * 0.62), Brand::RED);
-    Paint::fitText(p, QRectF(x, r.top() + unit * 1.4, r.width() - unit * 2, unit * 1.5), title, Brand::display(unit * 1.15),
-                   Brand::BLACK);
+        Paint::text(p, QRectF(x, r.top() + unit * 0.6, r.width(), unit), kicker.toUpper(),
+                    Brand::display(unit * 0.62), Brand::RED);
+    Paint::fitText(p, QRectF(x, r.top() + unit * 1.4, r.width() - unit * 2, unit * 1.5), title,
+                   Brand::display(unit * 1.15), Brand::BLACK);
     p.restore();
 }
 
-void Captions::badge(QPainter& p, const QPointF& topLeft, double height, const QString& text, bool dot, double opacity)
+void Captions::badge(QPainter& p, const QPointF& topLeft, double height, const QString& text, bool dot,
+                     double opacity)
 {
     const QFont font = Brand::display(height * 0.58);
     const double pad = height * 0.4;
@@ -48,6 +51,7 @@ void Captions::badge(QPainter& p, const QPointF& topLeft, double height, const Q
     Paint::box(p, r, height * 0.22, Brand::RED);
     if (dot)
         Icons::record(p, QPointF(r.left() + pad + height * 0.12, r.center().y()), height * 0.16, Qt::white);
-    Paint::text(p, r.adjusted(pad + dotSpace, 0, 0, 0), text, font, Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
+    Paint::text(p, r.adjusted(pad + dotSpace, 0, 0, 0), text, font, Qt::white,
+                Qt::AlignLeft | Qt::AlignVCenter);
     p.restore();
 }

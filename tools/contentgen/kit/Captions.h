@@ -12,7 +12,9 @@ public:
     /// `presence` 0..1 slides and fades it.
     static void bar(QPainter& p, const QRectF& r, const QString& text, double presence);
     /// A headline in the top-left corner with an optional kicker line above it.
-    static void headline(QPainter& p, const QRectF& r, const QString& kicker, const QString& title, double presence);
+    static void headline(QPainter& p, const QRectF& r, const QString& kicker, const QString& title,
+                         double presence);
     /// A small rounded badge such as "REC" or "LIVE", with a dot when `dot`.
-    static void badge(QPainter& p, const QPointF& topLeft, double height, const QString& text, bool dot, double opacity = 1);
+    static void badge(QPainter& p, const QPointF& topLeft, double height, const QString& text, bool dot,
+                      double opacity = 1);
 };

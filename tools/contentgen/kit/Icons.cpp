@@ -138,7 +138,8 @@ void Icons::lock(QPainter& p, const QRectF& r, const QColor& c)
     p.save();
     p.setPen(strokePen(c, r.width() * 0.14));
     p.setBrush(Qt::NoBrush);
-    const QRectF shackle(r.left() + r.width() * 0.2, r.top() + r.width() * 0.07, r.width() * 0.6, r.height() * 0.66);
+    const QRectF shackle(r.left() + r.width() * 0.2, r.top() + r.width() * 0.07, r.width() * 0.6,
+                         r.height() * 0.66);
     p.drawArc(shackle, 0, 180 * 16);
     p.drawLine(QPointF(shackle.left(), shackle.center().y()), QPointF(shackle.left(), body.top()));
     p.drawLine(QPointF(shackle.right(), shackle.center().y()), QPointF(shackle.right(), body.top()));
@@ -153,7 +154,8 @@ void Icons::person(QPainter& p, const QRectF& r, const QColor& c)
     QPainterPath path;
     const double head = r.width() * 0.22;
     path.addEllipse(QPointF(r.center().x(), r.top() + head * 1.05), head, head);
-    QRectF shoulders(r.left() + r.width() * 0.1, r.top() + r.height() * 0.52, r.width() * 0.8, r.height() * 0.9);
+    QRectF shoulders(r.left() + r.width() * 0.1, r.top() + r.height() * 0.52, r.width() * 0.8,
+                     r.height() * 0.9);
     QPainterPath body;
     body.addEllipse(shoulders);
     QPainterPath clip;
@@ -220,12 +222,15 @@ void Icons::gift(QPainter& p, const QRectF& r, const QColor& box, const QColor& 
     p.setBrush(box.lighter(115));
     p.drawRoundedRect(lid, r.width() * 0.04, r.width() * 0.04);
     p.setBrush(ribbon);
-    p.drawRect(QRectF(r.center().x() - r.width() * 0.07, lid.top(), r.width() * 0.14, r.bottom() - lid.top()));
+    p.drawRect(
+        QRectF(r.center().x() - r.width() * 0.07, lid.top(), r.width() * 0.14, r.bottom() - lid.top()));
     p.setPen(strokePen(ribbon, r.width() * 0.08));
     p.setBrush(Qt::NoBrush);
     const QPointF knot(r.center().x(), lid.top());
-    p.drawEllipse(QRectF(knot.x() - r.width() * 0.3, r.top() + r.height() * 0.06, r.width() * 0.28, r.height() * 0.22));
-    p.drawEllipse(QRectF(knot.x() + r.width() * 0.02, r.top() + r.height() * 0.06, r.width() * 0.28, r.height() * 0.22));
+    p.drawEllipse(
+        QRectF(knot.x() - r.width() * 0.3, r.top() + r.height() * 0.06, r.width() * 0.28, r.height() * 0.22));
+    p.drawEllipse(QRectF(knot.x() + r.width() * 0.02, r.top() + r.height() * 0.06, r.width() * 0.28,
+                         r.height() * 0.22));
     p.restore();
 }
 
@@ -242,9 +247,12 @@ void Icons::tap(QPainter& p, const QPointF& tip, double size, const QColor& c, d
     QPainterPath hand;
     const double f = size * 0.2;
     hand.addRoundedRect(QRectF(tip.x() - f / 2, tip.y() - f / 2, f, size * 0.75), f / 2, f / 2);
-    hand.addRoundedRect(QRectF(tip.x() - f * 0.4, tip.y() + size * 0.38, size * 0.62, size * 0.6), size * 0.16, size * 0.16);
-    hand.addRoundedRect(QRectF(tip.x() + f * 0.55, tip.y() + size * 0.3, f * 0.9, size * 0.36), f * 0.45, f * 0.45);
-    hand.addRoundedRect(QRectF(tip.x() + f * 1.5, tip.y() + size * 0.36, f * 0.9, size * 0.34), f * 0.45, f * 0.45);
+    hand.addRoundedRect(QRectF(tip.x() - f * 0.4, tip.y() + size * 0.38, size * 0.62, size * 0.6),
+                        size * 0.16, size * 0.16);
+    hand.addRoundedRect(QRectF(tip.x() + f * 0.55, tip.y() + size * 0.3, f * 0.9, size * 0.36), f * 0.45,
+                        f * 0.45);
+    hand.addRoundedRect(QRectF(tip.x() + f * 1.5, tip.y() + size * 0.36, f * 0.9, size * 0.34), f * 0.45,
+                        f * 0.45);
     hand = hand.simplified();
     p.setPen(strokePen(Brand::alpha(Qt::black, 0.35), size * 0.03));
     p.setBrush(c);

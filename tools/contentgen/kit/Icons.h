@@ -20,7 +20,8 @@ public:
     /// An open chevron; `stroke` sets its weight.
     static void chevron(QPainter& p, const QRectF& r, const QColor& c, double stroke, Direction direction);
     /// Wi-Fi fan: a dot and `arcs` arcs above it; `strength` 0..1 lights the arcs in turn.
-    static void wifi(QPainter& p, const QRectF& r, const QColor& on, const QColor& off, int arcs, double strength);
+    static void wifi(QPainter& p, const QRectF& r, const QColor& on, const QColor& off, int arcs,
+                     double strength);
     static void lock(QPainter& p, const QRectF& r, const QColor& c);
     static void person(QPainter& p, const QRectF& r, const QColor& c);
     static void cloudUpload(QPainter& p, const QRectF& r, const QColor& c, const QColor& arrow);

@@ -54,12 +54,14 @@ static double lockupAspect(const QString& product)
 {
     const QFont font = wordFont(100);
     const double word = QFontMetricsF(font).horizontalAdvance(QStringLiteral("cirra"));
-    const double prod = product.isEmpty() ? 0 : QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ') + product);
+    const double prod =
+        product.isEmpty() ? 0 : QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ') + product);
     // mark (1.6 x-heights) + gap + words, height about 1.6 x-heights.
     return (160 + 100 * MARK_GAP + word + prod) / 160.0;
 }
 
-void Logo::lockup(QPainter& p, const QRectF& r, const QString& product, const QColor& word, const QColor& accent)
+void Logo::lockup(QPainter& p, const QRectF& r, const QString& product, const QColor& word,
+                  const QColor& accent)
 {
     const double aspect = lockupAspect(product);
     const double h = std::min(r.height(), r.width() / aspect);

@@ -16,5 +16,6 @@ public:
     static double wordmark(QPainter& p, double left, double centreY, double height, const QColor& c);
     /// Mark, word mark and a product name ("tv", "internet", ...), fitted into `r`
     /// left-aligned. `product` takes the accent colour.
-    static void lockup(QPainter& p, const QRectF& r, const QString& product, const QColor& word, const QColor& accent);
+    static void lockup(QPainter& p, const QRectF& r, const QString& product, const QColor& word,
+                       const QColor& accent);
 };

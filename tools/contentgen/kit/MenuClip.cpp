@@ -9,7 +9,8 @@ void MenuClip::paint(QPainter& p, const Frame& f, const Params& params, const QH
     const QString kind = params.requireText("kind");
     const auto it = kinds.constFind(kind);
     if (it == kinds.constEnd())
-        params.fail(QStringLiteral("unknown kind \"%1\"; known: %2").arg(kind, QStringList(kinds.keys()).join(QLatin1String(", "))));
+        params.fail(QStringLiteral("unknown kind \"%1\"; known: %2")
+                        .arg(kind, QStringList(kinds.keys()).join(QLatin1String(", "))));
     const Frame design{QSizeF(WIDTH, HEIGHT), f.t, f.duration};
     Paint::cover(p, f.rect(), design.size, [&](QPainter& q, const QRectF& r) {
         q.save();

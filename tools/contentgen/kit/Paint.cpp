@@ -16,7 +16,8 @@ void Paint::box(QPainter& p, const QRectF& r, double radius, const QBrush& fill,
     p.restore();
 }
 
-void Paint::shadow(QPainter& p, const QRectF& r, double radius, double spread, const QColor& c, QPointF offset)
+void Paint::shadow(QPainter& p, const QRectF& r, double radius, double spread, const QColor& c,
+                   QPointF offset)
 {
     const int layers = std::max(4, int(spread));
     p.save();
@@ -67,7 +68,8 @@ double Paint::textWidth(const QFont& font, const QString& text)
     return QFontMetricsF(font).horizontalAdvance(text);
 }
 
-void Paint::text(QPainter& p, const QRectF& r, const QString& text, const QFont& font, const QColor& c, int flags)
+void Paint::text(QPainter& p, const QRectF& r, const QString& text, const QFont& font, const QColor& c,
+                 int flags)
 {
     p.save();
     p.setFont(font);
@@ -83,7 +85,8 @@ void Paint::fitText(QPainter& p, const QRectF& r, const QString& text, QFont fon
     Paint::text(p, r, text, font, c, flags);
 }
 
-void Paint::wrapText(QPainter& p, const QRectF& r, const QString& text, const QFont& font, const QColor& c, int align)
+void Paint::wrapText(QPainter& p, const QRectF& r, const QString& text, const QFont& font, const QColor& c,
+                     int align)
 {
     p.save();
     p.setFont(font);

@@ -18,9 +18,11 @@ class Paint {
 public:
     using Painter = std::function<void(QPainter&, const QRectF&)>;
 
-    static void box(QPainter& p, const QRectF& r, double radius, const QBrush& fill, const QPen& pen = Qt::NoPen);
+    static void box(QPainter& p, const QRectF& r, double radius, const QBrush& fill,
+                    const QPen& pen = Qt::NoPen);
     /// A soft drop shadow under a rounded box, built from layered translucent outlines.
-    static void shadow(QPainter& p, const QRectF& r, double radius, double spread, const QColor& c, QPointF offset = {0, 4});
+    static void shadow(QPainter& p, const QRectF& r, double radius, double spread, const QColor& c,
+                       QPointF offset = {0, 4});
     /// An elliptic shadow on the floor under a standing object.
     static void floorShadow(QPainter& p, const QPointF& centre, double width, double height, double opacity);
     static QLinearGradient vertical(const QRectF& r, const QColor& top, const QColor& bottom);
@@ -33,8 +35,8 @@ public:
     static void fitText(QPainter& p, const QRectF& r, const QString& text, QFont font, const QColor& c,
                         int flags = Qt::AlignLeft | Qt::AlignVCenter);
     /// Word-wrapped text from the top of the box.
-    static void wrapText(QPainter& p, const QRectF& r, const QString& text, const QFont& font, const QColor& c,
-                         int align = Qt::AlignLeft);
+    static void wrapText(QPainter& p, const QRectF& r, const QString& text, const QFont& font,
+                         const QColor& c, int align = Qt::AlignLeft);
     /// A rounded label: fill, then the text centred on it.
     static void pill(QPainter& p, const QRectF& r, const QColor& fill, const QString& text, const QFont& font,
                      const QColor& textColour);

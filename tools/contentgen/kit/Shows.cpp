@@ -32,7 +32,10 @@ struct Timeline {
     double loop;
     double phase() const { return loop > 0 ? t / loop : 0; }
     /// A sine that completes `cycles` whole turns over the loop.
-    double wave(double cycles, double offset = 0) const { return std::sin(TAU * (cycles * phase() + offset)); }
+    double wave(double cycles, double offset = 0) const
+    {
+        return std::sin(TAU * (cycles * phase() + offset));
+    }
     /// A value sliding from 0 to 1 `cycles` times over the loop.
     double slide(double cycles, double offset = 0) const { return Motion::wrap(cycles * phase() + offset); }
 };
@@ -71,17 +74,21 @@ void harbor(QPainter& p, const Timeline& c)
                 const int id = i * 97 + w * 13 + k;
                 const double on = c.wave(1, rnd(id)) > 0.4 - rnd(id + 5) ? 1 : 0;
                 if (rnd(id + 9) > 0.55 && on)
-                    p.fillRect(QRectF(bx + 2 + k * 7, horizon - bh + 4 + w * 9, 3, 4), QColor(0xFF, 0xD2, 0x7A));
+                    p.fillRect(QRectF(bx + 2 + k * 7, horizon - bh + 4 + w * 9, 3, 4),
+                               QColor(0xFF, 0xD2, 0x7A));
             }
     }
     // Water with moving glints and the sun's reflection.
-    p.fillRect(QRectF(0, horizon, W, H - horizon), Paint::vertical(QRectF(0, horizon, W, H - horizon), QColor(0x3A, 0x2A, 0x55), QColor(0x12, 0x10, 0x22)));
+    p.fillRect(QRectF(0, horizon, W, H - horizon),
+               Paint::vertical(QRectF(0, horizon, W, H - horizon), QColor(0x3A, 0x2A, 0x55),
+                               QColor(0x12, 0x10, 0x22)));
     for (int i = 0; i < 40; ++i) {
         const double y = horizon + 4 + rnd(i) * (H - horizon - 6);
         const double x = Motion::wrap(rnd(i + 3) + c.slide(1) * (0.5 + rnd(i + 7))) * (W + 60) - 30;
         const double near = (y - horizon) / (H - horizon);
         const double gx = std::abs(x - 330) < 40 + near * 40 ? 0.9 : 0.35;
-        p.fillRect(QRectF(x, y, 10 + near * 26, 1.5 + near), QColor(0xFF, 0xC4, 0x7C, int(255 * gx * (0.4 + 0.6 * near))));
+        p.fillRect(QRectF(x, y, 10 + near * 26, 1.5 + near),
+                   QColor(0xFF, 0xC4, 0x7C, int(255 * gx * (0.4 + 0.6 * near))));
     }
     // Two sailing boats rocking.
     for (int b = 0; b < 2; ++b) {
@@ -114,11 +121,13 @@ void pitch(QPainter& p, const Timeline& c)
 {
     // A broadcast camera pans along the pitch in perspective.
     const double pan = 40 * c.wave(1);
-    p.fillRect(QRectF(0, 0, W, 60), Paint::vertical(QRectF(0, 0, W, 60), QColor(0x14, 0x1C, 0x2C), QColor(0x2A, 0x3A, 0x55)));
+    p.fillRect(QRectF(0, 0, W, 60),
+               Paint::vertical(QRectF(0, 0, W, 60), QColor(0x14, 0x1C, 0x2C), QColor(0x2A, 0x3A, 0x55)));
     for (int i = 0; i < 60; ++i) {
         const double x = Motion::wrap(rnd(i) + pan / 900) * W;
         const QColor fan = i % 3 ? QColor(0xCE, 0x21, 0x27) : QColor(0xF0, 0xF0, 0xF0);
-        p.fillRect(QRectF(x, 34 + rnd(i + 2) * 22, 3, 3), Brand::alpha(fan, 0.5 + 0.5 * std::abs(c.wave(4, rnd(i)))));
+        p.fillRect(QRectF(x, 34 + rnd(i + 2) * 22, 3, 3),
+                   Brand::alpha(fan, 0.5 + 0.5 * std::abs(c.wave(4, rnd(i)))));
     }
     const double top = 60;
     // Mowing stripes converge on a vanishing point far above the screen.
@@ -267,7 +276,8 @@ void ocean(QPainter& p, const Timeline& c)
         const double x = 20 + w * 55;
         QPainterPath weed;
         weed.moveTo(x, 250);
-        weed.cubicTo(x + 14 * c.wave(1, w * 0.1), 210, x - 14 * c.wave(1, w * 0.1 + 0.3), 180, x + 8 * c.wave(1, w * 0.1), 150 + rnd(w) * 40);
+        weed.cubicTo(x + 14 * c.wave(1, w * 0.1), 210, x - 14 * c.wave(1, w * 0.1 + 0.3), 180,
+                     x + 8 * c.wave(1, w * 0.1), 150 + rnd(w) * 40);
         p.setPen(QPen(QColor(0x2F, 0x9E, 0x6A), 6, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawPath(weed);
@@ -310,13 +320,15 @@ void ocean(QPainter& p, const Timeline& c)
         const double k = c.slide(1, rnd(b + 70));
         p.setPen(QPen(Brand::alpha(Qt::white, 0.6), 1));
         p.setBrush(Brand::alpha(Qt::white, 0.12));
-        p.drawEllipse(QPointF(30 + rnd(b) * 420 + 6 * std::sin(k * 10), H - k * H), 2 + rnd(b + 3) * 3, 2 + rnd(b + 3) * 3);
+        p.drawEllipse(QPointF(30 + rnd(b) * 420 + 6 * std::sin(k * 10), H - k * H), 2 + rnd(b + 3) * 3,
+                      2 + rnd(b + 3) * 3);
     }
 }
 
 void neon(QPainter& p, const Timeline& c)
 {
-    p.fillRect(QRectF(0, 0, W, H), Paint::vertical(QRectF(0, 0, W, H), QColor(0x0B, 0x08, 0x1E), QColor(0x24, 0x0C, 0x33)));
+    p.fillRect(QRectF(0, 0, W, H),
+               Paint::vertical(QRectF(0, 0, W, H), QColor(0x0B, 0x08, 0x1E), QColor(0x24, 0x0C, 0x33)));
     // Towers with lit windows.
     for (int i = 0; i < 14; ++i) {
         const double bw = 28 + rnd(i) * 30;
@@ -328,8 +340,13 @@ void neon(QPainter& p, const Timeline& c)
                 p.fillRect(QRectF(bx + 5, 200 - bh + 6 + w * 12, bw - 10, 3), QColor(0x3B, 0x2D, 0x6E));
     }
     // Neon signs that flicker.
-    const struct { double x, y; QColor c; const char* word; } signs[] = {
-        {40, 70, QColor(0xFF, 0x2E, 0x88), "HOTEL"}, {250, 50, QColor(0x2E, 0xE6, 0xFF), "24/7"}, {360, 100, QColor(0xFF, 0x3B, 0x3B), "NOIR"}};
+    const struct {
+        double x, y;
+        QColor c;
+        const char* word;
+    } signs[] = {{40, 70, QColor(0xFF, 0x2E, 0x88), "HOTEL"},
+                 {250, 50, QColor(0x2E, 0xE6, 0xFF), "24/7"},
+                 {360, 100, QColor(0xFF, 0x3B, 0x3B), "NOIR"}};
     int n = 0;
     for (const auto& s : signs) {
         const double flick = c.wave(12, n * 0.31) > 0.85 ? 0.35 : 1.0;
@@ -349,7 +366,11 @@ void neon(QPainter& p, const Timeline& c)
         const bool away = k % 2;
         const double x = Motion::wrap(c.slide(2) * (away ? 1 : -1) + rnd(k)) * (W + 200) - 100;
         const double y = 222 + (k % 3) * 14;
-        p.fillRect(QRectF(x, y, 70, 2.5), Paint::horizontal(QRectF(x, y, 70, 2), Brand::alpha(away ? QColor(0xFF, 0x30, 0x30) : QColor(0xFF, 0xF0, 0xC0), 0), away ? QColor(0xFF, 0x30, 0x30) : QColor(0xFF, 0xF0, 0xC0)));
+        p.fillRect(
+            QRectF(x, y, 70, 2.5),
+            Paint::horizontal(QRectF(x, y, 70, 2),
+                              Brand::alpha(away ? QColor(0xFF, 0x30, 0x30) : QColor(0xFF, 0xF0, 0xC0), 0),
+                              away ? QColor(0xFF, 0x30, 0x30) : QColor(0xFF, 0xF0, 0xC0)));
     }
     // Rain.
     p.setPen(QPen(Brand::alpha(QColor(0xB0, 0xC0, 0xFF), 0.35), 1));
@@ -362,7 +383,8 @@ void neon(QPainter& p, const Timeline& c)
 
 void cosmos(QPainter& p, const Timeline& c)
 {
-    p.fillRect(QRectF(0, 0, W, H), Paint::vertical(QRectF(0, 0, W, H), QColor(0x3B, 0x1C, 0x7A), QColor(0x14, 0x0B, 0x3A)));
+    p.fillRect(QRectF(0, 0, W, H),
+               Paint::vertical(QRectF(0, 0, W, H), QColor(0x3B, 0x1C, 0x7A), QColor(0x14, 0x0B, 0x3A)));
     for (int s = 0; s < 50; ++s) {
         const double tw = 0.4 + 0.6 * std::abs(c.wave(2, rnd(s + 5)));
         p.setPen(Qt::NoPen);
@@ -418,7 +440,8 @@ void cosmos(QPainter& p, const Timeline& c)
 
 void newsroom(QPainter& p, const Timeline& c)
 {
-    p.fillRect(QRectF(0, 0, W, H), Paint::vertical(QRectF(0, 0, W, H), QColor(0x0D, 0x2A, 0x5C), QColor(0x06, 0x14, 0x30)));
+    p.fillRect(QRectF(0, 0, W, H),
+               Paint::vertical(QRectF(0, 0, W, H), QColor(0x0D, 0x2A, 0x5C), QColor(0x06, 0x14, 0x30)));
     // Globe grid turning behind the desk.
     const QPointF centre(330, 110);
     p.setPen(QPen(Brand::alpha(QColor(0x6F, 0xB8, 0xFF), 0.35), 1));
@@ -429,7 +452,7 @@ void newsroom(QPainter& p, const Timeline& c)
         p.drawEllipse(centre, std::abs(k) * 90, 90);
     }
     for (int l = -2; l <= 2; ++l)
-        p.drawLine(QPointF(centre.x() - std::sqrt(90.0 * 90 - l * 30.0 * l * 30) , centre.y() + l * 30),
+        p.drawLine(QPointF(centre.x() - std::sqrt(90.0 * 90 - l * 30.0 * l * 30), centre.y() + l * 30),
                    QPointF(centre.x() + std::sqrt(90.0 * 90 - l * 30.0 * l * 30), centre.y() + l * 30));
     // Presenter at the desk.
     p.setPen(Qt::NoPen);
@@ -547,7 +570,8 @@ bool Shows::has(const QString& scene)
     return table().contains(scene);
 }
 
-void Shows::paint(QPainter& p, const QRectF& target, const QString& scene, double t, double loop, const Overlay& overlay)
+void Shows::paint(QPainter& p, const QRectF& target, const QString& scene, double t, double loop,
+                  const Overlay& overlay)
 {
     const auto it = table().constFind(scene);
     if (it == table().constEnd())

@@ -13,9 +13,9 @@
 class Shows {
 public:
     struct Overlay {
-        QString channel;  ///< corner bug, e.g. "C1"; empty shows none
-        QString title;    ///< lower-third title that comes and goes within the loop
-        QString ticker;   ///< news ticker text (the news scene only)
+        QString channel; ///< corner bug, e.g. "C1"; empty shows none
+        QString title;   ///< lower-third title that comes and goes within the loop
+        QString ticker;  ///< news ticker text (the news scene only)
     };
 
     static QStringList scenes();

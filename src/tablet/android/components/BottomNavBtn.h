@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
 #include "abstracts/AbstractSprite.h"
 #include "platform/PointerEvent.h"
+#include <memory>
 
 class BottomNavBtnLabel;
 class ViewDetailsModel;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Signal.h"
 #include "platform/DisplayObject.h"
+#include "platform/Signal.h"
 #include "platform/media/VideoDisplay.h"
 #include "platform/media/VideoPlayer.h"
 

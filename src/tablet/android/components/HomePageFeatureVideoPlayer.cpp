@@ -6,7 +6,8 @@
 
 HomePageFeatureVideoPlayer::HomePageFeatureVideoPlayer(bool loop, const QString& src)
     : _loop(loop), _src(src), _video(new VideoDisplay),
-      _frameInterval(ConfigModel::getInstance()->getGlobalModel()->secondsToCheckIfVideoStuck * Clock::FRAME_RATE)
+      _frameInterval(ConfigModel::getInstance()->getGlobalModel()->secondsToCheckIfVideoStuck *
+                     Clock::FRAME_RATE)
 {
     setObjectName(QStringLiteral("HomePageFeatureVideoPlayer"));
     _video->setSmoothing(true);
@@ -54,10 +55,13 @@ void HomePageFeatureVideoPlayer::resume()
     if (_isPlaying)
         return;
     _isPlaying = true;
-    _pendingStart = Clock::instance().callLater(RESUME_DELAY, [this] {
-        _pendingStart = 0;
-        start();
-    }, &_stream);
+    _pendingStart = Clock::instance().callLater(
+        RESUME_DELAY,
+        [this] {
+            _pendingStart = 0;
+            start();
+        },
+        &_stream);
 }
 
 void HomePageFeatureVideoPlayer::seek(double seconds)
