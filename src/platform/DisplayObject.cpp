@@ -123,6 +123,8 @@ void DisplayObject::attach(DisplayObject* child, int index)
 {
     _children.insert(_children.begin() + index, child);
     child->_parentObject = this;
+    // From here on the tree owns it; a component that held it lets go.
+    child->setParent(nullptr);
     child->setParentItem(this);
     restack();
     child->updateTransform();

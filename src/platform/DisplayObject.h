@@ -59,6 +59,13 @@ public:
     void removeChildren();
     /// Detaches `child` and gives it to the caller (who must free or re-add it).
     DisplayObject* takeChild(DisplayObject* child);
+    /// Keeps `child`, not yet in the tree, until it is added somewhere (a picture shown once it
+    /// has loaded): if it never is, it is freed with this component.
+    template <typename T> T* hold(T* child)
+    {
+        child->setParent(this);
+        return child;
+    }
     void setChildIndex(DisplayObject* child, int index);
     void bringToFront(DisplayObject* child) { setChildIndex(child, numChildren() - 1); }
     int getChildIndex(const DisplayObject* child) const;

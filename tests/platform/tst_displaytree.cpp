@@ -116,6 +116,22 @@ private slots:
         delete kept;
     }
 
+    void aHeldChildGoesWithItsHolderUnlessTheTreeTookIt()
+    {
+        Stage stage;
+        auto* holder = stage.addChild(new DisplayObject);
+        QPointer<DisplayObject> neverAdded = holder->hold(new DisplayObject);
+        QPointer<DisplayObject> addedElsewhere = holder->hold(new DisplayObject);
+        auto* elsewhere = stage.addChild(new DisplayObject);
+        elsewhere->addChild(addedElsewhere);
+
+        QVERIFY(stage.removeChild(holder));
+        TestEnvironment::flushDeletes();
+        QVERIFY(!neverAdded);
+        QVERIFY(addedElsewhere);
+        QCOMPARE(addedElsewhere->parentObject(), elsewhere);
+    }
+
     void deletingAChildDetachesIt()
     {
         Stage stage;

@@ -16,6 +16,7 @@
 #include "tablet/android/models/ViewDetailsModel.h"
 #include "tablet/android/views/InternetInteractiveMultipleDevicesView.h"
 
+#include <QPointer>
 #include <QtTest>
 
 namespace {
@@ -178,7 +179,7 @@ private slots:
         plus(view, Phone);
         QCOMPARE(view->currentNumOfDevices(), 20);
         QCOMPARE(device(view, Phone)->getNum(), 1);
-        InternetMultipleDevicesMaxMessage* message = view->maxDeviceMsg();
+        QPointer<InternetMultipleDevicesMaxMessage> message = view->maxDeviceMsg();
         QVERIFY(message);
         QCOMPARE(message->parentObject(), page);
         QCOMPARE(
@@ -196,7 +197,7 @@ private slots:
         QCOMPARE(totals.last(), std::tuple<int>(5));
         Clock::instance().advance(0.25);
         HomeFixture::flushDeletes();
-        QVERIFY(!page->contains(message));
+        QVERIFY(message.isNull());
         QCOMPARE(HomeFixture::events().size(), 3 + 15 + 1); // the reset reports nothing
     }
 

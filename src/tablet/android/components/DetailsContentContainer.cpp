@@ -32,7 +32,7 @@ void DetailsContentContainer::initLogo()
 
 void DetailsContentContainer::loadLogo(const QString& source, bool addAtOnce)
 {
-    _detailsLogo = new PictureLoader(true);
+    _detailsLogo = hold(new PictureLoader(true));
     _detailsLogo->completed.addOnce([this](const QImage&) { loadComplete(); }, this);
     _detailsLogo->failed.addOnce(
         [this](const QString& message) {

@@ -79,7 +79,7 @@ void UpgradeAppView::makeButton()
 
 void UpgradeAppView::loadIcon(const QString& source)
 {
-    _icon = new PictureLoader(true);
+    _icon = hold(new PictureLoader(true));
     _icon->completed.addOnce([this](const QImage&) { placeButton(); }, this);
     _icon->failed.addOnce(
         [this](const QString& why) {
