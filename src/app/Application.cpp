@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QTextStream>
+#include <QThreadPool>
 
 #include <cstdio>
 
@@ -81,6 +82,13 @@ int Application::run(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     initResources();
+    // Qt's raster painter splits a large transformed draw (the home panels in perspective)
+    // into pieces for the global thread pool. Handing them to many threads and waking the
+    // main thread again cost more CPU than it saved at 24 fps: with one thread the home
+    // screen takes less CPU and its slowest frames are no longer. The painter is then the
+    // pool's only user: blocking work of the app runs on threads of its own, never there,
+    // or painting would wait for it.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     // Every label names an embedded face: register them before any text is made.
     Fonts::registerFonts();
 

@@ -31,6 +31,14 @@ void DisplayEffect::setShadow(double distance, double angleDegrees, QColor color
     update();
 }
 
+void DisplayEffect::setFlatten(bool on)
+{
+    if (_flatten == on)
+        return;
+    _flatten = on;
+    update();
+}
+
 void DisplayEffect::clearShadow()
 {
     _shadow = false;
@@ -82,6 +90,12 @@ void DisplayEffect::draw(QPainter* painter)
         sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
     if (source.isNull())
         return;
+    if (_tintAmount <= 0 && _exposure == 1.0 && !_shadow) {
+        // Flattened only: one draw of the subtree's picture, smoothed like a bitmap.
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawPixmap(offset, source);
+        return;
+    }
     QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     applyColour(image);
 

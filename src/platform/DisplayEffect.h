@@ -18,7 +18,11 @@ public:
     double exposure() const { return _exposure; }
     void setShadow(double distance, double angleDegrees, QColor color, double blur);
     void clearShadow();
-    bool isIdentity() const { return _tintAmount <= 0 && _exposure == 1.0 && !_shadow; }
+    /// Draws the component and its children flat into one picture and lays that down with
+    /// the component's transform: a subtree in perspective then takes one projected draw
+    /// instead of one for each of its layers.
+    void setFlatten(bool on);
+    bool isIdentity() const { return _tintAmount <= 0 && _exposure == 1.0 && !_shadow && !_flatten; }
 
     /// Applies tint and exposure to a premultiplied picture in place.
     void applyColour(QImage& image) const;
@@ -32,6 +36,7 @@ private:
     double _tintAmount = 0;
     double _exposure = 1.0;
     bool _shadow = false;
+    bool _flatten = false;
     QPointF _shadowOffset;
     QColor _shadowColor;
     double _shadowBlur = 0;

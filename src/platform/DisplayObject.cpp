@@ -259,6 +259,11 @@ void DisplayObject::updateTransform()
     QTransform local;
     local.rotate(_rotationZ);
     local.scale(_scaleX, _scaleY);
+    // Only a rotation about the vertical axis makes the map projective; depth alone scales.
+    if (_rotationY != 0)
+        effect().setFlatten(true);
+    else if (_effect)
+        _effect->setFlatten(false);
     if (!is3D()) {
         setTransform(local);
         return;
