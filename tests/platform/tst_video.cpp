@@ -707,6 +707,32 @@ private slots:
         QCOMPARE(frame.image.size(), QSize(384, 222));
     }
 
+    void aPictureAPixelOrTwoLargerIsCutNotScaled_data()
+    {
+        QTest::addColumn<QSize>("target");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("one pixel narrower and lower") << QSize(160, 90) << true;
+        QTest::newRow("two pixels narrower") << QSize(159, 91) << true;
+        QTest::newRow("three pixels narrower") << QSize(158, 91) << false;
+        QTest::newRow("one pixel wider") << QSize(162, 91) << false;
+    }
+
+    void aPictureAPixelOrTwoLargerIsCutNotScaled()
+    {
+        QFETCH(QSize, target);
+        QFETCH(bool, cut);
+        VideoDecoder decoder;
+        QString error;
+        QVERIFY2(decoder.open(ODD_CLIP, &error), qPrintable(error));
+        VideoDecoder::Frame full, fitted;
+        QCOMPARE(decoder.decode(&full, {}), VideoDecoder::Result::Frame);
+        QVERIFY(decoder.seek(0));
+        QCOMPARE(decoder.decode(&fitted, target), VideoDecoder::Result::Frame);
+        QCOMPARE(fitted.image.size(), target);
+        const QImage topLeft = full.image.copy(QRect(QPoint(0, 0), target));
+        QCOMPARE(fitted.image == topLeft, cut);
+    }
+
     void backgroundDecodingKeepsTheStartReadyAtTheEnd()
     {
         auto decoder = std::make_unique<VideoDecoder>();

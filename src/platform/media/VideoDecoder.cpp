@@ -237,9 +237,15 @@ double VideoDecoder::frameTime(const AVFrame* frame) const
 bool VideoDecoder::convert(const AVFrame* frame, QSize outputSize, QImage* out)
 {
     const QSize size = outputSize.isEmpty() ? QSize(frame->width, frame->height) : outputSize;
-    _scaler =
-        sws_getCachedContext(_scaler, frame->width, frame->height, AVPixelFormat(frame->format), size.width(),
-                             size.height(), AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    // A picture at most CROP_LIMIT pixels larger than its place (an odd width that the
+    // encoder rounded up to even) is cut to size from its top left instead of scaled: the
+    // conversion without scaling costs a fraction, and the pixel left off is not missed.
+    const int overW = frame->width - size.width(), overH = frame->height - size.height();
+    const bool crop = overW >= 0 && overH >= 0 && overW <= CROP_LIMIT && overH <= CROP_LIMIT;
+    const QSize source = crop ? size : QSize(frame->width, frame->height);
+    _scaler = sws_getCachedContext(_scaler, source.width(), source.height(), AVPixelFormat(frame->format),
+                                   size.width(), size.height(), AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr,
+                                   nullptr, nullptr);
     if (!_scaler)
         return false;
     int slot = -1;
@@ -251,7 +257,7 @@ bool VideoDecoder::convert(const AVFrame* frame, QSize outputSize, QImage* out)
     // key: painters that keep textures of pictures (OpenGL) upload it again.
     uint8_t* planes[4] = {image.bits(), nullptr, nullptr, nullptr};
     int strides[4] = {int(image.bytesPerLine()), 0, 0, 0};
-    sws_scale(_scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
+    sws_scale(_scaler, frame->data, frame->linesize, 0, source.height(), planes, strides);
     if (slot >= 0)
         _pool[size_t(slot)] = image;
     *out = std::move(image);

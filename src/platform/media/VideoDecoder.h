@@ -17,7 +17,8 @@ class QFile;
 
 /// Decodes the first video stream of a file with libavformat and libavcodec, and converts
 /// each picture with libswscale straight to opaque 32-bit pixels (QImage::Format_RGB32) of
-/// the size it is drawn at. Audio and other streams are skipped unread.
+/// the size it is drawn at (cut to it when a pixel or two larger). Audio and other streams are skipped
+/// unread.
 ///
 /// Pictures come from a small pool: a picture goes back to the pool once nobody else
 /// holds a copy of it, so a playing video allocates no memory from frame to frame.
@@ -56,6 +57,9 @@ public:
     /// when empty). At the end of the file: End. A damaged packet is skipped; Error only
     /// when decoding cannot go on (the reason in lastError()).
     Result decode(Frame* out, QSize outputSize);
+    /// A picture at most this many pixels wider or taller than `outputSize` is cut to it
+    /// from its top left rather than scaled.
+    static constexpr int CROP_LIMIT = 2;
     const QString& lastError() const { return _error; }
 
 private:
