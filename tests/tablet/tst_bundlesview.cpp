@@ -27,6 +27,7 @@
 #include "tablet/android/models/BundlesAndOffersModel.h"
 #include "tablet/android/models/BundlesViewModel.h"
 #include "tablet/android/models/ChannelOverviewModel.h"
+#include "tablet/android/models/ConfigModel.h"
 #include "tablet/android/views/BundlesOffersGridView.h"
 #include "tablet/android/views/BundlesView.h"
 #include "tablet/android/views/BundlesViewTermsAndConditionView.h"
@@ -159,6 +160,26 @@ private slots:
         QCOMPARE(view->bottomNav()->y(), 800.0 - 115);
         QVERIFY(stage->inputEnabled());
         QCOMPARE(HomeFixture::pageViews(), QStringList{QStringLiteral("bundles_bundles_channels")});
+    }
+
+    void aLongLegalLineWrapsBeforeTheTermsLink()
+    {
+        QVERIFY(fixture->read(BundlesFixture::section()).isEmpty());
+        GlobalModel* global = ConfigModel::getInstance()->getGlobalModel();
+        global->legal =
+            QStringLiteral("Offers for new residential customers in service areas only. ").repeated(4);
+        auto* view = new BundlesView(fixture->model(), BundlesViewInitPropModel());
+        stage->addChild(view);
+        settle();
+        const TermsAndCondsBtn* link = view->termsPanel()->link();
+        QVERIFY(link);
+        const BundlesMiscLegalLabel* legal = view->legalMisc();
+        QCOMPARE(legal->x(), 87.0);
+        QVERIFY2(
+            legal->x() + legal->width() <= link->x() - 20,
+            qPrintable(
+                QStringLiteral("%1 + %2 against %3").arg(legal->x()).arg(legal->width()).arg(link->x())));
+        QVERIFY(legal->y() + legal->height() <= 800);
     }
 
     void sectionWithoutDetailsShowsNavigationAndBackOnly()

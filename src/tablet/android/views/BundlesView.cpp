@@ -6,6 +6,7 @@
 #include "platform/Tween.h"
 #include "tablet/android/components/BackBtn.h"
 #include "tablet/android/components/BottomNav.h"
+#include "tablet/android/components/TermsAndCondsBtn.h"
 #include "tablet/android/components/labels/BundlesMiscLegalLabel.h"
 #include "tablet/android/controllers/TimeOutController.h"
 #include "tablet/android/models/BundlesAndOffersModel.h"
@@ -83,8 +84,15 @@ void BundlesView::makeBackAndLegal()
     backBtn->setPosition(BACK_X, _bottomNav->y() + BACK_BELOW_NAV);
     backBtn->click.add([this](PointerEvent& e) { onBackBtnClick(e); }, this);
     addChild(backBtn);
-    _legalMisc = new BundlesMiscLegalLabel(ConfigModel::getInstance()->getGlobalModel()->legal);
-    _legalMisc->setPosition(backBtn->x() + LEGAL_RIGHT_OF_BACK, backBtn->y() + LEGAL_BELOW_BACK);
+    // The small print wraps before the terms link at the bottom right rather than running
+    // under it: the link is as wide as its text, so a long legal line meets it.
+    const double legalX = backBtn->x() + LEGAL_RIGHT_OF_BACK;
+    const double linkX = stageWidth() - TermsAndCondsBtn(_bundles->termsConditionsTitle).width() -
+                         BundlesViewTermsAndConditionView::LINK_RIGHT;
+    _legalMisc = new BundlesMiscLegalLabel(
+        ConfigModel::getInstance()->getGlobalModel()->legal, LabelStyles::BUNDLES_MISC_LEGAL.size,
+        LabelStyles::BUNDLES_MISC_LEGAL.color, linkX - LEGAL_LINK_GAP - legalX);
+    _legalMisc->setPosition(legalX, backBtn->y() + LEGAL_BELOW_BACK);
     addChild(_legalMisc);
 }
 

@@ -26,6 +26,8 @@ public:
     static constexpr double BACK_BELOW_NAV = 10;
     static constexpr double LEGAL_RIGHT_OF_BACK = 7;
     static constexpr double LEGAL_BELOW_BACK = 60;
+    /// Room between the end of the small print and the terms link.
+    static constexpr double LEGAL_LINK_GAP = 20;
     static constexpr double SWITCH_LOCK = 0.5;
     static constexpr double FADE = 0.3;
     static constexpr double NAV_RISE = 40;
