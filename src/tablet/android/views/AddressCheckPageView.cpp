@@ -142,7 +142,7 @@ void AddressCheckPageView::makeForm()
     _zip->setNextField(_street);
 
     auto* note =
-        new StyledLabel(LabelStyles::ADDRESS_REQUIRED_FIELD, _copy->addressForm.requiredField, -1, -1);
+        new StyledLabel(LabelStyles::ADDRESS_REQUIRED_FIELD, _copy->addressForm.requiredField, ZIP_WIDTH, -1);
     note->setPosition(_zipBox.frame->x(), BOX_HEIGHT + NOTE_BELOW_ROW);
     _formContainer->addChild(note);
     makeFormButtons(BOX_HEIGHT);
