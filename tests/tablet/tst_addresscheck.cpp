@@ -211,6 +211,20 @@ private slots:
         QVERIFY(page->zipField()->hasFocus());
     }
 
+    // On a screen less than 800 pixels high the page moves up by 48 pixels; its background
+    // and its veil still cover the whole screen.
+    void aShortScreenRaisesThePage()
+    {
+        stage = std::make_unique<Stage>(1280, 752);
+        service->setReply(reply("4", "5"));
+        AddressCheckPageView* page = open();
+        QCOMPARE(page->y(), -AddressCheckPageView::SHORT_SCREEN_RISE);
+        QCOMPARE(page->getBounds(), QRectF(0, 0, 1280, 752));
+        submit(page, QStringLiteral("12 Main St"), QStringLiteral("62701"));
+        QCOMPARE(page->veil()->getBounds(), QRectF(0, 0, 1280, 752));
+        QVERIFY(waitForReply(page));
+    }
+
     // A physical keyboard types through the window into the same field; editing keys
     // move the caret and delete without a selection.
     void aPhysicalKeyboardTypesThroughTheWindow()

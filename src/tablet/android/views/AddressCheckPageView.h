@@ -33,7 +33,7 @@ public:
     static constexpr quint32 BACKGROUND = 0xF6F6F6;
     static constexpr double SHORT_SCREEN_RISE = 48;
     static constexpr double LEFT = 55;
-    static constexpr double TITLE_Y = 40;
+    static constexpr double TITLE_Y = 60;
     static constexpr double DESC_BELOW_TITLE = 12;
     static constexpr double FORM_BELOW_DESC = 48;
     static constexpr double STREET_WIDTH = 445;
