@@ -143,8 +143,16 @@ void AbstractTextField::paintContent(QPainter* painter)
     if (_background)
         painter->fillRect(box, ColorUtil::toQColor(_backgroundColor));
     painter->setClipRect(box, Qt::IntersectClip);
-    painter->translate(GUTTER, GUTTER);
+    painter->translate(GUTTER - _scrollX, GUTTER);
     painter->setRenderHint(QPainter::TextAntialiasing, true);
     _layout.draw(painter);
     painter->restore();
+}
+
+void AbstractTextField::setHorizontalScroll(double px)
+{
+    if (_scrollX == px)
+        return;
+    _scrollX = px;
+    update();
 }

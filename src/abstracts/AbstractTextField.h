@@ -81,6 +81,9 @@ protected:
 
     QRectF contentBounds() const override { return {0, 0, _boxWidth, _boxHeight}; }
     void paintContent(QPainter* painter) override;
+    /// Shifts the text left by `px` inside its box (a one-line field keeps its caret in view).
+    void setHorizontalScroll(double px);
+    double horizontalScroll() const { return _scrollX; }
 
 private:
     void assign(const RichText& text);
@@ -92,6 +95,7 @@ private:
     TextLayout _layout;
     double _boxWidth = DEFAULT_BOX;
     double _boxHeight = DEFAULT_BOX;
+    double _scrollX = 0;
     AutoSize _autoSize = AutoSize::None;
     bool _wordWrap = false;
     AntiAliasing _antiAliasing = AntiAliasing::Normal;

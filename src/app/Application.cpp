@@ -12,6 +12,7 @@
 #include "platform/Storage.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
 #include "tablet/android/Fonts.h"
+#include "tablet/android/components/OnScreenKeyboard.h"
 #include "tablet/android/controllers/AppContext.h"
 #include "version/AppVersion.h"
 
@@ -113,10 +114,18 @@ int Application::run(int argc, char** argv)
                             << "\"\n";
         return 2;
     }
+    if (const QString keyboard = Settings::instance().value(QStringLiteral("on-screen-keyboard"));
+        !OnScreenKeyboard::isMode(keyboard)) {
+        QTextStream(stderr) << "cirra-tablet: --on-screen-keyboard is auto, on or off, not \"" << keyboard
+                            << "\"\n";
+        return 2;
+    }
     Stage stage;
     stage.setInputLockLimit(
         Settings::instance().number(QStringLiteral("input-lock-limit"), Stage::DEFAULT_INPUT_LOCK_LIMIT));
     StageView view(&stage, *renderer);
+    // The platform's own input panel serves the text fields when the app draws none.
+    view.setPlatformInputPanel(!OnScreenKeyboard::wanted());
     QObject::connect(&view, &StageView::quitRequested, &app, &QCoreApplication::quit);
     view.present(Settings::instance().isOn(QStringLiteral("windowed")));
     Clock::instance().start();

@@ -184,6 +184,8 @@ void DisplayObject::notifyLeave()
     _onStage = false;
     if (_mayOcclude && Stage::current())
         Stage::current()->_occluders.removeAll(this);
+    if (Stage* s = Stage::current(); s && s->_focus == this)
+        s->setFocus(nullptr);
     const QPointer<DisplayObject> self(this);
     onRemovedFromStage();
     if (!self)

@@ -182,6 +182,12 @@ protected:
     virtual void onAddedToStage() {}
     /// Called on every leave, before the tree releases the component's timed work.
     virtual void onRemovedFromStage() {}
+    /// A key while this component has the stage's focus (see Stage::keyInput()).
+    virtual void onKeyInput(int key, const QString& text)
+    {
+        Q_UNUSED(key);
+        Q_UNUSED(text);
+    }
     /// Own content changed size.
     void contentChanged();
     /// For components that can be opaque: they then hide what they cover (see isOpaque()).

@@ -40,6 +40,9 @@ const std::vector<Settings::Definition>& Settings::definitions()
          QStringLiteral(
              "How the window draws the stage: raster (in software, the default) or opengl (through an "
              "OpenGL viewport, for kiosks with a GPU).")},
+        {QStringLiteral("on-screen-keyboard"), QStringLiteral("auto"),
+         QStringLiteral("The app's own keyboard for text fields: on, off, or auto (shown unless the "
+                        "platform offers an input panel of its own).")},
         {QStringLiteral("screenshot"), {}, QStringLiteral("Write what the stage shows to this PNG file.")},
         {QStringLiteral("screenshot-at"), QStringLiteral("3"),
          QStringLiteral("Time of the application clock, in seconds, at which --screenshot is taken.")},

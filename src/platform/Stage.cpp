@@ -179,6 +179,22 @@ void Stage::applyDrag(QPointF p)
     o->setPos(to);
 }
 
+void Stage::setFocus(DisplayObject* target)
+{
+    if (target && (!target->isOnStage() || target->isRemoved()))
+        target = nullptr;
+    if (_focus == target)
+        return;
+    _focus = target;
+    focusChanged.dispatch(target);
+}
+
+void Stage::keyInput(int key, const QString& text)
+{
+    if (_focus)
+        _focus->onKeyInput(key, text);
+}
+
 QImage Stage::snapshot()
 {
     QImage image(int(_width), int(_height), QImage::Format_ARGB32_Premultiplied);

@@ -51,6 +51,16 @@ public:
     QPointF pointerPosition() const { return _pointer; }
     bool isPointerDown() const { return _pressed; }
 
+    /// Keyboard focus: the component that keys reach, null when none. A focused component
+    /// that leaves the stage loses the focus. `focusChanged` names the new one (or null).
+    void setFocus(DisplayObject* target);
+    DisplayObject* focus() const { return _focus; }
+    Signal<DisplayObject*> focusChanged;
+    /// A key from a physical or on-screen keyboard, or text committed by an input method
+    /// (`key` 0): handed to the focused component, dropped when none has the focus.
+    /// `text` is what the key types, empty for editing keys (backspace, arrows, tab).
+    void keyInput(int key, const QString& text);
+
     /// Every press, move and release anywhere, also over components that refuse input and
     /// also when a component stopped the event; dispatched after the tree has seen it.
     Signal<PointerEvent&> stageMouseDown;
@@ -87,6 +97,7 @@ private:
     bool _pressed = false;
     QPointF _pointer;
     QPointer<DisplayObject> _pressTarget;
+    QPointer<DisplayObject> _focus;
     QPointer<DisplayObject> _dragging;
     std::optional<QRectF> _dragBounds;
     QPointF _dragOffset;

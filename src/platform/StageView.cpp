@@ -3,6 +3,9 @@
 #include "platform/FrameStats.h"
 #include "platform/Stage.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLFramebufferObject>
@@ -32,6 +35,44 @@ StageView::StageView(Stage* stage, Renderer renderer, QWidget* parent)
     viewport()->setMouseTracking(true);
     setSceneRect(0, 0, stage->stageWidth(), stage->stageHeight());
     setWindowTitle(QStringLiteral("Cirra"));
+    // Typed text reaches the stage's focused component through keys and input methods.
+    setAttribute(Qt::WA_InputMethodEnabled);
+    stage->focusChanged.add([this](DisplayObject* focus) { onFocusChanged(focus); }, this);
+}
+
+bool StageView::platformHasInputPanel()
+{
+    static const QStringList touchPlatforms = {QStringLiteral("android"), QStringLiteral("ios")};
+    return touchPlatforms.contains(QGuiApplication::platformName());
+}
+
+void StageView::onFocusChanged(DisplayObject* focus)
+{
+    QInputMethod* panel = QGuiApplication::inputMethod();
+    panel->update(Qt::ImEnabled);
+    if (!_platformInputPanel)
+        return;
+    if (focus)
+        panel->show();
+    else
+        panel->hide();
+}
+
+void StageView::inputMethodEvent(QInputMethodEvent* event)
+{
+    // Only committed text is typed; a composition in progress is not shown in the field.
+    if (!event->commitString().isEmpty())
+        _stage->keyInput(0, event->commitString());
+    event->accept();
+}
+
+QVariant StageView::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImEnabled)
+        return _stage->focus() != nullptr;
+    if (query == Qt::ImHints)
+        return int(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
+    return QGraphicsView::inputMethodQuery(query);
 }
 
 void StageView::present(bool windowed)
@@ -95,6 +136,11 @@ void StageView::keyPressEvent(QKeyEvent* event)
     if (event->key() == QUIT_KEY && modifiers == QUIT_KEYS) {
         event->accept();
         emit quitRequested();
+        return;
+    }
+    if (_stage->focus()) {
+        _stage->keyInput(event->key(), event->text());
+        event->accept();
         return;
     }
     QGraphicsView::keyPressEvent(event);

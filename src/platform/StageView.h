@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class DisplayObject;
 class Stage;
 
 /// The window that shows the stage at 1:1, anchored top left, on black, and feeds mouse
@@ -30,6 +31,13 @@ public:
     /// What the window shows now, drawn by its own renderer, at the stage's size.
     QImage grabFrame();
 
+    /// Whether the platform's own input panel is asked for while a component has the
+    /// stage's focus (off when the app draws a keyboard of its own).
+    void setPlatformInputPanel(bool on) { _platformInputPanel = on; }
+    /// Whether the platform offers an input panel of its own (a touch platform's soft
+    /// keyboard); desktop and headless platforms do not.
+    static bool platformHasInputPanel();
+
 signals:
     /// Ctrl+Alt+Q was pressed.
     void quitRequested();
@@ -37,6 +45,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -44,6 +54,8 @@ protected:
 
 private:
     QPointF toStage(QMouseEvent* event) const;
+    void onFocusChanged(DisplayObject* focus);
     Stage* _stage;
     Renderer _renderer;
+    bool _platformInputPanel = false;
 };

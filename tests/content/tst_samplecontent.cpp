@@ -683,6 +683,9 @@ void TestSampleContent::builtinPicturesLoad_data()
     QTest::newRow("radioToggleOFF") << QStringLiteral("radioToggleOFF.png") << QSize(26, 26);
     QTest::newRow("loader") << QStringLiteral("loader.png") << QSize(48, 48);
     QTest::newRow("tapIcon") << QStringLiteral("tapIcon.png") << QSize(96, 96);
+    // The address check's lost-connection icon and its unit-type drop-down arrow.
+    QTest::newRow("singal_icon") << QStringLiteral("singal_icon.png") << QSize(64, 64);
+    QTest::newRow("down_arrow") << QStringLiteral("down_arrow.png") << QSize(24, 14);
     // Side frames are drawn at 92 % and 91 % of their width, so all three show 405 wide.
     QTest::newRow("menu left") << QStringLiteral("homePageMenuBtnGenericBgLeft.png") << QSize(440, 280);
     QTest::newRow("menu center") << QStringLiteral("homePageMenuBtnGenericBgCenter.png") << QSize(405, 280);

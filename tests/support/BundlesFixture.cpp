@@ -77,7 +77,15 @@ QJsonObject BundlesFixture::tracking()
                               QStringLiteral("parental_control"),
                               QStringLiteral("guest_wifi"),
                               QStringLiteral("internet_faster_uploads"),
-                              QStringLiteral("internet_multiple_devices")};
+                              QStringLiteral("internet_multiple_devices"),
+                              QStringLiteral("bundles_can_i_get_cirra_address_form"),
+                              QStringLiteral("bundles_can_i_get_cirra_select_address"),
+                              QStringLiteral("bundles_can_i_get_cirra_congrats"),
+                              QStringLiteral("bundles_can_i_get_cirra_confirmation_unavailable"),
+                              QStringLiteral("bundles_can_i_get_cirra_invalid_address"),
+                              QStringLiteral("bundles_can_i_get_cirra_lost_connection"),
+                              QStringLiteral("clear_form"),
+                              QStringLiteral("verify")};
     QJsonObject labels = namesOf(keys);
     labels.insert(QStringLiteral("custom_tv_feature_names"),
                   QJsonArray{QStringLiteral("feature 0"), QStringLiteral("feature 1")});

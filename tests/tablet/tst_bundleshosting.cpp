@@ -14,11 +14,13 @@
 #include "tablet/android/components/BottomNav.h"
 #include "tablet/android/components/BottomNavBtn.h"
 #include "tablet/android/components/BundlesAvailabilityBtn.h"
+#include "tablet/android/components/OnScreenKeyboard.h"
 #include "tablet/android/controllers/NavigationController.h"
 #include "tablet/android/controllers/TimeOutController.h"
 #include "tablet/android/models/BundlesTapTable.h"
 #include "tablet/android/models/ConfigModel.h"
 #include "tablet/android/models/ViewIDs.h"
+#include "tablet/android/views/AddressCheckPageView.h"
 #include "tablet/android/views/BundlesView.h"
 #include "tablet/android/views/BundlesViewTermsAndConditionView.h"
 #include "tablet/android/views/HomePageView.h"
@@ -262,6 +264,40 @@ private slots:
         advance(5);
         QCOMPARE(nav()->getCurrentViewId(), ViewIDs::HOME);
         QVERIFY(!root->home()->currentPage());
+    }
+
+    // On the address check, the time-out clears the form at once (before the overlay has
+    // faded), takes the keyboard away and closes the overlay; the next visit starts afresh.
+    void timeOutOnTheAddressCheckClearsTheForm()
+    {
+        Cirra_Vedezoror_Rarizedeza* root = startUp();
+        BundlesView* view = tapBundles(root);
+        advance(1);
+        QVERIFY(view->select(QStringLiteral("can_i_get_cirra")));
+        advance(1);
+        auto* page = qobject_cast<AddressCheckPageView*>(view->currentSubView());
+        QVERIFY(page);
+        stage->keyInput(0, QStringLiteral("12 Main St"));
+        QCOMPARE(page->streetField()->text(), QStringLiteral("12 Main St"));
+        const OnScreenKeyboard* keyboard = nullptr;
+        for (DisplayObject* child : root->children())
+            keyboard = keyboard ? keyboard : qobject_cast<OnScreenKeyboard*>(child);
+        QVERIFY(keyboard && keyboard->isShown());
+        // Frame by frame until the form is cleared: the overlay is still there then.
+        const double limit = ConfigModel::getInstance()->getGlobalModel()->secondsOfGoBackTimeOutDelay + 1;
+        for (double t = 0; t < limit && page->streetField()->text() != QStringLiteral("Street address");
+             t += 1.0 / 24)
+            advance(1.0 / 24);
+        QCOMPARE(page->streetField()->text(), QStringLiteral("Street address"));
+        QVERIFY(root->bundlesView());
+        QVERIFY(!keyboard->isShown());
+        advance(1);
+        QVERIFY(!root->bundlesView());
+        view = tapBundles(root);
+        advance(1);
+        QVERIFY(view->select(QStringLiteral("can_i_get_cirra")));
+        page = qobject_cast<AddressCheckPageView*>(view->currentSubView());
+        QCOMPARE(page->streetField()->text(), QStringLiteral("Street address"));
     }
 };
 

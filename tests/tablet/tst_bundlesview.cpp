@@ -28,6 +28,7 @@
 #include "tablet/android/models/BundlesViewModel.h"
 #include "tablet/android/models/ChannelOverviewModel.h"
 #include "tablet/android/models/ConfigModel.h"
+#include "tablet/android/views/AddressCheckPageView.h"
 #include "tablet/android/views/BundlesOffersGridView.h"
 #include "tablet/android/views/BundlesView.h"
 #include "tablet/android/views/BundlesViewTermsAndConditionView.h"
@@ -237,8 +238,8 @@ private slots:
         QVERIFY(document.endsWith(QStringLiteral("images/short_terms.png")));
         stage->tap(centre(navButton(view, 3)));
         settle();
-        QVERIFY(view->currentSubView());
-        QCOMPARE(view->currentSubView()->numChildren(), 0);
+        QVERIFY(qobject_cast<AddressCheckPageView*>(view->currentSubView()));
+        QCOMPARE(view->currentSubView()->alpha(), 1.0);
         QCOMPARE(view->termsPanel()->document()->source(), document);
         stage->tap(centre(view->termsPanel()->link()));
         QCOMPARE(HomeFixture::events().last(),

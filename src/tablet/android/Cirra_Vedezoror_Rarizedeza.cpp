@@ -14,6 +14,7 @@
 #include "platform/media/BuiltinPictures.h"
 #include "tablet/android/Fonts.h"
 #include "tablet/android/components/BundlesAvailabilityBtn.h"
+#include "tablet/android/components/OnScreenKeyboard.h"
 #include "tablet/android/components/PromoBtn.h"
 #include "tablet/android/components/labels/LegalLabel.h"
 #include "tablet/android/controllers/NavigationController.h"
@@ -28,6 +29,7 @@
 #include "tablet/android/models/VersionRecord.h"
 #include "tablet/android/models/ViewIDs.h"
 #include "tablet/android/views/AboutView.h"
+#include "tablet/android/views/AddressCheckPageView.h"
 #include "tablet/android/views/BundlesView.h"
 #include "tablet/android/views/ChannelsOverviewView.h"
 #include "tablet/android/views/ErrorView.h"
@@ -370,6 +372,8 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
     _navCon->actionMenuSelectSig.add([this](const QString& id) { onMenuSelect(id); }, this);
     _navCon->actionBackToHomeSig.add([this] { onBackToHome(); }, this);
     addAboutAndUpgrade();
+    if (OnScreenKeyboard::wanted())
+        addChild(new OnScreenKeyboard);
     TrackingManager::trackPageview(trackModel->pageNames[QStringLiteral("home_screen")]);
     // A path to open goes last, once everything that answers navigation listens, so it
     // looks and tracks as a shopper's taps would (and what it opens lies above the stack).
@@ -618,6 +622,10 @@ void Cirra_Vedezoror_Rarizedeza::closeBundlesView(std::function<void()> then)
 // The time-out closes the overlay and, when a page lies beneath, goes home from it.
 void Cirra_Vedezoror_Rarizedeza::onBundlesTimeOut()
 {
+    // A typed address never stays on screen for the next shopper, not even while the
+    // overlay fades out.
+    if (auto* address = qobject_cast<AddressCheckPageView*>(_bundlesView->currentSubView()))
+        address->clearForm();
     closeBundlesView([this] {
         if (AbstractPageView* page = _home->currentPage())
             page->returnHome();

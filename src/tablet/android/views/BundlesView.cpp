@@ -16,6 +16,7 @@
 #include "tablet/android/models/ConfigModel.h"
 #include "tablet/android/models/CustomTvModel.h"
 #include "tablet/android/models/ViewIDs.h"
+#include "tablet/android/views/AddressCheckPageView.h"
 #include "tablet/android/views/BundlesOffersGridView.h"
 #include "tablet/android/views/BundlesViewTermsAndConditionView.h"
 #include "tablet/android/views/ChannelsOverviewView.h"
@@ -134,9 +135,11 @@ DisplayObject* BundlesView::makeSubView(const ViewDetailsModel& detail)
         view = new CustomTvView(std::static_pointer_cast<CustomTvModel>(_currentDetailsModel));
         legal = custom->legalSrc;
         scrollable = custom->legalScrollable;
+    } else if (dynamic_cast<const CanIGetCirraModel*>(&detail)) {
+        // The address check is a page of its own: fully opaque from the start, and the terms
+        // panel keeps the document it had.
+        return new AddressCheckPageView(ConfigModel::getInstance()->getAddressCheckerModel());
     } else {
-        // The address check comes in its own sub-view; until then its place stays empty and
-        // the terms panel keeps the document it had.
         return new AbstractSprite;
     }
     if (_isFirstTime)

@@ -125,4 +125,35 @@ struct LabelStyles {
         .font = DISPLAY, .size = 16, .color = 0x000000, .antiAliasing = AA::Normal};
     static constexpr LabelStyle SPEED_BOX_SPEED_ITEM{
         .font = DISPLAY, .size = 20, .color = 0x949494, .mode = Mode::Preset};
+    // The address check and the on-screen keyboard.
+    static constexpr LabelStyle ADDRESS_TITLE{
+        .font = DISPLAY, .size = 52, .color = 0xD00000, .mode = Mode::Preset};
+    static constexpr double ADDRESS_RESULT_TITLE_SIZE = 42;
+    static constexpr LabelStyle ADDRESS_DESC{
+        .font = TEXT, .size = 24, .color = 0x454545, .mode = Mode::Preset};
+    static constexpr LabelStyle ADDRESS_FIELD{.font = TEXT, .size = 20, .color = 0x313131};
+    static constexpr double ADDRESS_FIELD_LETTER_SPACING = -0.5;
+    static constexpr LabelStyle ADDRESS_REQUIRED_FIELD{
+        .font = DISPLAY, .size = 14, .color = 0x454545, .mode = Mode::Preset};
+    static constexpr LabelStyle ADDRESS_INVALID{.font = DISPLAY,
+                                                .size = 16,
+                                                .color = 0xCC0000,
+                                                .align = TextAlign::Center,
+                                                .autoSize = AutoSize::Center};
+    static constexpr LabelStyle ADDRESS_SUBTITLE{.font = DISPLAY, .size = 28, .color = 0x323232};
+    static constexpr double ADDRESS_SUBTITLE_LETTER_SPACING = 0.5;
+    static constexpr LabelStyle ADDRESS_DISCLAIMER{
+        .font = DISPLAY, .size = 20, .color = 0x454545, .mode = Mode::Preset};
+    static constexpr LabelStyle ADDRESS_NETWORK_ERROR{.font = DISPLAY,
+                                                      .size = 24,
+                                                      .color = 0xE41C23,
+                                                      .align = TextAlign::Center,
+                                                      .autoSize = AutoSize::Center};
+    static constexpr LabelStyle ADDRESS_LIST_ITEM{.font = TEXT, .size = 24, .color = 0x313131};
+    static constexpr LabelStyle ADDRESS_UNIT_TYPE{.font = TEXT, .size = 20, .color = 0x313131};
+    static constexpr LabelStyle ON_SCREEN_KEYBOARD_KEY{.font = TEXT,
+                                                       .size = 24,
+                                                       .color = 0x313131,
+                                                       .align = TextAlign::Center,
+                                                       .autoSize = AutoSize::Center};
 };
