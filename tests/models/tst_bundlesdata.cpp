@@ -175,6 +175,28 @@ private slots:
         QCOMPARE(fixture.model()->vDetails.size(), size_t(3));
     }
 
+    void columnColoursOutsideTheColourRangeAreBlack_data()
+    {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<quint32>("colour");
+        QTest::newRow("a colour") << QJsonValue(0x123456) << 0x123456u;
+        QTest::newRow("white") << QJsonValue(0xFFFFFF) << 0xFFFFFFu;
+        QTest::newRow("negative") << QJsonValue(-15539200.0) << 0u;
+        QTest::newRow("beyond 32 bits") << QJsonValue(1e10) << 0u;
+        QTest::newRow("beyond a colour") << QJsonValue(0x1000000) << 0u;
+        QTest::newRow("text") << QJsonValue(QStringLiteral("red")) << 0u;
+    }
+    void columnColoursOutsideTheColourRangeAreBlack()
+    {
+        QFETCH(QJsonValue, value);
+        QFETCH(quint32, colour);
+        BundlesFixture fixture;
+        const QJsonObject section = ConfigFixture::edited(
+            BundlesFixture::section(), QStringLiteral("details.1.columnTitles.0.backgroundColor"), value);
+        QCOMPARE(fixture.read(section), QString());
+        QCOMPARE(overviewOf(fixture).vColumnTitles.at(0).bgColor, colour);
+    }
+
     void faultsNameTheirPlace_data()
     {
         QTest::addColumn<QString>("key");

@@ -330,8 +330,9 @@ using Column = BundlesGridTopBarModel;
 const ConfigFields<Column> columnFields{
     ConfigFields<Column>::text(QStringLiteral("label"), &Column::label),
     ConfigFields<Column>::custom([](const ConfigNode& node, Column& column) {
+        // 0xRRGGBB; anything else (negative, too large, not a number) gives black.
         const double colour = node.number(QStringLiteral("backgroundColor"));
-        column.bgColor = std::isnan(colour) ? 0 : static_cast<quint32>(colour);
+        column.bgColor = colour >= 0 && colour <= 0xFFFFFF ? static_cast<quint32>(colour) : 0;
     }),
 };
 
