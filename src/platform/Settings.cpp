@@ -104,6 +104,10 @@ const std::vector<Settings::Definition>& Settings::definitions()
         {QStringLiteral("shutdown-time"),
          {},
          QStringLiteral("Local time of day (HH:MM) at which the shut-down service quits the app.")},
+        {QStringLiteral("shutdown-window"), QStringLiteral("0"),
+         QStringLiteral("Minutes (0 to 1440) over which a fleet's daily shut-downs spread: each device quits "
+                        "at --shutdown-time plus a fixed offset within the window, derived from its device "
+                        "id, so devices restart and ask the content server at different times.")},
         {QStringLiteral("probe-url"),
          {},
          QStringLiteral(
@@ -189,20 +193,35 @@ bool Settings::load(const QStringList& arguments, QString* error)
         fromCommandLine.insert(arg, value);
     }
 
-    // The private folder may itself come from the command line; the file lives there.
+    // The machine's file comes first; the private folder, where the user's file lives, may
+    // come from it or from the command line.
+    QHash<QString, QString> fromFiles;
+    QString message;
+    if (!readFile(_systemFile, &fromFiles, &message))
+        return fail(message);
     const QString dataDir = fromCommandLine.value(
-        QStringLiteral("data-dir"), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    const QString file = QDir(dataDir).filePath(QStringLiteral("settings.ini"));
-    if (QFileInfo::exists(file)) {
-        QSettings ini(file, QSettings::IniFormat);
-        for (const QString& key : ini.allKeys()) {
-            if (!find(key))
-                return fail(QStringLiteral("Unknown setting \"%1\" in %2.").arg(key, file));
-            _values.insert(key, ini.value(key).toString());
+        QStringLiteral("data-dir"),
+        fromFiles.value(QStringLiteral("data-dir"),
+                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+    if (!readFile(QDir(dataDir).filePath(QStringLiteral("settings.ini")), &fromFiles, &message))
+        return fail(message);
+    _values.insert(fromFiles);
+    _values.insert(fromCommandLine);
+    return true;
+}
+
+bool Settings::readFile(const QString& file, QHash<QString, QString>* values, QString* error) const
+{
+    if (!QFileInfo::exists(file))
+        return true;
+    QSettings ini(file, QSettings::IniFormat);
+    for (const QString& key : ini.allKeys()) {
+        if (!find(key)) {
+            *error = QStringLiteral("Unknown setting \"%1\" in %2.").arg(key, file);
+            return false;
         }
+        values->insert(key, ini.value(key).toString());
     }
-    for (auto it = fromCommandLine.cbegin(); it != fromCommandLine.cend(); ++it)
-        _values.insert(it.key(), it.value());
     return true;
 }
 
