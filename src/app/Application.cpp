@@ -118,9 +118,9 @@ int Application::run(int argc, char** argv)
     scheduleQuit();
 
     // Under systemd: ready once shoppers are served (or start-up has stopped on a screen
-    // that stays), then keep-alives from the frame loop for the watchdog.
+    // that stays), then keep-alives from the frame loop for the watchdog. A quit (the daily
+    // shut-down) is an ordinary exit, which the service restarts.
     ServiceNotifier notifier;
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&notifier] { notifier.notifyStopping(); });
     const QString gallery = Settings::instance().value(QStringLiteral("gallery"));
     if (gallery.isEmpty()) {
         auto* root = new Cirra_Vedezoror_Rarizedeza;

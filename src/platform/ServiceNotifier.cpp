@@ -90,12 +90,6 @@ void ServiceNotifier::notifyReady()
     _lastKeepAlive = -1;
 }
 
-void ServiceNotifier::notifyStopping()
-{
-    if (isActive())
-        send(QByteArrayLiteral("STOPPING=1"));
-}
-
 void ServiceNotifier::onFrame()
 {
     const double now = Clock::instance().now();

@@ -39,8 +39,6 @@ public:
 
     /// Sends READY=1 (the first call only).
     void notifyReady();
-    /// Sends STOPPING=1: the app quits on purpose.
-    void notifyStopping();
 
 private:
     void onFrame();

@@ -7,10 +7,16 @@
 #include <QUrl>
 
 namespace {
-/// The manifest of the sample content packages that the build makes, as a file URL.
+/// The manifest of the sample content packages as a file URL: the copy installed beside an
+/// installed program (<prefix>/bin and <prefix>/share), else the one the build made.
 QString sampleContentManifest()
 {
-    return QUrl::fromLocalFile(QStringLiteral(CIRRA_SAMPLE_CONTENT_DIR "/manifest.json")).toString();
+    const QFileInfo program(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget());
+    const QString installed = QDir::cleanPath(
+        program.absolutePath() + QStringLiteral("/../" CIRRA_INSTALLED_SAMPLE_CONTENT_DIR "/manifest.json"));
+    const QString manifest =
+        QFileInfo(installed).isFile() ? installed : QStringLiteral(CIRRA_SAMPLE_CONTENT_DIR "/manifest.json");
+    return QUrl::fromLocalFile(manifest).toString();
 }
 } // namespace
 
@@ -87,9 +93,11 @@ const std::vector<Settings::Definition>& Settings::definitions()
         {QStringLiteral("download-deadline"), QStringLiteral("3600"),
          QStringLiteral("Seconds within which a content archive must have arrived in full.")},
         {QStringLiteral("content-server"), sampleContentManifest(),
-         QStringLiteral("Address of the content server's manifest (http, https or file), which the version "
-                        "check asks for newer content. Default: the sample content of the build. Empty: "
-                        "no server; the app runs on the installed content.")},
+         QStringLiteral(
+             "Address of the content server's manifest (http, https or file), which the version "
+             "check asks for newer content. Default: the sample content installed with the app (in a "
+             "build folder: the build's). Empty: "
+             "no server; the app runs on the installed content.")},
         {QStringLiteral("device-id"),
          {},
          QStringLiteral("Device identity reported to the app. Default: derived from the machine's id.")},
