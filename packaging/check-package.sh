@@ -28,7 +28,7 @@ for f in /etc/cirra-tablet/settings.ini /etc/pam.d/cirra-tablet; do
   grep -qxF "$f" "$scratch/control/conffiles" || fail "$f is not a configuration file of the package"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6core6 libquazip1-qt6-1 libavcodec59 cage qt6-wayland; do
+for d in libqt6core6 libquazip1-qt6-1 libavcodec59 cage xwayland qt6-wayland; do
   grep -q "\b$d\b" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
 

@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 
 #include <sys/socket.h>
