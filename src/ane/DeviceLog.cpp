@@ -1,8 +1,8 @@
 #include "ane/DeviceLog.h"
 
+#include "platform/JournalStream.h"
 #include "platform/Storage.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,13 +15,14 @@ QString DeviceLog::filePath()
     return Storage::privatePath(QStringLiteral("logs/cirra-tablet.log"));
 }
 
+DeviceLog::DeviceLog() : _toJournal(JournalStream::isStandardError()) {}
+
 void DeviceLog::write(const QString& tag, const QString& msg)
 {
     QString text = msg;
     text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    const QString line = QStringLiteral("%1 %2: %3\n")
-                             .arg(QDateTime::currentDateTime().toString(Qt::ISODateWithMs), tag, text);
-    QTextStream(stderr) << line;
+    const QString line = JournalStream::line(tag, text, false);
+    QTextStream(stderr) << (_toJournal ? JournalStream::line(tag, text, true) : line);
     append(line.toUtf8());
 }
 

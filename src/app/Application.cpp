@@ -6,6 +6,7 @@
 #include "gallery/ToolkitGallery.h"
 #include "platform/Clock.h"
 #include "platform/FrameStats.h"
+#include "platform/ServiceNotifier.h"
 #include "platform/Settings.h"
 #include "platform/Stage.h"
 #include "platform/StageView.h"
@@ -133,11 +134,20 @@ int Application::run(int argc, char** argv)
     scheduleTaps(&stage);
     scheduleQuit();
 
+    // Under systemd: ready once shoppers are served (or start-up has stopped on a screen
+    // that stays), then keep-alives from the frame loop for the watchdog. A quit (the daily
+    // shut-down) is an ordinary exit, which the service restarts.
+    ServiceNotifier notifier;
     const QString gallery = Settings::instance().value(QStringLiteral("gallery"));
-    if (gallery.isEmpty())
-        stage.addChild(new Cirra_Vedezoror_Rarizedeza);
-    else
+    if (gallery.isEmpty()) {
+        auto* root = new Cirra_Vedezoror_Rarizedeza;
+        root->menuReadySig.addOnce([&notifier] { notifier.notifyReady(); }, &notifier);
+        root->stoppedSig.addOnce([&notifier](const QString&) { notifier.notifyReady(); }, &notifier);
+        stage.addChild(root);
+    } else {
         stage.addChild(makeGalleryPage(gallery));
+        notifier.notifyReady();
+    }
 
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "platform/Log.h"
 
-#include <QDateTime>
+#include "platform/JournalStream.h"
+
 #include <QTextStream>
 
 #include <cstdio>
@@ -29,6 +30,5 @@ Log::Writer Log::setWriter(Writer next)
 
 void Log::writeToStandardError(const QString& tag, const QString& message)
 {
-    QTextStream(stderr) << QDateTime::currentDateTime().toString(Qt::ISODateWithMs) << ' ' << tag << ": "
-                        << message << '\n';
+    QTextStream(stderr) << JournalStream::line(tag, message, JournalStream::isStandardError());
 }

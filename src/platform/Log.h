@@ -15,6 +15,7 @@ public:
     /// Replaces the writer and returns the one it replaced; an empty writer restores
     /// standard error.
     static Writer setWriter(Writer writer);
-    /// The line standard error receives: "<ISO time> tag: message".
+    /// The line standard error receives: "<ISO time> tag: message" (the journal's form when
+    /// standard error is the journal).
     static void writeToStandardError(const QString& tag, const QString& message);
 };

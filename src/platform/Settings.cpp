@@ -7,10 +7,16 @@
 #include <QUrl>
 
 namespace {
-/// The manifest of the sample content packages that the build makes, as a file URL.
+/// The manifest of the sample content packages as a file URL: the copy installed beside an
+/// installed program (<prefix>/bin and <prefix>/share), else the one the build made.
 QString sampleContentManifest()
 {
-    return QUrl::fromLocalFile(QStringLiteral(CIRRA_SAMPLE_CONTENT_DIR "/manifest.json")).toString();
+    const QFileInfo program(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget());
+    const QString installed = QDir::cleanPath(
+        program.absolutePath() + QStringLiteral("/../" CIRRA_INSTALLED_SAMPLE_CONTENT_DIR "/manifest.json"));
+    const QString manifest =
+        QFileInfo(installed).isFile() ? installed : QStringLiteral(CIRRA_SAMPLE_CONTENT_DIR "/manifest.json");
+    return QUrl::fromLocalFile(manifest).toString();
 }
 } // namespace
 
@@ -90,9 +96,11 @@ const std::vector<Settings::Definition>& Settings::definitions()
         {QStringLiteral("download-deadline"), QStringLiteral("3600"),
          QStringLiteral("Seconds within which a content archive must have arrived in full.")},
         {QStringLiteral("content-server"), sampleContentManifest(),
-         QStringLiteral("Address of the content server's manifest (http, https or file), which the version "
-                        "check asks for newer content. Default: the sample content of the build. Empty: "
-                        "no server; the app runs on the installed content.")},
+         QStringLiteral(
+             "Address of the content server's manifest (http, https or file), which the version "
+             "check asks for newer content. Default: the sample content installed with the app (in a "
+             "build folder: the build's). Empty: "
+             "no server; the app runs on the installed content.")},
         {QStringLiteral("device-id"),
          {},
          QStringLiteral("Device identity reported to the app. Default: derived from the machine's id.")},
@@ -107,6 +115,10 @@ const std::vector<Settings::Definition>& Settings::definitions()
         {QStringLiteral("shutdown-time"),
          {},
          QStringLiteral("Local time of day (HH:MM) at which the shut-down service quits the app.")},
+        {QStringLiteral("shutdown-window"), QStringLiteral("0"),
+         QStringLiteral("Minutes (0 to 1440) over which a fleet's daily shut-downs spread: each device quits "
+                        "at --shutdown-time plus a fixed offset within the window, derived from its device "
+                        "id, so devices restart and ask the content server at different times.")},
         {QStringLiteral("probe-url"),
          {},
          QStringLiteral(
@@ -192,20 +204,35 @@ bool Settings::load(const QStringList& arguments, QString* error)
         fromCommandLine.insert(arg, value);
     }
 
-    // The private folder may itself come from the command line; the file lives there.
+    // The machine's file comes first; the private folder, where the user's file lives, may
+    // come from it or from the command line.
+    QHash<QString, QString> fromFiles;
+    QString message;
+    if (!readFile(_systemFile, &fromFiles, &message))
+        return fail(message);
     const QString dataDir = fromCommandLine.value(
-        QStringLiteral("data-dir"), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    const QString file = QDir(dataDir).filePath(QStringLiteral("settings.ini"));
-    if (QFileInfo::exists(file)) {
-        QSettings ini(file, QSettings::IniFormat);
-        for (const QString& key : ini.allKeys()) {
-            if (!find(key))
-                return fail(QStringLiteral("Unknown setting \"%1\" in %2.").arg(key, file));
-            _values.insert(key, ini.value(key).toString());
+        QStringLiteral("data-dir"),
+        fromFiles.value(QStringLiteral("data-dir"),
+                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+    if (!readFile(QDir(dataDir).filePath(QStringLiteral("settings.ini")), &fromFiles, &message))
+        return fail(message);
+    _values.insert(fromFiles);
+    _values.insert(fromCommandLine);
+    return true;
+}
+
+bool Settings::readFile(const QString& file, QHash<QString, QString>* values, QString* error) const
+{
+    if (!QFileInfo::exists(file))
+        return true;
+    QSettings ini(file, QSettings::IniFormat);
+    for (const QString& key : ini.allKeys()) {
+        if (!find(key)) {
+            *error = QStringLiteral("Unknown setting \"%1\" in %2.").arg(key, file);
+            return false;
         }
+        values->insert(key, ini.value(key).toString());
     }
-    for (auto it = fromCommandLine.cbegin(); it != fromCommandLine.cend(); ++it)
-        _values.insert(it.key(), it.value());
     return true;
 }
 

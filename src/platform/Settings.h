@@ -7,10 +7,14 @@
 #include <vector>
 
 /// Every deployment setting of the app. Values come, in rising priority, from the
-/// built-in default, the settings file "settings.ini" in the private folder and the
-/// command line ("--key value", "--key=value", or "--key" alone for a switch).
+/// built-in default, the machine's settings file (SYSTEM_FILE, which the package installs),
+/// the user's settings file "settings.ini" in the private folder and the command line
+/// ("--key value", "--key=value", or "--key" alone for a switch).
 class Settings {
 public:
+    /// The machine-wide defaults of an installed app.
+    static inline const QString SYSTEM_FILE = QStringLiteral("/etc/cirra-tablet/settings.ini");
+
     struct Definition {
         QString key;
         QString defaultValue;
@@ -23,9 +27,11 @@ public:
     static Settings& instance();
     static const std::vector<Definition>& definitions();
 
-    /// Reads the command line (argv without the program name) and then the settings file.
+    /// Reads the command line (argv without the program name) and then the settings files.
     /// Returns false and fills `error` for an unknown key or a missing value.
     bool load(const QStringList& arguments, QString* error = nullptr);
+    /// Where load() finds the machine's settings file (tests keep the machine's own out).
+    void setSystemFile(const QString& path) { _systemFile = path; }
     /// Sets a value directly (tests); the key must be defined.
     void set(const QString& key, const QString& value);
     /// Forgets every value (tests).
@@ -42,5 +48,9 @@ public:
 private:
     Settings() = default;
     static const Definition* find(const QString& key);
+    /// Adds the values of an existing settings file; false (with `error`) for an unknown key.
+    bool readFile(const QString& file, QHash<QString, QString>* values, QString* error) const;
+
     QHash<QString, QString> _values;
+    QString _systemFile = SYSTEM_FILE;
 };

@@ -19,6 +19,7 @@
 #include <QSysInfo>
 #include <QtTest>
 
+#include <cmath>
 #include <csignal>
 
 #include <sys/resource.h>
@@ -355,6 +356,64 @@ private slots:
         QCOMPARE(backend->logLines, QStringList{QStringLiteral("ZipUtil: done")});
     }
 
+    void theJournalGetsTheLinesWhenStandardErrorIsItsStream_data()
+    {
+        QTest::addColumn<QString>("stream");
+        QTest::addColumn<bool>("toJournal");
+        QTest::newRow("the journal's stream") << QStringLiteral("this") << true;
+        QTest::newRow("another stream") << QStringLiteral("other") << false;
+        QTest::newRow("malformed") << QStringLiteral("12-34") << false;
+        QTest::newRow("no journal") << QString() << false;
+    }
+
+    void theJournalGetsTheLinesWhenStandardErrorIsItsStream()
+    {
+        QFETCH(QString, stream);
+        QFETCH(bool, toJournal);
+        // Standard error goes to a real file whose device and inode play the journal's stream.
+        const QString errPath = QDir(env->dataDir()).filePath(QStringLiteral("stderr.txt"));
+        QFile err(errPath);
+        QVERIFY(err.open(QIODevice::WriteOnly));
+        struct stat st {};
+        QVERIFY(::fstat(err.handle(), &st) == 0);
+        QByteArray variable = stream.toUtf8();
+        if (stream == QLatin1String("this"))
+            variable = QByteArray::number(static_cast<qulonglong>(st.st_dev)) + ':' +
+                       QByteArray::number(static_cast<qulonglong>(st.st_ino));
+        else if (stream == QLatin1String("other"))
+            variable = QByteArray::number(static_cast<qulonglong>(st.st_dev)) + ':' +
+                       QByteArray::number(static_cast<qulonglong>(st.st_ino) + 1);
+        const int saved = ::dup(STDERR_FILENO);
+        ::dup2(err.handle(), STDERR_FILENO);
+        if (stream.isEmpty())
+            qunsetenv("JOURNAL_STREAM");
+        else
+            qputenv("JOURNAL_STREAM", variable);
+        {
+            DeviceLog log;
+            log.write(QStringLiteral("ZipUtil"), QStringLiteral("extracted 12 files"));
+        }
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+        qunsetenv("JOURNAL_STREAM");
+        err.close();
+
+        const QString written = QString::fromUtf8(Storage::readFile(errPath));
+        if (toJournal)
+            QCOMPARE(written, QStringLiteral("<6>ZipUtil: extracted 12 files\n"));
+        else
+            QVERIFY2(
+                QRegularExpression(QStringLiteral(R"(^\d{4}-\d\d-\d\dT\S+ ZipUtil: extracted 12 files\n$)"))
+                    .match(written)
+                    .hasMatch(),
+                qPrintable(written));
+        // The file keeps its own timestamps either way.
+        QVERIFY2(QRegularExpression(QStringLiteral(R"(^\d{4}-\d\d-\d\dT\S+ ZipUtil: extracted 12 files\n$)"))
+                     .match(logFileText())
+                     .hasMatch(),
+                 qPrintable(logFileText()));
+    }
+
     void aFullLogFileIsRotated()
     {
         QVERIFY(Storage::writeFile(DeviceLog::filePath(), QByteArray(DeviceLog::MAX_FILE_SIZE, 'x')));
@@ -436,6 +495,77 @@ private slots:
         Clock::instance().advance(899);
         QCOMPARE(quits, 0);
         Clock::instance().advance(1.5);
+        QCOMPARE(quits, 1);
+    }
+
+    void shutDownOffsetsPerDevice_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::newRow("no window") << 0;
+        QTest::newRow("a minute") << 1;
+        QTest::newRow("an hour") << 60;
+        QTest::newRow("a day") << ShutDownService::MAX_WINDOW_MINUTES;
+    }
+
+    void shutDownOffsetsPerDevice()
+    {
+        QFETCH(int, window);
+        // Serial-like ids, as a fleet's are: neighbours must not land side by side.
+        constexpr int devices = 400;
+        constexpr int buckets = 10;
+        const int windowSeconds = window * 60;
+        std::vector<int> perBucket(buckets, 0);
+        for (int i = 0; i < devices; ++i) {
+            const QString id = QStringLiteral("tablet-%1").arg(i, 5, 10, QLatin1Char('0'));
+            const int offset = ShutDownService::offsetSeconds(id, window);
+            QCOMPARE(ShutDownService::offsetSeconds(id, window), offset);
+            if (window == 0) {
+                QCOMPARE(offset, 0);
+                continue;
+            }
+            QVERIFY2(offset >= 0 && offset < windowSeconds, qPrintable(QString::number(offset)));
+            ++perBucket[static_cast<size_t>(offset) * buckets / static_cast<size_t>(windowSeconds)];
+        }
+        if (window == 0)
+            return;
+        // Each tenth of the window holds about a tenth of the fleet (40 expected each).
+        for (int count : perBucket)
+            QVERIFY2(count >= 20 && count <= 60, qPrintable(QString::number(count)));
+    }
+
+    void theWindowMovesTheShutDownTime_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("usedMinutes");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("none") << QStringLiteral("0") << 0 << QString();
+        QTest::newRow("an hour") << QStringLiteral("60") << 60 << QStringLiteral("within a 60-minute window");
+        QTest::newRow("not a number") << QStringLiteral("soon") << 0 << QStringLiteral("is not a number");
+        QTest::newRow("negative") << QStringLiteral("-5") << 0 << QStringLiteral("is not a number");
+        QTest::newRow("over a day") << QStringLiteral("2000") << ShutDownService::MAX_WINDOW_MINUTES
+                                    << QStringLiteral("longer than a day");
+    }
+
+    void theWindowMovesTheShutDownTime()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, usedMinutes);
+        QFETCH(QString, logged);
+        const QString id = QStringLiteral("store-0042-tablet-3");
+        Settings::instance().set(QStringLiteral("device-id"), id);
+        Settings::instance().set(QStringLiteral("shutdown-time"), QStringLiteral("03:00"));
+        Settings::instance().set(QStringLiteral("shutdown-window"), window);
+        QStringList lines;
+        int quits = 0;
+        ShutDownService service([&](const QString& l) { lines << l; }, [&] { ++quits; });
+        service.start(QTime(2, 0));
+        QVERIFY2(logged.isEmpty() || lines.join(QLatin1Char('\n')).contains(logged),
+                 qPrintable(lines.join(QLatin1Char('\n'))));
+        // From 02:00 to 03:00 plus the offset, past midnight for the longest windows.
+        const double due = std::fmod(3600.0 + ShutDownService::offsetSeconds(id, usedMinutes), 86400.0);
+        Clock::instance().advance(due - 0.5);
+        QCOMPARE(quits, 0);
+        Clock::instance().advance(1);
         QCOMPARE(quits, 1);
     }
 

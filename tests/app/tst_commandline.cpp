@@ -47,7 +47,8 @@ class TestCommandLine : public QObject {
     };
 
     /// Runs the app with no display at all: no X or Wayland, no platform chosen.
-    Run run(const QStringList& args, const QString& platform = QString())
+    Run run(const QStringList& args, const QString& platform = QString(),
+            const QString& program = QStringLiteral(CIRRA_APP_BINARY))
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -56,7 +57,7 @@ class TestCommandLine : public QObject {
         if (!platform.isEmpty())
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(CIRRA_APP_BINARY), args);
+        process.start(program, args);
         // The loopback server answers from this event loop, so wait without blocking it.
         [&] { QTRY_COMPARE_WITH_TIMEOUT(process.state(), QProcess::NotRunning, 60000); }();
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -112,6 +113,30 @@ private slots:
             QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
             QVERIFY2(r.err.contains(said), qPrintable(r.err));
         }
+    }
+
+    void anInstalledProgramTakesTheInstalledSampleContent()
+    {
+        // The package's layout under a prefix: the program in bin, the sample content in share.
+        const QDir prefix(QDir(env->dataDir()).filePath(QStringLiteral("prefix")));
+        const QString program = prefix.filePath(QStringLiteral("bin/cirra-tablet"));
+        const QDir content(prefix.filePath(QStringLiteral(CIRRA_INSTALLED_SAMPLE_CONTENT_DIR)));
+        QVERIFY(QDir().mkpath(prefix.filePath(QStringLiteral("bin"))) && QDir().mkpath(content.path()));
+        QVERIFY(QFile::copy(QStringLiteral(CIRRA_APP_BINARY), program));
+        const QDir built(QStringLiteral(CIRRA_SAMPLE_CONTENT_DIR));
+        for (const QString& name :
+             built.entryList({QStringLiteral("*.json"), QStringLiteral("*.zip")}, QDir::Files))
+            QVERIFY(QFile::copy(built.filePath(name), content.filePath(name)));
+
+        const Run help = run({QStringLiteral("--help")}, {}, program);
+        QVERIFY2(help.out.contains(
+                     QUrl::fromLocalFile(content.filePath(QStringLiteral("manifest.json"))).toString()),
+                 qPrintable(help.out));
+        // No --content-server: the installed manifest is the server a first start installs from.
+        const Run update = run(folders() + QStringList{QStringLiteral("--update-only")}, {}, program);
+        QCOMPARE(update.exitCode, 0);
+        QVERIFY2(update.out.contains(QStringLiteral("is installed and up to date")), qPrintable(update.out));
+        QVERIFY2(update.err.contains(content.absolutePath()), qPrintable(update.err.right(2000)));
     }
 
     // "Up to date" only when the server was asked and the content is its latest.

@@ -20,6 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         arguments += QString::fromUtf8(input.mid(split + 1)).split(QLatin1Char('\n'));
     Settings& settings = Settings::instance();
     settings.clear();
+    // The machine's own settings file stays out: a finding must not depend on the machine.
+    settings.setSystemFile(QDir(dir).filePath(QStringLiteral("no-machine-settings.ini")));
     if (!settings.load(arguments))
         return 0;
     for (const Settings::Definition& definition : Settings::definitions()) {

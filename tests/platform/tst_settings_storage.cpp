@@ -16,6 +16,13 @@ class TestSettingsStorage : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnvironment> env;
 
+    static void writeFile(const QString& path, const QByteArray& text)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
 private slots:
     void init() { env = std::make_unique<TestEnvironment>(); }
     void cleanup() { env.reset(); }
@@ -37,6 +44,32 @@ private slots:
         QCOMPARE(s.number(QStringLiteral("quit-after")), 2.0);
         QVERIFY(s.isOn(QStringLiteral("windowed")));
         QCOMPARE(s.value(QStringLiteral("http-timeout")), QStringLiteral("30"));
+    }
+
+    void theMachinesFileGivesWayToTheUsersFile()
+    {
+        const QString etc = QDir(env->dataDir()).filePath(QStringLiteral("etc/settings.ini"));
+        const QString userDir = QDir(env->dataDir()).filePath(QStringLiteral("kiosk"));
+        QDir().mkpath(QFileInfo(etc).absolutePath());
+        QDir().mkpath(userDir);
+        writeFile(etc, "data-dir=" + userDir.toUtf8() + "\nscreenshot-at=5\nquit-after=6\n");
+        writeFile(QDir(userDir).filePath(QStringLiteral("settings.ini")), "quit-after=7\n");
+        Settings& s = Settings::instance();
+        s.clear();
+        s.setSystemFile(etc);
+        QString error;
+        QVERIFY2(s.load({QStringLiteral("--screenshot"), QStringLiteral("/tmp/a.png")}, &error),
+                 qPrintable(error));
+        QCOMPARE(s.value(QStringLiteral("data-dir")), userDir);
+        QCOMPARE(s.number(QStringLiteral("screenshot-at")), 5.0);
+        QCOMPARE(s.number(QStringLiteral("quit-after")), 7.0);
+        QCOMPARE(s.value(QStringLiteral("screenshot")), QStringLiteral("/tmp/a.png"));
+
+        writeFile(etc, "colour=red\n");
+        s.clear();
+        QVERIFY(!s.load({}, &error));
+        QVERIFY2(error.contains(QStringLiteral("Unknown setting \"colour\"")) && error.contains(etc),
+                 qPrintable(error));
     }
 
     void badCommandLinesAreRefusedClearly_data()

@@ -20,6 +20,8 @@ TestEnvironment::TestEnvironment() : _dir(std::make_unique<QTemporaryDir>())
     Q_UNUSED(resources);
     Clock::instance().reset();
     Settings::instance().clear();
+    // The machine's own settings file (an installed package's) stays out of the tests.
+    Settings::instance().setSystemFile(_dir->filePath(QStringLiteral("etc/settings.ini")));
     Settings::instance().set(QStringLiteral("data-dir"), dataDir());
     Settings::instance().set(QStringLiteral("storage-root"), storageRoot());
     // No content server unless a test starts one: the build's sample content stays out.

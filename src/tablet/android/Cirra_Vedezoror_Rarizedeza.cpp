@@ -344,6 +344,7 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
             _bg->setAlpha(0);
             _bg->setVisible(true);
             Tween::to(_bg, RootLayout::BG_FADE_IN, TweenVars().alpha(1));
+            menuReadySig.dispatch();
         },
         this);
     _home->openPaths().add(ViewIDs::PROMO, [this](const QStringList& rest) {

@@ -50,6 +50,8 @@ public:
     Signal<> contentReadySig;
     /// Start-up stopped: on the error screen, or on the progress screen's failure text.
     Signal<const QString&> stoppedSig;
+    /// The home menu is built: the kiosk serves shoppers from now on.
+    Signal<> menuReadySig;
 
     /// The progress screen while an update runs; null otherwise.
     ZippedAssetDownloadView* assetsDownloadView() const { return _assetsDownloadView; }
