@@ -1,6 +1,7 @@
 #include "platform/StageView.h"
 
 #include "platform/FrameStats.h"
+#include "platform/Log.h"
 #include "platform/Stage.h"
 
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLPaintDevice>
 #include <QOpenGLWidget>
@@ -16,7 +18,13 @@
 StageView::StageView(Stage* stage, Renderer renderer, QWidget* parent)
     : QGraphicsView(stage->graphicsScene(), parent), _stage(stage), _renderer(renderer)
 {
-    if (renderer == Renderer::OpenGL) {
+    if (_renderer == Renderer::OpenGL && !openGLAvailable()) {
+        Log::write(QStringLiteral("StageView"),
+                   QStringLiteral("OpenGL is not available on this display (%1); drawing in software instead")
+                       .arg(QGuiApplication::platformName()));
+        _renderer = Renderer::Raster;
+    }
+    if (_renderer == Renderer::OpenGL) {
         // The scene is drawn through QPainter's OpenGL engine into the widget's framebuffer.
         auto* viewport = new QOpenGLWidget;
         // The view repaints only what changed, over the frame before.
@@ -83,6 +91,14 @@ void StageView::present(bool windowed)
     } else {
         showFullScreen();
     }
+}
+
+bool StageView::openGLAvailable()
+{
+    // A context that can be made is the platform's own answer; without one an OpenGL
+    // viewport would paint nothing (or crash in the driver).
+    QOpenGLContext context;
+    return context.create();
 }
 
 std::optional<StageView::Renderer> StageView::rendererNamed(const QString& name)

@@ -24,7 +24,10 @@ public:
 
     /// "raster" or "opengl"; nullopt for anything else.
     static std::optional<Renderer> rendererNamed(const QString& name);
+    /// The renderer in use: OpenGL is asked for but raster is used, with a log line, where
+    /// the platform cannot make an OpenGL context.
     Renderer renderer() const { return _renderer; }
+    static bool openGLAvailable();
 
     /// Full screen, or a window of the stage's size.
     void present(bool windowed);

@@ -3,6 +3,7 @@
 #include "support/LogRecorder.h"
 #include "support/TestEnvironment.h"
 
+#include <QOpenGLWidget>
 #include <QtTest>
 
 namespace {
@@ -263,6 +264,21 @@ private slots:
         QTest::touchEvent(view.viewport(), device).press(0, QPoint(30, 30));
         QTest::touchEvent(view.viewport(), device).release(0, QPoint(30, 30));
         QCOMPARE(presses, 2);
+    }
+
+    void openGLWhereThePlatformHasNoneDrawsInSoftware()
+    {
+        // The offscreen platform the tests run on makes no OpenGL context.
+        QVERIFY(!StageView::openGLAvailable());
+        LogRecorder log;
+        Stage stage;
+        StageView view(&stage, StageView::Renderer::OpenGL);
+        view.present(true);
+        QCOMPARE(view.renderer(), StageView::Renderer::Raster);
+        QVERIFY(!qobject_cast<QOpenGLWidget*>(view.viewport()));
+        QCOMPARE(log.messages(QStringLiteral("StageView")).size(), 1);
+        stage.addChild(box(0, 0, 100, 100));
+        QCOMPARE(view.grabFrame().size(), QSize(int(stage.stageWidth()), int(stage.stageHeight())));
     }
 
     void onlyCtrlAltQLeavesTheApp_data()
