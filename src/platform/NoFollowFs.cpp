@@ -92,7 +92,8 @@ NoFollowFs::Dir NoFollowFs::openChild(const Dir& parent, const QString& name, bo
                                       const QString& shownPath, QString* error)
 {
     const QByteArray raw = encoded(name);
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    // At most: a planted link removed, a folder made in its place, the folder opened.
+    for (int attempt = 0; attempt < 3; ++attempt) {
         const int fd =
             ::openat(parent.fd(), raw.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd >= 0)
@@ -219,7 +220,12 @@ bool NoFollowFs::remove(const QString& base, const QString& relative, QString* e
     const Dir dir = openDir(base, parent, false, &openError);
     if (!dir.isOpen())
         return errno == ENOENT || errno == ELOOP || errno == ENOTDIR ? true : (*error = openError, false);
-    return removeAt(dir, relative.mid(slash + 1), error);
+    const QString name = relative.mid(slash + 1);
+    if (isLinkAt(dir, name)) {
+        removePlantedLink(dir, name, base + QLatin1Char('/') + relative);
+        return true;
+    }
+    return removeAt(dir, name, error);
 }
 
 bool NoFollowFs::isLinkAt(const Dir& dir, const QString& name)

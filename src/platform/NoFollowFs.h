@@ -48,7 +48,8 @@ public:
     /// Removes `name` in `dir`: a file or a link is unlinked, a folder is emptied without
     /// following any link inside it and then removed. A missing entry is no failure.
     static bool removeAt(const Dir& dir, const QString& name, QString* error);
-    /// removeAt for `base`/`relative`; the folders on the way are not made.
+    /// removeAt for `base`/`relative`, which the app made itself: a link in its place was
+    /// planted and is logged as such. The folders on the way are not made.
     static bool remove(const QString& base, const QString& relative, QString* error);
 
     /// Whether `name` in `dir` is a link (not followed).

@@ -261,7 +261,7 @@ bool ArchiveExtractor::commit()
     ContentVersions versions(_root.path(), _log);
     QString why;
     // A content folder of the old layout becomes a version first.
-    if (hasContent && !versions.prepare(&why))
+    if (hasContent && !versions.adoptOldLayout(&why))
         return fail(QStringLiteral("the content folder cannot be prepared: %1").arg(why));
     if (hasContent) {
         _newVersion = versions.layOutNext(&why);

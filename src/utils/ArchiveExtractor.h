@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/ContentVersions.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QList>
@@ -27,7 +29,7 @@ class ArchiveExtractor {
 public:
     using Log = std::function<void(const QString&)>;
 
-    static inline const QString STAGING_FOLDER = QStringLiteral(".cirra-staging");
+    static inline const QString STAGING_FOLDER = ContentVersions::STAGING_FOLDER;
 
     ArchiveExtractor(const QString& root, Log log);
     ~ArchiveExtractor();

@@ -153,14 +153,21 @@ QString ContentVersions::previous() const
     return name == current() ? QString() : name;
 }
 
+bool ContentVersions::adoptOldLayout(QString* error)
+{
+    const NoFollowFs::Dir root = openRoot(error);
+    return root.isOpen() &&
+           (kindAt(root.fd(), AssetPathManager::ASSETS_FOLDER) != S_IFDIR || migrate(root, error));
+}
+
 bool ContentVersions::prepare(QString* error)
 {
+    if (!adoptOldLayout(error))
+        return false;
     const NoFollowFs::Dir root = openRoot(error);
     if (!root.isOpen())
         return false;
     const mode_t kind = kindAt(root.fd(), AssetPathManager::ASSETS_FOLDER);
-    if (kind == S_IFDIR && !migrate(root, error))
-        return false;
     if (kind == S_IFLNK && current().isEmpty()) {
         // Not a link this app made: nothing installed is behind it.
         NoFollowFs::removePlantedLink(root, AssetPathManager::ASSETS_FOLDER,
@@ -168,6 +175,8 @@ bool ContentVersions::prepare(QString* error)
     }
     QString ignored;
     NoFollowFs::removeAt(root, NEXT_LINK, &ignored);
+    if (!NoFollowFs::remove(_root, STAGING_FOLDER, &ignored))
+        log(ignored);
     if (kindAt(root.fd(), VERSIONS_FOLDER) == S_IFLNK)
         NoFollowFs::removePlantedLink(root, VERSIONS_FOLDER, _root + QLatin1Char('/') + VERSIONS_FOLDER);
     const NoFollowFs::Dir versions = openVersions(false, &ignored);

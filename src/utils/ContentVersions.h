@@ -26,6 +26,9 @@ public:
     static inline const QString TAG = QStringLiteral("ContentVersions");
     static inline const QString VERSIONS_FOLDER = QStringLiteral(".cirra-versions");
     static inline const QString PREVIOUS_LINK = QStringLiteral("previous");
+    /// Where an update stages the archive's files (see ArchiveExtractor); a start removes
+    /// what an interrupted one left there.
+    static inline const QString STAGING_FOLDER = QStringLiteral(".cirra-staging");
 
     using Log = std::function<void(const QString&)>;
 
@@ -34,6 +37,8 @@ public:
     /// Moves an old-layout content folder into the versions and tidies up; false and
     /// `error` when the storage cannot be put in order.
     bool prepare(QString* error);
+    /// Only the first part of prepare(): a content folder of the old layout becomes a version.
+    bool adoptOldLayout(QString* error);
 
     /// The current version's folder name; empty when no content is installed.
     QString current() const;

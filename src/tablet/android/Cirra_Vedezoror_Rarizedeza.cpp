@@ -3,9 +3,11 @@
 #include "ane/NativeExtension.h"
 #include "fps/fpsBox.h"
 #include "managers/AssetPathManager.h"
+#include "managers/StartRecord.h"
 #include "managers/TrackingManager.h"
 #include "models/TrackModel.h"
 #include "platform/FrameStats.h"
+#include "platform/Log.h"
 #include "platform/Pointer.h"
 #include "platform/Settings.h"
 #include "platform/Stage.h"
@@ -43,6 +45,12 @@
 #include <algorithm>
 
 namespace {
+/// The crash-loop guard's lines go under its own tag, beside the start-up's.
+void startRecordLog(const QString& line)
+{
+    Log::write(StartRecord::TAG, line);
+}
+
 QString boolText(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");
@@ -83,6 +91,9 @@ void Cirra_Vedezoror_Rarizedeza::startFonts()
 
 void Cirra_Vedezoror_Rarizedeza::checkVersion()
 {
+    // Before the bridge looks at what is installed: an interrupted update is tidied up,
+    // and a new version that kept the app from its home menu is given up.
+    StartRecord::onStart(startRecordLog, _mode == StartMode::Full);
     _errorSubscription = _ane->errorSig.add([this](const NativeExtensionEvent& e) { onError(e); }, this);
     _loadSubscription =
         _ane->loadWithoutDownloadSig.add([this](const NativeExtensionEvent& e) { onAssetLoadOnly(e); }, this);
@@ -201,6 +212,7 @@ void Cirra_Vedezoror_Rarizedeza::onUpdateFailed(const QString& why)
 void Cirra_Vedezoror_Rarizedeza::onAssetsDownloadComplete()
 {
     log(QStringLiteral("onAssetsDownloadComplete"));
+    StartRecord::onContentUpdated(startRecordLog, _mode == StartMode::Full);
     _ane->versionSaveSuccessSig.addOnce([this](const NativeExtensionEvent& e) { onVersionSaved(e); }, this);
     _ane->saveJson(VersionRecord::FILE_NAME,
                    VersionRecord::toJson(_assetNewVersion, *_config->getGlobalModel()));
@@ -339,6 +351,7 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
     _home->ready.addOnce(
         [this] {
             FrameStats::instance().mark(QStringLiteral("menu_ready"));
+            StartRecord::onHomeReached(startRecordLog);
             _bg->setAlpha(0);
             _bg->setVisible(true);
             Tween::to(_bg, RootLayout::BG_FADE_IN, TweenVars().alpha(1));
