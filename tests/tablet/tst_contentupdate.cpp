@@ -12,6 +12,7 @@
 #include "support/TestEnvironment.h"
 #include "support/ZipBuilder.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
+#include "tablet/android/components/RetryCountdown.h"
 #include "tablet/android/models/ConfigModel.h"
 #include "tablet/android/views/ZippedAssetDownloadView.h"
 #include "utils/ZipUtil.h"
@@ -209,6 +210,25 @@ private slots:
         QCOMPARE(recordedVersion(), -1);
         QVERIFY(!QFileInfo::exists(QDir(env->storageRoot()).filePath(QStringLiteral("cirra_assets"))));
         QCOMPARE(server->requests(ContentServer::MANIFEST), 1);
+    }
+
+    void aFirstInstallWhoseDownloadFailedTriesAgain()
+    {
+        const QByteArray archive = package(1);
+        server->publish(1, archive);
+        server->put(server->archiveName(1), QByteArray(archive.size(), 'x'));
+        auto* root = startUp();
+        QTRY_VERIFY(root->assetsDownloadView() && root->assetsDownloadView()->isFailureShown());
+        ZippedAssetDownloadView* failed = root->assetsDownloadView();
+        auto* countdown = qobject_cast<RetryCountdown*>(failed->getChildAt(failed->numChildren() - 1));
+        QVERIFY(countdown);
+        QCOMPARE(countdown->text(), QStringLiteral("Trying again in 0:30."));
+        // The server has the package right by the time the kiosk asks again.
+        server->put(server->archiveName(1), archive);
+        Clock::instance().advance(Cirra_Vedezoror_Rarizedeza::FIRST_RETRY_SECONDS + 0.5);
+        QVERIFY(TestEnvironment::stepUntil([&] { return root->background() != nullptr; }));
+        QCOMPARE(recordedVersion(), 1);
+        QCOMPARE(server->requests(ContentServer::MANIFEST), 2);
     }
 
     void aFailedUpdateOverInstalledContentShowsItsTextThenRunsOnTheContent()
