@@ -1,3 +1,4 @@
+#include "ane/DeviceLog.h"
 #include "ane/InstalledContent.h"
 #include "managers/StartRecord.h"
 #include "platform/Log.h"
@@ -260,6 +261,8 @@ private slots:
         QTest::newRow("the content folder") << u"content"_s;
         QTest::newRow("the versions folder") << u"versions"_s;
         QTest::newRow("a folder of the private folder") << u"private"_s;
+        QTest::newRow("the log folder") << u"log folder"_s;
+        QTest::newRow("the log file") << u"log file"_s;
     }
 
     void plantedLinksAreRemovedNotFollowed()
@@ -271,14 +274,22 @@ private slots:
         const QString planted = place == u"staging"_s ? storage.filePath(ArchiveExtractor::STAGING_FOLDER)
                                 : place == u"inside"_s
                                     ? versions().pathOf(versions().current()) + u"/videos"_s
-                                : place == u"content"_s  ? content()
-                                : place == u"versions"_s ? versionsFolder()
-                                                         : Storage::privatePath(u"records"_s);
+                                : place == u"content"_s    ? content()
+                                : place == u"versions"_s   ? versionsFolder()
+                                : place == u"log folder"_s ? QFileInfo(DeviceLog::filePath()).absolutePath()
+                                : place == u"log file"_s   ? DeviceLog::filePath()
+                                                           : Storage::privatePath(u"records"_s);
         if (place == u"inside"_s)
             QVERIFY(NoFollowFs::remove(root(), QDir(root()).relativeFilePath(planted), nullptr));
-        QVERIFY(QFile::link(outside(), planted));
+        if (place == u"log file"_s)
+            QVERIFY(QDir().mkpath(QFileInfo(planted).absolutePath()));
+        QVERIFY(QFile::link(place == u"log file"_s ? outside() + u"/keep.txt"_s : outside(), planted));
 
-        if (place == u"private"_s) {
+        if (place.startsWith(u"log"_s)) {
+            DeviceLog().write(u"Test"_s, u"a line"_s);
+            QVERIFY(Storage::readFile(DeviceLog::filePath()).contains("Test: a line"));
+            QCOMPARE(Storage::readFile(outside() + u"/keep.txt"_s), QByteArray("keep"));
+        } else if (place == u"private"_s) {
             QVERIFY(Storage::writeFile(Storage::privatePath(u"records/state.json"_s), "{}"));
             QVERIFY(QFileInfo(Storage::privatePath(u"records"_s)).isDir());
             QVERIFY(!QFileInfo(Storage::privatePath(u"records"_s)).isSymLink());
