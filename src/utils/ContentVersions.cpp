@@ -22,6 +22,8 @@ namespace {
 /// Where the next link waits before it is renamed over the current one.
 const QString NEXT_LINK = QStringLiteral(".cirra-assets-next");
 const QString NEXT_PREVIOUS = QStringLiteral(".previous-next");
+/// Where an old-layout folder steps aside when the file system cannot exchange two names.
+const QString OLD_FOLDER = QStringLiteral(".cirra-assets-old");
 
 QString systemError()
 {
@@ -156,8 +158,13 @@ QString ContentVersions::previous() const
 bool ContentVersions::adoptOldLayout(QString* error)
 {
     const NoFollowFs::Dir root = openRoot(error);
-    return root.isOpen() &&
-           (kindAt(root.fd(), AssetPathManager::ASSETS_FOLDER) != S_IFDIR || migrate(root, error));
+    if (!root.isOpen())
+        return false;
+    // A move without the exchange stopped between its two renames: the folder goes back.
+    if (kindAt(root.fd(), AssetPathManager::ASSETS_FOLDER) == 0 && kindAt(root.fd(), OLD_FOLDER) == S_IFDIR)
+        ::renameat(root.fd(), encoded(OLD_FOLDER).constData(), root.fd(),
+                   encoded(AssetPathManager::ASSETS_FOLDER).constData());
+    return kindAt(root.fd(), AssetPathManager::ASSETS_FOLDER) != S_IFDIR || migrate(root, error);
 }
 
 bool ContentVersions::prepare(QString* error)
@@ -175,6 +182,7 @@ bool ContentVersions::prepare(QString* error)
     }
     QString ignored;
     NoFollowFs::removeAt(root, NEXT_LINK, &ignored);
+    NoFollowFs::removeAt(root, OLD_FOLDER, &ignored);
     if (!NoFollowFs::remove(_root, STAGING_FOLDER, &ignored))
         log(ignored);
     if (kindAt(root.fd(), VERSIONS_FOLDER) == S_IFLNK)
@@ -205,15 +213,26 @@ bool ContentVersions::migrate(const NoFollowFs::Dir& root, QString* error)
     QString ignored;
     NoFollowFs::removeAt(root, NEXT_LINK, &ignored);
     const QByteArray link = encoded(VERSIONS_FOLDER + QLatin1Char('/') + name);
-    if (::symlinkat(link.constData(), root.fd(), encoded(NEXT_LINK).constData()) != 0 ||
-        ::renameat2(root.fd(), encoded(NEXT_LINK).constData(), root.fd(),
-                    encoded(AssetPathManager::ASSETS_FOLDER).constData(), RENAME_EXCHANGE) != 0) {
+    const QByteArray assets = encoded(AssetPathManager::ASSETS_FOLDER);
+    const QByteArray next = encoded(NEXT_LINK);
+    bool moved =
+        ::symlinkat(link.constData(), root.fd(), next.constData()) == 0 &&
+        ::renameat2(root.fd(), next.constData(), root.fd(), assets.constData(), RENAME_EXCHANGE) == 0;
+    QString aside = NEXT_LINK;
+    if (!moved && (errno == EINVAL || errno == ENOSYS)) {
+        // No exchange on this file system: two renames, which the next start undoes (see
+        // adoptOldLayout) when a kill falls between them.
+        aside = OLD_FOLDER;
+        moved = ::renameat(root.fd(), assets.constData(), root.fd(), encoded(OLD_FOLDER).constData()) == 0 &&
+                ::renameat(root.fd(), next.constData(), root.fd(), assets.constData()) == 0;
+    }
+    if (!moved) {
         *error = QStringLiteral("the content folder cannot be moved into %1: %2")
                      .arg(VERSIONS_FOLDER, systemError());
         return false;
     }
     NoFollowFs::syncDir(root);
-    if (!NoFollowFs::removeAt(root, NEXT_LINK, &ignored))
+    if (!NoFollowFs::removeAt(root, aside, &ignored))
         log(ignored);
     log(QStringLiteral("moved the content folder into %1/%2").arg(VERSIONS_FOLDER, name));
     return true;

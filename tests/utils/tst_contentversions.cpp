@@ -213,6 +213,7 @@ private slots:
         QTest::newRow("next link made, not yet renamed") << u"next link"_s;
         QTest::newRow("previous link moved, content link not yet") << u"previous moved"_s;
         QTest::newRow("old layout half moved in") << u"migrating"_s;
+        QTest::newRow("old layout stepped aside, link not yet in place") << u"stepped aside"_s;
     }
 
     void whatAKillLeavesIsTidiedUp()
@@ -220,7 +221,7 @@ private slots:
         QFETCH(QString, moment);
         QDir storage(root());
         const QString stray = u"v0-dead"_s;
-        if (moment == u"migrating"_s) {
+        if (moment == u"migrating"_s || moment == u"stepped aside"_s) {
             for (auto it = V1.cbegin(); it != V1.cend(); ++it)
                 QVERIFY(Storage::writeFile(QDir(content()).filePath(it.key()), it.value()));
             QVERIFY(QDir().mkpath(versions().pathOf(stray) + u"/videos"_s));
@@ -232,6 +233,8 @@ private slots:
             QVERIFY(Storage::writeFile(versions().pathOf(stray) + u"/document.json"_s, "2"));
         }
         const QString current = versions().current();
+        if (moment == u"stepped aside"_s)
+            QVERIFY(QDir().rename(content(), storage.filePath(u".cirra-assets-old"_s)));
         if (moment == u"staging"_s)
             QVERIFY(Storage::writeFile(storage.filePath(ArchiveExtractor::STAGING_FOLDER + u"/0"_s), "half"));
         if (moment == u"next link"_s)
@@ -243,7 +246,7 @@ private slots:
         StartRecord::onStart([](const QString&) {});
         QCOMPARE(filesUnder(content()), V1);
         QCOMPARE(kept(), QStringList{versions().current()});
-        if (moment != u"migrating"_s)
+        if (!current.isEmpty())
             QCOMPARE(versions().current(), current);
         QVERIFY(!QFileInfo::exists(storage.filePath(ArchiveExtractor::STAGING_FOLDER)));
         QVERIFY(!QFileInfo(storage.filePath(u".cirra-assets-next"_s)).isSymLink());
