@@ -1,6 +1,7 @@
 #include "ane/DeviceLog.h"
 #include "ane/NativeExtension.h"
 #include "app/Application.h"
+#include "managers/StartRecord.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 #include "platform/Stage.h"
@@ -15,6 +16,7 @@
 #include "tablet/android/components/RetryCountdown.h"
 #include "tablet/android/models/ConfigModel.h"
 #include "tablet/android/views/ZippedAssetDownloadView.h"
+#include "utils/ContentVersions.h"
 #include "utils/ZipUtil.h"
 
 #include <QDir>
@@ -210,6 +212,33 @@ private slots:
         QCOMPARE(recordedVersion(), -1);
         QVERIFY(!QFileInfo::exists(QDir(env->storageRoot()).filePath(QStringLiteral("cirra_assets"))));
         QCOMPARE(server->requests(ContentServer::MANIFEST), 1);
+    }
+
+    // The guard at the root's starts: an update that reaches the home menu is kept; a start
+    // that finds three earlier ones missed it on the new version goes back to the last good one.
+    void theCrashLoopGuardRunsAtEachStart()
+    {
+        server->publish(1, package(1));
+        Cirra_Vedezoror_Rarizedeza* root = nullptr;
+        startUpToTheApp(root);
+        server->publish(2, package(2));
+        stage = std::make_unique<Stage>();
+        startUpToTheApp(root);
+        QCOMPARE(installedMarker(), QStringLiteral("2"));
+        QVERIFY(TestEnvironment::stepUntil([] { return !QFileInfo::exists(StartRecord::path()); }));
+        // As three starts that crashed before the home menu leave it.
+        const QString current = ContentVersions(env->storageRoot()).current();
+        QVERIFY(Storage::writeFile(
+            StartRecord::path(),
+            QJsonDocument(QJsonObject{{QStringLiteral("version"), current}, {QStringLiteral("starts"), 3}})
+                .toJson()));
+        stage = std::make_unique<Stage>();
+        startUpToTheApp(root);
+        QCOMPARE(installedMarker(), QStringLiteral("1"));
+        QCOMPARE(recordedVersion(), 1);
+        QVERIFY(!logLines().filter(QStringLiteral("StartRecord: 3 starts in a row")).isEmpty());
+        QVERIFY(!root->assetsDownloadView());
+        QCOMPARE(server->requests(server->archiveName(2)), 1);
     }
 
     void aFirstInstallWhoseDownloadFailedTriesAgain()
