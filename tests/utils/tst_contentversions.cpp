@@ -1,6 +1,7 @@
 #include "ane/DeviceLog.h"
 #include "ane/InstalledContent.h"
 #include "managers/StartRecord.h"
+#include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/NoFollowFs.h"
 #include "platform/Storage.h"
@@ -266,6 +267,7 @@ private slots:
         QTest::newRow("a folder of the private folder") << u"private"_s;
         QTest::newRow("the log folder") << u"log folder"_s;
         QTest::newRow("the log file") << u"log file"_s;
+        QTest::newRow("the local store") << u"store"_s;
     }
 
     void plantedLinksAreRemovedNotFollowed()
@@ -281,14 +283,22 @@ private slots:
                                 : place == u"versions"_s   ? versionsFolder()
                                 : place == u"log folder"_s ? QFileInfo(DeviceLog::filePath()).absolutePath()
                                 : place == u"log file"_s   ? DeviceLog::filePath()
+                                : place == u"store"_s      ? Storage::privatePath(u"store.ini"_s)
                                                            : Storage::privatePath(u"records"_s);
         if (place == u"inside"_s)
             QVERIFY(NoFollowFs::remove(root(), QDir(root()).relativeFilePath(planted), nullptr));
-        if (place == u"log file"_s)
+        const bool file = place == u"log file"_s || place == u"store"_s;
+        if (file)
             QVERIFY(QDir().mkpath(QFileInfo(planted).absolutePath()));
-        QVERIFY(QFile::link(place == u"log file"_s ? outside() + u"/keep.txt"_s : outside(), planted));
+        QVERIFY(QFile::link(file ? outside() + u"/keep.txt"_s : outside(), planted));
 
-        if (place.startsWith(u"log"_s)) {
+        if (place == u"store"_s) {
+            KeyValueStore store(u"store"_s);
+            QVERIFY(store.setValue(u"storeId"_s, u"S-1"_s));
+            QCOMPARE(store.value(u"storeId"_s).toString(), u"S-1"_s);
+            QVERIFY(!QFileInfo(planted).isSymLink());
+            QCOMPARE(Storage::readFile(outside() + u"/keep.txt"_s), QByteArray("keep"));
+        } else if (place.startsWith(u"log"_s)) {
             DeviceLog().write(u"Test"_s, u"a line"_s);
             QVERIFY(Storage::readFile(DeviceLog::filePath()).contains("Test: a line"));
             QCOMPARE(Storage::readFile(outside() + u"/keep.txt"_s), QByteArray("keep"));
