@@ -1,7 +1,9 @@
 #include "platform/Log.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QTextStream>
+#include <QThread>
 
 #include <cstdio>
 #include <utility>
@@ -16,6 +18,14 @@ Log::Writer& writer()
 
 void Log::write(const QString& tag, const QString& message)
 {
+    // Writers live on the main thread; a line from a worker (an extraction) is handed to
+    // it and written in turn.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread()) {
+        QMetaObject::invokeMethod(
+            app, [tag, message] { write(tag, message); }, Qt::QueuedConnection);
+        return;
+    }
     if (writer())
         writer()(tag, message);
     else
