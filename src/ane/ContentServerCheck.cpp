@@ -1,6 +1,7 @@
 #include "ane/ContentServerCheck.h"
 
 #include "ane/BridgePayload.h"
+#include "managers/StartRecord.h"
 #include "platform/Storage.h"
 #include "platform/net/HttpRequest.h"
 #include "version/AppVersion.h"
@@ -52,6 +53,11 @@ void ContentServerCheck::decide(const ContentManifest& manifest)
                                            : !_installed.versionKnown()
                                                ? &manifest.versions.back()
                                                : manifest.nextAbove(_installed.version);
+    // A version the crash-loop guard went back from is not taken again; a later one is.
+    if (const int heldBack = StartRecord::heldBackVersion(); next && next->version == heldBack) {
+        _log(QStringLiteral("content version %1 is held back: the app did not start on it").arg(heldBack));
+        next = manifest.nextAbove(heldBack);
+    }
     if (!next) {
         _log(QStringLiteral("content version %1 is installed; the latest is %2")
                  .arg(_installed.version)

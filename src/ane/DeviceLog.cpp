@@ -1,6 +1,7 @@
 #include "ane/DeviceLog.h"
 
 #include "platform/JournalStream.h"
+#include "platform/NoFollowFs.h"
 #include "platform/Storage.h"
 
 #include <QDir>
@@ -8,7 +9,13 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 QString DeviceLog::filePath()
 {
@@ -28,19 +35,38 @@ void DeviceLog::write(const QString& tag, const QString& msg)
 
 void DeviceLog::append(const QByteArray& line)
 {
+    // The log lies in the private folder: no link below it is followed (one planted there
+    // is removed, see NoFollowFs), so the lines cannot be sent into another file.
     const QString path = filePath();
-    if (QFileInfo(path).size() >= MAX_FILE_SIZE) {
-        QFile::remove(path + QStringLiteral(".1"));
-        QFile::rename(path, path + QStringLiteral(".1"));
+    const QString below = QDir(Storage::privateDir()).relativeFilePath(QFileInfo(path).absolutePath());
+    QString error;
+    const NoFollowFs::Dir folder = NoFollowFs::openDir(Storage::privateDir(), below, true, &error);
+    const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
+    const QByteArray rotated = name + ".1";
+    struct stat info {};
+    if (folder.isOpen() && ::fstatat(folder.fd(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        info.st_size >= MAX_FILE_SIZE)
+        ::renameat(folder.fd(), name.constData(), folder.fd(), rotated.constData());
+    const auto open = [&] {
+        return folder.isOpen() ? ::openat(folder.fd(), name.constData(),
+                                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644)
+                               : -1;
+    };
+    int fd = open();
+    if (fd < 0 && errno == ELOOP) {
+        NoFollowFs::removePlantedLink(folder, QFileInfo(path).fileName(), path);
+        fd = open();
     }
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(line) == line.size()) {
+    if (fd < 0 && error.isEmpty())
+        error = QString::fromLocal8Bit(std::strerror(errno));
+    const bool written = fd >= 0 && ::write(fd, line.constData(), size_t(line.size())) == line.size();
+    if (fd >= 0)
+        ::close(fd);
+    if (written) {
         _reportedFailure = false;
         return;
     }
     if (!_reportedFailure)
-        QTextStream(stderr) << "The log file " << path << " cannot be written: " << file.errorString()
-                            << '\n';
+        QTextStream(stderr) << "The log file " << path << " cannot be written: " << error << '\n';
     _reportedFailure = true;
 }

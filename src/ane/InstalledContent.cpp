@@ -2,6 +2,7 @@
 
 #include "managers/AssetPathManager.h"
 #include "platform/Storage.h"
+#include "utils/ContentVersions.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,7 +23,11 @@ QString InstalledContent::recordPath()
 
 QString InstalledContent::stampPath()
 {
-    return QDir(contentFolder()).filePath(STAMP_FILE);
+    // Written into the current version's own folder: the content folder is a link to it,
+    // and no write goes through a link.
+    const ContentVersions versions(Storage::storageRoot());
+    const QString current = versions.current();
+    return QDir(current.isEmpty() ? contentFolder() : versions.pathOf(current)).filePath(STAMP_FILE);
 }
 
 std::optional<InstalledContent> InstalledContent::readRecord(const QString& path, QString* why)

@@ -2,7 +2,9 @@
 
 #include "platform/JournalStream.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
+#include <QThread>
 
 #include <cstdio>
 #include <utility>
@@ -17,6 +19,14 @@ Log::Writer& writer()
 
 void Log::write(const QString& tag, const QString& message)
 {
+    // Writers live on the main thread; a line from a worker (an extraction) is handed to
+    // it and written in turn.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread()) {
+        QMetaObject::invokeMethod(
+            app, [tag, message] { write(tag, message); }, Qt::QueuedConnection);
+        return;
+    }
     if (writer())
         writer()(tag, message);
     else

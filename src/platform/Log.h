@@ -6,7 +6,8 @@
 
 /// The process's one log sink: every layer writes "tag: message" lines here. Until a
 /// writer is installed (the device bridge installs itself), lines go to standard error
-/// with a timestamp.
+/// with a timestamp. Any thread may write; lines from other threads than the main one
+/// reach the writer on the main thread, in order.
 class Log {
 public:
     using Writer = std::function<void(const QString& tag, const QString& message)>;

@@ -1,5 +1,6 @@
 #include "platform/Storage.h"
 
+#include "platform/NoFollowFs.h"
 #include "platform/Settings.h"
 
 #include <QDir>
@@ -41,46 +42,26 @@ bool Storage::writeFile(const QString& path, const QByteArray& data, QString* er
         return false;
     };
     const QFileInfo target(path);
-    if (!QDir().mkpath(target.absolutePath()))
+    // Below the storage root or the private folder no link is followed: one planted there
+    // could send the write anywhere.
+    QString base = target.absolutePath();
+    QString below;
+    for (const QString& root : {storageRoot(), privateDir()}) {
+        const QString clean = QDir::cleanPath(QDir(root).absolutePath());
+        if (target.absolutePath() == clean || target.absolutePath().startsWith(clean + QLatin1Char('/'))) {
+            base = clean;
+            below = target.absolutePath().mid(clean.size() + 1);
+            break;
+        }
+    }
+    if (!QDir().mkpath(base))
         return fail(QStringLiteral("the folder cannot be made"));
+    QString why;
+    const NoFollowFs::Dir folder = NoFollowFs::openDir(base, below, true, &why);
     // Written by hand rather than through QSaveFile, which commits a file cut short when
-    // the disk fills in the middle of its write: every byte is checked here.
-    const QByteArray temp =
-        QFile::encodeName(QDir(target.absolutePath()).filePath(QStringLiteral(".") + target.fileName())) +
-        ".tmp-XXXXXX";
-    QByteArray tempName = temp;
-    const int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
-    if (fd < 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    auto dropTemp = qScopeGuard([&] { ::unlink(tempName.constData()); });
-    const auto systemFail = [&] {
-        const QString why = QString::fromLocal8Bit(std::strerror(errno));
-        ::close(fd);
+    // the disk fills in the middle of its write: every byte is checked there.
+    if (!folder.isOpen() || !NoFollowFs::writeFileAt(folder, target.fileName(), data, &why))
         return fail(why);
-    };
-    qint64 done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return systemFail();
-        done += n;
-    }
-    if (::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0)
-        return systemFail();
-    if (::close(fd) != 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    if (::rename(tempName.constData(), QFile::encodeName(path).constData()) != 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    dropTemp.dismiss();
-    // The rename itself reaches the disk with the folder.
-    const int dir =
-        ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
     return true;
 }
 

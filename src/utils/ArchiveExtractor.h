@@ -1,10 +1,13 @@
 #pragma once
 
+#include "utils/ContentVersions.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QList>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <limits>
 
@@ -12,17 +15,24 @@ class QuaZip;
 struct QuaZipFileInfo64;
 
 /// Extracts a ZIP archive held in memory under a root folder, by the content package's
-/// rules (see ZipUtil); names that could reach outside the root and links are skipped. Two phases: every file
-/// to be written is first decompressed into a staging folder under the root and flushed to disk; only then
-/// are the folders made and the files renamed into place, each rename replacing the old file at once. A
-/// damaged archive therefore changes nothing, and a crash leaves every file either old or new.
+/// rules (see ZipUtil); names that could reach outside the root and links are skipped.
+///
+/// Three phases, so that the slow ones can run off the main thread: stage() decompresses
+/// every file to be written into a staging folder under the root; checkStaged() runs the
+/// check on them (on the thread that owns what the check reads); install() lays out the
+/// content folder's files as a new version beside the current one (ContentVersions),
+/// flushes it to disk and makes it current in one rename; files outside the content folder
+/// are renamed into place one by one. A damaged archive changes nothing, and a kill leaves
+/// exactly the old or exactly the new content. Nothing below the root is followed through
+/// a link while writing or removing.
 class ArchiveExtractor {
 public:
     using Log = std::function<void(const QString&)>;
 
-    static inline const QString STAGING_FOLDER = QStringLiteral(".cirra-staging");
+    static inline const QString STAGING_FOLDER = ContentVersions::STAGING_FOLDER;
 
     ArchiveExtractor(const QString& root, Log log);
+    ~ArchiveExtractor();
 
     /// Free space left on the disk after an extraction, at the least.
     static constexpr qint64 FREE_SPACE_RESERVE = qint64(64) << 20;
@@ -39,8 +49,16 @@ public:
     /// refuses the whole archive, as a damaged one.
     void setCheck(Check check) { _check = std::move(check); }
 
-    /// Returns false and fills `error` when the archive cannot be extracted.
+    /// All three phases in a row; returns false and fills `error` when the archive cannot
+    /// be extracted.
     bool extract(const QByteArray& archive, QString* error);
+    bool stage(const QByteArray& archive, QString* error);
+    bool checkStaged(QString* error);
+    bool install(QString* error);
+    /// Drops what was staged (and a new version not made current). Also done on destruction.
+    void discard();
+    /// Stops the phase under way at its next step, from any thread; it then fails.
+    void cancel() { _cancelled = true; }
 
     /// Why an entry of this name may not be extracted (empty when it may): an absolute
     /// path, a drive letter, a backslash or a ".." step could reach outside the root.
@@ -49,20 +67,26 @@ public:
 private:
     struct Staged {
         QString temp;
+        /// The file's place below the root, "/"-separated.
         QString target;
         QString name;
     };
-    bool checkStaged();
 
     bool stageEntry(QuaZip& zip, const QuaZipFileInfo64& info);
     bool stageFile(QuaZip& zip, const QString& name);
     bool commit();
-    void discard();
+    /// Renames the staged file into `base`/`below` without following links.
+    bool putInPlace(const Staged& file, const QString& base, const QString& below);
     bool fail(const QString& why);
+    /// Whether cancel() was called; the failure then says so.
+    bool stopped();
+    bool finish(bool ok, QString* error);
     /// Flushes what was written under the root to the disk.
     bool syncToDisk();
-    /// The entry's place under the root, or empty when it would land outside.
+    /// The entry's place below the root, or empty when it would land outside or in a
+    /// folder the app keeps for itself.
     QString targetOf(const QString& name) const;
+    static bool isContent(const QString& target);
 
     QDir _root;
     QDir _staging;
@@ -70,7 +94,9 @@ private:
     QStringList _folders;
     QList<Staged> _staged;
     QString _error;
+    QString _newVersion;
     qint64 _maxUnpacked = std::numeric_limits<qint64>::max();
     qint64 _unpacked = 0;
     Check _check;
+    std::atomic<bool> _cancelled = false;
 };

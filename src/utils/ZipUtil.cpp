@@ -5,6 +5,7 @@
 #include "platform/Storage.h"
 #include "platform/net/HttpRequest.h"
 #include "utils/ArchiveExtractor.h"
+#include "utils/ExtractionJob.h"
 #include "utils/HashUtil.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 namespace {
 struct State {
     QPointer<HttpRequest> request;
+    QPointer<ExtractionJob> extraction;
     QByteArray archive;
     bool writeAfterLoad = true;
 };
@@ -68,12 +70,19 @@ void onLoaded(const QUrl& url, const ZipUtil::Expected& expected, const QByteArr
 }
 } // namespace
 
-void ZipUtil::loadZip(const QString& url, bool bWriteToStorage)
+void ZipUtil::abort()
 {
     State& s = state();
     if (s.request)
         s.request->abort();
+    delete s.extraction.data();
     s.archive.clear();
+}
+
+void ZipUtil::loadZip(const QString& url, bool bWriteToStorage)
+{
+    State& s = state();
+    abort();
     s.writeAfterLoad = bWriteToStorage;
 
     const QUrl location(url);
@@ -113,16 +122,25 @@ void ZipUtil::loadZip(const QString& url, bool bWriteToStorage)
 void ZipUtil::writeToAppStorage()
 {
     log(QStringLiteral("writeToAppStorage"));
+    State& s = state();
+    delete s.extraction.data();
+    auto* job = new ExtractionJob(
+        Storage::storageRoot(), contentCheck,
+        qint64(Settings::instance().number(QStringLiteral("max-unpacked-size"), 4096) * double(Storage::MIB)),
+        [](const QString& line) { log(line); },
+        [](bool ok, const QString& error) {
+            // Let go first: a load started from a listener must not delete the job under it.
+            std::exchange(state().extraction, nullptr)->deleteLater();
+            if (!ok)
+                return fail(QStringLiteral("The archive could not be extracted: %1.").arg(error));
+            sigWriteToStorageComplete.dispatch();
+        },
+        QCoreApplication::instance());
+    s.extraction = job;
+    // Quitting stops the extraction and waits for its worker: nothing is half put in place.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, job, [] { abort(); });
     // The archive is held until its last entry is extracted, then let go.
-    const QByteArray archive = std::exchange(state().archive, {});
-    ArchiveExtractor extractor(Storage::storageRoot(), [](const QString& line) { log(line); });
-    extractor.setCheck(contentCheck);
-    extractor.setMaxUnpackedSize(qint64(
-        Settings::instance().number(QStringLiteral("max-unpacked-size"), 4096) * double(Storage::MIB)));
-    QString error;
-    if (!extractor.extract(archive, &error))
-        return fail(QStringLiteral("The archive could not be extracted: %1.").arg(error));
-    sigWriteToStorageComplete.dispatch();
+    job->start(std::exchange(s.archive, {}));
 }
 
 ZipUtil::Expected ZipUtil::expectedOf(const QUrl& url)

@@ -20,10 +20,9 @@
 /// with "_"; a file is written only when its name (the part after the last "/") does not
 /// begin with "." or "_" and holds a "."; files of the same name are replaced, other files
 /// are left alone. Entries that would land outside the storage root (absolute paths,
-/// "..", backslashes, drive letters) and links are skipped and logged. Every file goes to
-/// a temporary name first; only when all of them are written (and on disk) are they
-/// renamed into place, so a broken archive or a crash leaves the old files, not a mix of
-/// half-written ones.
+/// "..", backslashes, drive letters) and links are skipped and logged. The content folder
+/// changes as a set (see ArchiveExtractor and ContentVersions): a broken archive or a
+/// crash leaves exactly the old content or exactly the new one.
 class ZipUtil {
 public:
     static inline const QString TAG = QStringLiteral("ZipUtil");
@@ -32,8 +31,12 @@ public:
     /// whole archive has arrived and matches, sigZipLoaded follows and, with
     /// `bWriteToStorage`, the extraction and sigWriteToStorageComplete.
     static void loadZip(const QString& url, bool bWriteToStorage = true);
-    /// Extracts the loaded archive (see above) and then drops it from memory.
+    /// Extracts the loaded archive (see above) off the main thread and then drops it from
+    /// memory; sigWriteToStorageComplete or sigZipFailed follows on the main thread.
     static void writeToAppStorage();
+    /// Drops the download or extraction under way; nothing more is reported of it, and an
+    /// extraction stopped half-way leaves the installed content as it was.
+    static void abort();
 
     /// Bytes total, bytes loaded. The total is NaN while unknown.
     static inline Signal<double, double> sigZipLoadProgress;

@@ -2,6 +2,7 @@
 #include "ane/DeviceLog.h"
 #include "ane/NativeExtension.h"
 #include "app/Application.h"
+#include "managers/StartRecord.h"
 #include "platform/Settings.h"
 #include "platform/Storage.h"
 #include "support/ContentServer.h"
@@ -176,6 +177,33 @@ private slots:
         QCOMPARE(answer.code, NativeExtensionEvent::LOAD_WITHOUT_DOWNLOAD);
         QCOMPARE(answer.text,
                  QStringLiteral("2026-11-01,Installed,%1,9.9.9,true,test").arg(Application::version()));
+    }
+
+    void aHeldBackVersionIsNotTakenAgain_data()
+    {
+        QTest::addColumn<QList<int>>("published");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("next");
+        QTest::newRow("the held-back version is the latest")
+            << QList<int>{1, 2} << NativeExtensionEvent::LOAD_WITHOUT_DOWNLOAD << 0;
+        QTest::newRow("a later version is taken")
+            << QList<int>{1, 2, 3} << NativeExtensionEvent::DOWNLOAD << 3;
+    }
+
+    // The crash-loop guard went back from version 2 to version 1.
+    void aHeldBackVersionIsNotTakenAgain()
+    {
+        QFETCH(QList<int>, published);
+        QFETCH(QString, code);
+        QFETCH(int, next);
+        install(1);
+        QVERIFY(Storage::writeFile(StartRecord::path(), R"({"heldBack": 2})"));
+        publish(published);
+        const Answer answer = check();
+        QCOMPARE(answer.code, code);
+        if (code == NativeExtensionEvent::DOWNLOAD)
+            QCOMPARE(DownloadPayload::parse(answer.text).newVersion, next);
+        QVERIFY(logText().contains(QStringLiteral("content version 2 is held back")));
     }
 
     void aFirstInstallStaysOneWhileItClimbs()

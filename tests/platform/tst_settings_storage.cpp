@@ -1,4 +1,5 @@
 #include "platform/KeyValueStore.h"
+#include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/Storage.h"
 #include "support/TestEnvironment.h"
@@ -8,6 +9,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <thread>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -26,6 +28,26 @@ class TestSettingsStorage : public QObject {
 private slots:
     void init() { env = std::make_unique<TestEnvironment>(); }
     void cleanup() { env.reset(); }
+
+    // An extraction's worker logs too: its lines reach the writer on the main thread, in order.
+    void linesFromAWorkerThreadReachTheMainThread()
+    {
+        QList<QPair<QString, bool>> seen;
+        const Log::Writer previous = Log::setWriter([&](const QString&, const QString& message) {
+            seen.append({message, QThread::currentThread() == QCoreApplication::instance()->thread()});
+        });
+        std::thread worker([] {
+            for (int i = 0; i < 3; ++i)
+                Log::write(QStringLiteral("Worker"), QString::number(i));
+        });
+        worker.join();
+        QVERIFY(seen.isEmpty());
+        QCoreApplication::processEvents();
+        Log::setWriter(previous);
+        QCOMPARE(seen,
+                 (QList<QPair<QString, bool>>{
+                     {QStringLiteral("0"), true}, {QStringLiteral("1"), true}, {QStringLiteral("2"), true}}));
+    }
 
     void commandLineOverridesTheSettingsFile()
     {

@@ -1,6 +1,7 @@
 #include "ane/DeviceLog.h"
 #include "ane/NativeExtension.h"
 #include "app/Application.h"
+#include "managers/StartRecord.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 #include "platform/Stage.h"
@@ -12,8 +13,10 @@
 #include "support/TestEnvironment.h"
 #include "support/ZipBuilder.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
+#include "tablet/android/components/RetryCountdown.h"
 #include "tablet/android/models/ConfigModel.h"
 #include "tablet/android/views/ZippedAssetDownloadView.h"
+#include "utils/ContentVersions.h"
 #include "utils/ZipUtil.h"
 
 #include <QDir>
@@ -209,6 +212,52 @@ private slots:
         QCOMPARE(recordedVersion(), -1);
         QVERIFY(!QFileInfo::exists(QDir(env->storageRoot()).filePath(QStringLiteral("cirra_assets"))));
         QCOMPARE(server->requests(ContentServer::MANIFEST), 1);
+    }
+
+    // The guard at the root's starts: an update that reaches the home menu is kept; a start
+    // that finds three earlier ones missed it on the new version goes back to the last good one.
+    void theCrashLoopGuardRunsAtEachStart()
+    {
+        server->publish(1, package(1));
+        Cirra_Vedezoror_Rarizedeza* root = nullptr;
+        startUpToTheApp(root);
+        server->publish(2, package(2));
+        stage = std::make_unique<Stage>();
+        startUpToTheApp(root);
+        QCOMPARE(installedMarker(), QStringLiteral("2"));
+        QVERIFY(TestEnvironment::stepUntil([] { return !QFileInfo::exists(StartRecord::path()); }));
+        // As three starts that crashed before the home menu leave it.
+        const QString current = ContentVersions(env->storageRoot()).current();
+        QVERIFY(Storage::writeFile(
+            StartRecord::path(),
+            QJsonDocument(QJsonObject{{QStringLiteral("version"), current}, {QStringLiteral("starts"), 3}})
+                .toJson()));
+        stage = std::make_unique<Stage>();
+        startUpToTheApp(root);
+        QCOMPARE(installedMarker(), QStringLiteral("1"));
+        QCOMPARE(recordedVersion(), 1);
+        QVERIFY(!logLines().filter(QStringLiteral("StartRecord: 3 starts in a row")).isEmpty());
+        QVERIFY(!root->assetsDownloadView());
+        QCOMPARE(server->requests(server->archiveName(2)), 1);
+    }
+
+    void aFirstInstallWhoseDownloadFailedTriesAgain()
+    {
+        const QByteArray archive = package(1);
+        server->publish(1, archive);
+        server->put(server->archiveName(1), QByteArray(archive.size(), 'x'));
+        auto* root = startUp();
+        QTRY_VERIFY(root->assetsDownloadView() && root->assetsDownloadView()->isFailureShown());
+        ZippedAssetDownloadView* failed = root->assetsDownloadView();
+        auto* countdown = qobject_cast<RetryCountdown*>(failed->getChildAt(failed->numChildren() - 1));
+        QVERIFY(countdown);
+        QCOMPARE(countdown->text(), QStringLiteral("Trying again in 0:30."));
+        // The server has the package right by the time the kiosk asks again.
+        server->put(server->archiveName(1), archive);
+        Clock::instance().advance(Cirra_Vedezoror_Rarizedeza::FIRST_RETRY_SECONDS + 0.5);
+        QVERIFY(TestEnvironment::stepUntil([&] { return root->background() != nullptr; }));
+        QCOMPARE(recordedVersion(), 1);
+        QCOMPARE(server->requests(ContentServer::MANIFEST), 2);
     }
 
     void aFailedUpdateOverInstalledContentShowsItsTextThenRunsOnTheContent()

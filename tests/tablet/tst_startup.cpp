@@ -3,6 +3,7 @@
 #include "ane/NativeExtension.h"
 #include "app/Application.h"
 #include "managers/TrackingManager.h"
+#include "platform/Clock.h"
 #include "platform/Pointer.h"
 #include "platform/Settings.h"
 #include "platform/Stage.h"
@@ -11,6 +12,7 @@
 #include "support/StandInBackend.h"
 #include "support/TestEnvironment.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
+#include "tablet/android/components/RetryCountdown.h"
 #include "tablet/android/components/labels/AboutViewLabel.h"
 #include "tablet/android/controllers/AppContext.h"
 #include "tablet/android/models/ConfigModel.h"
@@ -220,6 +222,54 @@ private slots:
         QVERIFY(backend->logLines.contains(TAG + QStringLiteral("error: first")));
     }
 
+    // With nothing installed the kiosk asks again by itself, ever less often, and shows when.
+    void withoutContentTheCheckIsTriedAgainLater()
+    {
+        const QList<double> delays{30, 60, 120, 240, 480, 900, 900};
+        StandInBackend* backend = StandInBackend::install();
+        for (qsizetype i = 0; i <= delays.size(); ++i)
+            backend->versionAnswers.append(
+                {QStringLiteral("ERROR"), QStringLiteral("unreachable %1").arg(i)});
+        auto* root = startUp();
+        for (qsizetype i = 0; i < delays.size(); ++i) {
+            const auto views = errorViews(root);
+            QCOMPARE(views.size(), size_t(1));
+            QCOMPARE(views[0]->message(), QStringLiteral("unreachable %1").arg(i));
+            auto* countdown =
+                qobject_cast<RetryCountdown*>(views[0]->getChildAt(views[0]->numChildren() - 1));
+            QVERIFY(countdown);
+            const int whole = int(delays[i]);
+            QCOMPARE(countdown->text(), QStringLiteral("Trying again in %1:%2.")
+                                            .arg(whole / 60)
+                                            .arg(whole % 60, 2, 10, QLatin1Char('0')));
+            const int checks = int(backend->callNames().count(QStringLiteral("checkVersion")));
+            Clock::instance().advance(delays[i] - 0.5);
+            StandInBackend::deliverStatuses();
+            QCOMPARE(countdown->text(), QStringLiteral("Trying again in 0:01."));
+            QCOMPARE(backend->callNames().count(QStringLiteral("checkVersion")), checks);
+            Clock::instance().advance(1);
+            StandInBackend::deliverStatuses();
+            QCOMPARE(backend->callNames().count(QStringLiteral("checkVersion")), checks + 1);
+        }
+        QCOMPARE(errorViews(root).size(), size_t(1));
+        QCOMPARE(backend->callNames().count(QStringLiteral("startShutDownService")), 1);
+    }
+
+    void aRetriedCheckThatFindsContentStartsTheApp()
+    {
+        StandInBackend* backend = StandInBackend::install();
+        backend->versionAnswers = {{QStringLiteral("ERROR"), QStringLiteral("unreachable")},
+                                   {QStringLiteral("LOAD_WITHOUT_DOWNLOAD"), QString()}};
+        auto* root = startUp();
+        QCOMPARE(errorViews(root).size(), size_t(1));
+        // Content copied in by hand meanwhile.
+        ConfigFixture::install(*env, ConfigFixture::document());
+        Clock::instance().advance(Cirra_Vedezoror_Rarizedeza::FIRST_RETRY_SECONDS + 0.5);
+        StandInBackend::deliverStatuses();
+        QVERIFY(errorViews(root).empty());
+        QVERIFY(root->background());
+    }
+
     void anErrorAfterStartUpShowsOnTopOnce()
     {
         StandInBackend* backend = StandInBackend::install();
@@ -234,6 +284,8 @@ private slots:
         QCOMPARE(views.size(), size_t(1));
         QCOMPARE(views[0]->message(), QStringLiteral("late"));
         QCOMPARE(root->getChildAt(root->numChildren() - 1), views[0]);
+        // Content is installed: the error stays and nothing is tried again.
+        QVERIFY(!qobject_cast<RetryCountdown*>(views[0]->getChildAt(views[0]->numChildren() - 1)));
     }
 
     void anApplicationUpdateRewritesTheVersionRecord()

@@ -8,6 +8,7 @@
 #include "support/TestEnvironment.h"
 #include "support/ZipBuilder.h"
 #include "utils/ArchiveExtractor.h"
+#include "utils/ContentVersions.h"
 #include "utils/ZipUtil.h"
 
 #include <QCryptographicHash>
@@ -45,14 +46,18 @@ QByteArray sha256(const QByteArray& data)
     return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
 }
 
-/// Every file and folder under `root`, relative to it, sorted.
+/// Every file and folder under `root` as the app reads them (the content folder through
+/// its link to the current version, the store of versions left out), relative, sorted.
 QStringList tree(const QString& root)
 {
     QStringList entries;
     QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        entries << QDir(root).relativeFilePath(it.next());
+                    QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+    while (it.hasNext()) {
+        const QString entry = QDir(root).relativeFilePath(it.next());
+        if (!entry.startsWith(ContentVersions::VERSIONS_FOLDER))
+            entries << entry;
+    }
     entries.sort();
     return entries;
 }
@@ -165,7 +170,10 @@ private slots:
         QStringList zipLines = backend->logLines.filter(QStringLiteral("ZipUtil: "));
         const int start = int(zipLines.indexOf(QStringLiteral("ZipUtil: writeToAppStorage")));
         QVERIFY(start >= 0);
-        QCOMPARE(zipLines.mid(start),
+        // The last line names the version folder made current.
+        QVERIFY2(zipLines.last().startsWith(u"ZipUtil: content version folder v"_s),
+                 qPrintable(zipLines.last()));
+        QCOMPARE(zipLines.mid(start, zipLines.size() - start - 1),
                  (QStringList{
                      u"ZipUtil: writeToAppStorage"_s,
                      u"ZipUtil: cirra_assets/"_s,

@@ -3,9 +3,11 @@
 #include "ane/NativeExtension.h"
 #include "fps/fpsBox.h"
 #include "managers/AssetPathManager.h"
+#include "managers/StartRecord.h"
 #include "managers/TrackingManager.h"
 #include "models/TrackModel.h"
 #include "platform/FrameStats.h"
+#include "platform/Log.h"
 #include "platform/Pointer.h"
 #include "platform/Settings.h"
 #include "platform/Stage.h"
@@ -16,6 +18,7 @@
 #include "tablet/android/components/BundlesAvailabilityBtn.h"
 #include "tablet/android/components/OnScreenKeyboard.h"
 #include "tablet/android/components/PromoBtn.h"
+#include "tablet/android/components/RetryCountdown.h"
 #include "tablet/android/components/labels/LegalLabel.h"
 #include "tablet/android/controllers/NavigationController.h"
 #include "tablet/android/controllers/TimeOutController.h"
@@ -43,8 +46,15 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <cmath>
 
 namespace {
+/// The crash-loop guard's lines go under its own tag, beside the start-up's.
+void startRecordLog(const QString& line)
+{
+    Log::write(StartRecord::TAG, line);
+}
+
 QString boolText(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");
@@ -85,29 +95,84 @@ void Cirra_Vedezoror_Rarizedeza::startFonts()
 
 void Cirra_Vedezoror_Rarizedeza::checkVersion()
 {
-    _errorSubscription = _ane->errorSig.add([this](const NativeExtensionEvent& e) { onError(e); }, this);
-    _loadSubscription =
-        _ane->loadWithoutDownloadSig.add([this](const NativeExtensionEvent& e) { onAssetLoadOnly(e); }, this);
-    _downloadSubscription =
-        _ane->downloadSig.add([this](const NativeExtensionEvent& e) { onDownload(e); }, this);
+    // Before the bridge looks at what is installed: an interrupted update is tidied up,
+    // and a new version that kept the app from its home menu is given up.
+    StartRecord::onStart(startRecordLog, _mode == StartMode::Full);
+    subscribeToVersionCheck();
     _ane->startShutDownService();
     _ane->checkVersion();
     log(QStringLiteral("stage size: %1x%2").arg(stageWidth()).arg(stageHeight()));
 }
 
-void Cirra_Vedezoror_Rarizedeza::onError(const NativeExtensionEvent& event)
+void Cirra_Vedezoror_Rarizedeza::subscribeToVersionCheck()
 {
-    showError(event.errorMsg, ErrorView::UPDATING_NOTICE);
+    unsubscribeFromVersionCheck();
+    _errorSubscription = _ane->errorSig.add([this](const NativeExtensionEvent& e) { onError(e); }, this);
+    _loadSubscription =
+        _ane->loadWithoutDownloadSig.add([this](const NativeExtensionEvent& e) { onAssetLoadOnly(e); }, this);
+    _downloadSubscription =
+        _ane->downloadSig.add([this](const NativeExtensionEvent& e) { onDownload(e); }, this);
 }
 
-void Cirra_Vedezoror_Rarizedeza::showError(const QString& message, const QString& notice)
+void Cirra_Vedezoror_Rarizedeza::unsubscribeFromVersionCheck()
 {
-    log(QStringLiteral("error: ") + message);
     _ane->errorSig.remove(_errorSubscription);
     _ane->loadWithoutDownloadSig.remove(_loadSubscription);
     _ane->downloadSig.remove(_downloadSubscription);
-    addChild(new ErrorView(message, notice));
+}
+
+void Cirra_Vedezoror_Rarizedeza::onError(const NativeExtensionEvent& event)
+{
+    ErrorView* view = showError(event.errorMsg, ErrorView::UPDATING_NOTICE);
+    if (!hasInstalledContent())
+        retryLater(view);
+}
+
+ErrorView* Cirra_Vedezoror_Rarizedeza::showError(const QString& message, const QString& notice)
+{
+    log(QStringLiteral("error: ") + message);
+    unsubscribeFromVersionCheck();
+    auto* view = new ErrorView(message, notice);
+    addChild(view);
     stoppedSig.dispatch(message);
+    return view;
+}
+
+bool Cirra_Vedezoror_Rarizedeza::hasInstalledContent() const
+{
+    return QFileInfo::exists(AssetPathManager::toLocalFile(_config->assetsPath() + DOCUMENT_FILE));
+}
+
+double Cirra_Vedezoror_Rarizedeza::retryDelay(int retries)
+{
+    return std::min(FIRST_RETRY_SECONDS * std::pow(2.0, std::min(retries, 16)), LAST_RETRY_SECONDS);
+}
+
+// A kiosk with nothing to show keeps asking, less and less often, and says when it will.
+void Cirra_Vedezoror_Rarizedeza::retryLater(DisplayObject* screen)
+{
+    if (_mode != StartMode::Full)
+        return;
+    const double delay = retryDelay(_retries);
+    log(QStringLiteral("no content is installed; the version check runs again in %1 s").arg(delay));
+    // The retry runs from the root's own call: it removes the screen the countdown is on.
+    screen->addChild(new RetryCountdown(delay, [this, screen] {
+        Tween::delayedCall(
+            0, [this, screen] { retryVersionCheck(screen); }, this);
+    }));
+}
+
+void Cirra_Vedezoror_Rarizedeza::retryVersionCheck(DisplayObject* screen)
+{
+    ++_retries;
+    if (screen == _assetsDownloadView) {
+        _assetsDownloadView->completeSig.remove(_completeSubscription);
+        _assetsDownloadView = nullptr;
+    }
+    removeChild(screen);
+    log(QStringLiteral("asking for the content version again"));
+    subscribeToVersionCheck();
+    _ane->checkVersion();
 }
 
 void Cirra_Vedezoror_Rarizedeza::onAssetLoadOnly(const NativeExtensionEvent& event)
@@ -180,9 +245,9 @@ QString Cirra_Vedezoror_Rarizedeza::checkContentFile(const QString& entryName, c
 // only updating, start-up stops there.
 void Cirra_Vedezoror_Rarizedeza::onUpdateFailed(const QString& why)
 {
-    const QString document = AssetPathManager::toLocalFile(_config->assetsPath() + DOCUMENT_FILE);
-    if (_mode == StartMode::UpdateOnly || !QFileInfo::exists(document)) {
+    if (_mode == StartMode::UpdateOnly || !hasInstalledContent()) {
         stoppedSig.dispatch(why);
+        retryLater(_assetsDownloadView);
         return;
     }
     log(QStringLiteral("the update failed (%1); running on the installed content in %2 s")
@@ -203,6 +268,7 @@ void Cirra_Vedezoror_Rarizedeza::onUpdateFailed(const QString& why)
 void Cirra_Vedezoror_Rarizedeza::onAssetsDownloadComplete()
 {
     log(QStringLiteral("onAssetsDownloadComplete"));
+    StartRecord::onContentUpdated(startRecordLog, _mode == StartMode::Full);
     _ane->versionSaveSuccessSig.addOnce([this](const NativeExtensionEvent& e) { onVersionSaved(e); }, this);
     _ane->saveJson(VersionRecord::FILE_NAME,
                    VersionRecord::toJson(_assetNewVersion, *_config->getGlobalModel()));
@@ -341,6 +407,7 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
     _home->ready.addOnce(
         [this] {
             FrameStats::instance().mark(QStringLiteral("menu_ready"));
+            StartRecord::onHomeReached(startRecordLog);
             _bg->setAlpha(0);
             _bg->setVisible(true);
             Tween::to(_bg, RootLayout::BG_FADE_IN, TweenVars().alpha(1));

@@ -8,6 +8,7 @@ class AboutView;
 class BundlesAvailabilityBtn;
 class BundlesView;
 class ConfigModel;
+class ErrorView;
 class HomePageView;
 class LegalLabel;
 class NavigationController;
@@ -41,6 +42,12 @@ public:
     static inline const QString HOME_BACKGROUND = QStringLiteral("homeBackground.png");
     /// Seconds the failure text of an update stays before the kiosk runs on its content.
     static constexpr double FAILED_UPDATE_SHOWN_SECONDS = 5;
+    /// Without content, a failed version check or download is tried again after this
+    /// long, twice as long after each further failure, at most LAST_RETRY_SECONDS.
+    static constexpr double FIRST_RETRY_SECONDS = 30;
+    static constexpr double LAST_RETRY_SECONDS = 15 * 60;
+    /// Seconds before the retry that follows `retries` earlier ones.
+    static double retryDelay(int retries);
     static constexpr quint32 PLACEHOLDER_BACKGROUND_TOP = 0x3A6EA5;
     static constexpr quint32 PLACEHOLDER_BACKGROUND_BOTTOM = 0x0B1E3A;
 
@@ -116,7 +123,14 @@ private:
     void log(const QString& message);
     void startFonts();
     void checkVersion();
+    void subscribeToVersionCheck();
+    void unsubscribeFromVersionCheck();
     void onError(const NativeExtensionEvent& event);
+    bool hasInstalledContent() const;
+    /// Puts the retry countdown on `screen` (the error or progress screen) when nothing is
+    /// installed; when it ends, the screen goes and the version is checked again.
+    void retryLater(DisplayObject* screen);
+    void retryVersionCheck(DisplayObject* screen);
     void onAssetLoadOnly(const NativeExtensionEvent& event);
     void onDownload(const NativeExtensionEvent& event);
     void updateAssets(const QString& location);
@@ -154,7 +168,7 @@ private:
     void setInput(bool on);
     /// Ends start-up on the error screen. It drops every status subscription, so no later
     /// status adds a second one.
-    void showError(const QString& message, const QString& notice);
+    ErrorView* showError(const QString& message, const QString& notice);
 
     StartMode _mode;
     ConfigModel* _config;
@@ -168,6 +182,8 @@ private:
     int _assetCurrentVersion = 0;
     bool _isApkNew = false;
     bool _updatedWithNewAssets = false;
+    /// Version checks retried so far for want of content.
+    int _retries = 0;
     DisplayObject* _bg = nullptr;
     ZippedAssetDownloadView* _assetsDownloadView = nullptr;
     Signal<>::Id _completeSubscription = 0;

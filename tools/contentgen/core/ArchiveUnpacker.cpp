@@ -4,6 +4,8 @@
 #include "core/Files.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -20,7 +22,13 @@ void ArchiveUnpacker::unpack(const QString& archive, const QString& storageRoot)
     const QDir root(storageRoot);
     QString folder = QLatin1String(DocumentBuilder::CONTENT_FOLDER);
     folder.chop(1);
-    QDir(root.filePath(folder)).removeRecursively();
+    // A storage root the app has run on holds its content as a link to a version folder
+    // (the app's versioned layout): the link and the versions go, never the link's target alone.
+    if (QFileInfo(root.filePath(folder)).isSymLink())
+        QFile::remove(root.filePath(folder));
+    else
+        QDir(root.filePath(folder)).removeRecursively();
+    QDir(root.filePath(QStringLiteral(".cirra-versions"))).removeRecursively();
 
     QuaZip zip(archive);
     if (!zip.open(QuaZip::mdUnzip))

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+/// The crash-loop guard's record, "start.json" in the private folder. A start right after
+/// a content update counts until the home menu is ready; when three starts in a row on the
+/// new version never reach it, the next start goes back to the previous (last good)
+/// version, says why in the log, and holds the refused version back from the next checks
+/// (a later version is taken as usual). Two such starts are not enough.
+///
+/// The record: {"version": folder of the version on trial, "starts": starts on it so far,
+/// "heldBack": content version refused after a fall-back}.
+class StartRecord {
+public:
+    static inline const QString TAG = QStringLiteral("StartRecord");
+    static inline const QString FILE_NAME = QStringLiteral("start.json");
+    /// Starts on a new version that may miss the home menu before the app falls back.
+    static constexpr int FAILED_STARTS_ALLOWED = 3;
+
+    using Log = std::function<void(const QString&)>;
+
+    /// At every start, before the version check: puts the content folder in order and,
+    /// when `counts` (a start that means to reach the home menu), counts this start when a
+    /// version is on trial and falls back after too many.
+    static void onStart(const Log& log, bool counts = true);
+    /// A new version was just made current; `counts`: this start is its first.
+    static void onContentUpdated(const Log& log, bool counts = true);
+    /// The home menu is ready: the version on trial is good.
+    static void onHomeReached(const Log& log);
+
+    /// The content version a fall-back refused; -1 when none.
+    static int heldBackVersion();
+
+    static QString path();
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/NoFollowFs.h"
+
+#include <QString>
+
+#include <functional>
+
+/// The content folder as a set of versions under the shared storage root:
+///
+///     cirra_assets                 a link to .cirra-versions/<current>
+///     .cirra-versions/<current>    the version the app reads
+///     .cirra-versions/<previous>   the last good one, kept to fall back on
+///     .cirra-versions/previous     a link to <previous>
+///
+/// A new version is laid out beside the current one (hard links of the current files, so
+/// unchanged files take no room; the archive's files are renamed over them, which leaves
+/// the current version's files as they are) and made current by one rename of the
+/// "cirra_assets" link. A kill at any moment leaves exactly the old or exactly the new
+/// version. Folders other than the current and the previous one are removed.
+///
+/// prepare() runs once at start: it moves a content folder of the old layout (a real
+/// folder) into the versions, and removes what an interrupted update left behind.
+class ContentVersions {
+public:
+    static inline const QString TAG = QStringLiteral("ContentVersions");
+    static inline const QString VERSIONS_FOLDER = QStringLiteral(".cirra-versions");
+    static inline const QString PREVIOUS_LINK = QStringLiteral("previous");
+    /// Where an update stages the archive's files (see ArchiveExtractor); a start removes
+    /// what an interrupted one left there.
+    static inline const QString STAGING_FOLDER = QStringLiteral(".cirra-staging");
+
+    using Log = std::function<void(const QString&)>;
+
+    explicit ContentVersions(QString storageRoot, Log log = {});
+
+    /// Moves an old-layout content folder into the versions and tidies up; false and
+    /// `error` when the storage cannot be put in order.
+    bool prepare(QString* error);
+    /// Only the first part of prepare(): a content folder of the old layout becomes a version.
+    bool adoptOldLayout(QString* error);
+
+    /// The current version's folder name; empty when no content is installed.
+    QString current() const;
+    /// The last good version's folder name; empty when there is none.
+    QString previous() const;
+    /// The absolute path of a version's folder.
+    QString pathOf(const QString& name) const;
+
+    /// Makes a new version folder holding hard links of the current version's files;
+    /// returns its name (empty, with `error`, on failure).
+    QString layOutNext(QString* error);
+    /// Makes `name` current in one rename; the version it replaces becomes the previous
+    /// one; older ones are removed.
+    bool makeCurrent(const QString& name, QString* error);
+    /// Makes the previous version current again and removes the one it replaces; the
+    /// name of the version now current (empty, with `error`, when there is none to go back to).
+    QString rollBack(QString* error);
+    /// Removes a version folder that never became current (an update that failed).
+    void discard(const QString& name);
+
+private:
+    NoFollowFs::Dir openRoot(QString* error) const;
+    NoFollowFs::Dir openVersions(bool create, QString* error) const;
+    /// The version folder a link in `dir` names, when it is a real version folder.
+    QString linkedVersion(const NoFollowFs::Dir& dir, const QString& link, const QString& prefix) const;
+    bool migrate(const NoFollowFs::Dir& root, QString* error);
+    /// Points the link `link` in `dir` at `target`, replacing what is there in one rename.
+    bool pointLink(const NoFollowFs::Dir& dir, const QString& link, const QString& target, QString* error);
+    void removeOthers(const NoFollowFs::Dir& versions);
+    void log(const QString& message) const;
+
+    QString _root;
+    Log _log;
+};

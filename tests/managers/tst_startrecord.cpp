@@ -1,0 +1,151 @@
+#include "ane/InstalledContent.h"
+#include "managers/StartRecord.h"
+#include "platform/Log.h"
+#include "platform/Storage.h"
+#include "support/StandInBackend.h"
+#include "support/TestEnvironment.h"
+#include "support/ZipBuilder.h"
+#include "utils/ArchiveExtractor.h"
+#include "utils/ContentVersions.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+QByteArray recordOf(int version)
+{
+    return QJsonDocument(
+               QJsonObject{{u"version"_s, version}, {u"date"_s, u"-"_s}, {u"description"_s, u"-"_s}})
+        .toJson(QJsonDocument::Compact);
+}
+
+void ignore(const QString&) {}
+
+void toLog(const QString& line)
+{
+    Log::write(StartRecord::TAG, line);
+}
+} // namespace
+
+/// The crash-loop guard, stepped through starts by hand: each onStart() is one start of
+/// the app, and a start that "crashes" simply never reports the home menu.
+class TestStartRecord : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnvironment> env;
+    StandInBackend* backend = nullptr;
+
+    QByteArray document() const
+    {
+        return Storage::readFile(QDir(env->storageRoot()).filePath(u"cirra_assets/document.json"_s));
+    }
+
+    /// Installs content version `version` as an update does: extracted, made current, recorded.
+    void install(int version)
+    {
+        ArchiveExtractor extractor(env->storageRoot(), ignore);
+        QString error;
+        QVERIFY2(extractor.extract(
+                     ZipBuilder().file(u"cirra_assets/document.json"_s, QByteArray::number(version)).build(),
+                     &error),
+                 qPrintable(error));
+        QVERIFY2(InstalledContent::writeRecord(recordOf(version), &error, ignore), qPrintable(error));
+    }
+
+    bool logged(const QString& text) const
+    {
+        return std::any_of(backend->logLines.begin(), backend->logLines.end(),
+                           [&](const QString& line) { return line.contains(text); });
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        backend = StandInBackend::install();
+        install(1);
+        StartRecord::onStart(ignore);
+        StartRecord::onHomeReached(ignore);
+    }
+
+    void cleanup() { env.reset(); }
+
+    void failedStartsAfterAnUpdate_data()
+    {
+        QTest::addColumn<int>("failedStarts");
+        QTest::addColumn<QByteArray>("runsOn");
+        QTest::newRow("the updating start only") << 1 << QByteArray("2");
+        QTest::newRow("two in a row: the new version is tried again") << 2 << QByteArray("2");
+        QTest::newRow("three in a row: back to the last good version") << 3 << QByteArray("1");
+    }
+
+    void failedStartsAfterAnUpdate()
+    {
+        QFETCH(int, failedStarts);
+        QFETCH(QByteArray, runsOn);
+        // The start that updates is the first on the new version.
+        install(2);
+        StartRecord::onContentUpdated(ignore);
+        for (int start = 1; start < failedStarts; ++start)
+            StartRecord::onStart(toLog);
+        // The start after them.
+        StartRecord::onStart(toLog);
+        QCOMPARE(document(), runsOn);
+        const bool fellBack = runsOn == "1";
+        QCOMPARE(InstalledContent::read(ignore).version, fellBack ? 1 : 2);
+        QCOMPARE(StartRecord::heldBackVersion(), fellBack ? 2 : -1);
+        QCOMPARE(
+            logged(u"3 starts in a row after the content update to version 2 did not reach the home menu; "
+                   "starting on the previous content version 1"_s),
+            fellBack);
+        // The version it came from is gone. Starts that keep failing fall back in the end;
+        // the version gone back to is not left in turn.
+        const ContentVersions versions(env->storageRoot());
+        QCOMPARE(versions.previous().isEmpty(), fellBack);
+        for (int start = 0; start < 5; ++start)
+            StartRecord::onStart(toLog);
+        QCOMPARE(document(), QByteArray("1"));
+    }
+
+    void reachingTheHomeMenuKeepsTheNewVersion()
+    {
+        install(2);
+        StartRecord::onContentUpdated(ignore);
+        StartRecord::onHomeReached(ignore);
+        for (int start = 0; start < 5; ++start)
+            StartRecord::onStart(ignore);
+        QCOMPARE(document(), QByteArray("2"));
+        QCOMPARE(StartRecord::heldBackVersion(), -1);
+    }
+
+    void startsThatDoNotMeanToReachTheHomeMenuDoNotCount()
+    {
+        install(2);
+        StartRecord::onContentUpdated(ignore, false);
+        for (int start = 0; start < 5; ++start)
+            StartRecord::onStart(ignore, false);
+        StartRecord::onStart(ignore);
+        StartRecord::onStart(ignore);
+        QCOMPARE(document(), QByteArray("2"));
+        StartRecord::onStart(ignore);
+        StartRecord::onStart(ignore);
+        QCOMPARE(document(), QByteArray("1"));
+    }
+
+    void withoutAPreviousVersionTheNewOneStays()
+    {
+        // A first install (version 1 here) has nothing to go back to.
+        StartRecord::onContentUpdated(ignore);
+        for (int start = 0; start < 4; ++start)
+            StartRecord::onStart(toLog);
+        QCOMPARE(document(), QByteArray("1"));
+        QVERIFY(logged(u"there is no previous content version to go back to"_s));
+        QVERIFY(!QFileInfo::exists(StartRecord::path()));
+    }
+};
+
+QTEST_MAIN(TestStartRecord)
+#include "tst_startrecord.moc"

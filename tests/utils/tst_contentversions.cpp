@@ -1,0 +1,375 @@
+#include "ane/DeviceLog.h"
+#include "ane/InstalledContent.h"
+#include "managers/StartRecord.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Log.h"
+#include "platform/NoFollowFs.h"
+#include "platform/Storage.h"
+#include "support/ContentServer.h"
+#include "support/SignalRecorder.h"
+#include "support/StandInBackend.h"
+#include "support/TestEnvironment.h"
+#include "support/ZipBuilder.h"
+#include "utils/ArchiveExtractor.h"
+#include "utils/ContentVersions.h"
+#include "utils/ZipUtil.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+using Files = QMap<QString, QByteArray>;
+
+/// A package whose content folder holds `files` (names below "cirra_assets/").
+QByteArray packageOf(const Files& files)
+{
+    ZipBuilder zip;
+    zip.folder(u"cirra_assets/"_s);
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        zip.file(u"cirra_assets/"_s + it.key(), it.value());
+    return zip.build();
+}
+
+/// Every regular file under `folder` with its bytes; links are followed, as readers do.
+Files filesUnder(const QString& folder)
+{
+    Files files;
+    QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = QDir(folder).relativeFilePath(path);
+        if (!name.startsWith(QLatin1Char('.')))
+            files[name] = Storage::readFile(path);
+    }
+    return files;
+}
+
+/// Every entry under `folder`, links not followed, relative and sorted.
+QStringList entriesUnder(const QString& folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries << QDir(folder).relativeFilePath(it.next());
+    entries.sort();
+    return entries;
+}
+
+ino_t inodeOf(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+QByteArray recordOf(int version)
+{
+    return QJsonDocument(
+               QJsonObject{{u"version"_s, version}, {u"date"_s, u"-"_s}, {u"description"_s, u"-"_s}})
+        .toJson(QJsonDocument::Compact);
+}
+
+const Files V1{
+    {u"document.json"_s, "1"}, {u"videos/home.mp4"_s, "home video"}, {u"images/kept.png"_s, "kept"}};
+const Files V2{{u"document.json"_s, "2"}, {u"images/added.png"_s, "added"}};
+/// What the content folder holds once V2 is laid out over V1.
+const Files V1_THEN_V2{{u"document.json"_s, "2"},
+                       {u"videos/home.mp4"_s, "home video"},
+                       {u"images/kept.png"_s, "kept"},
+                       {u"images/added.png"_s, "added"}};
+} // namespace
+
+class TestContentVersions : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnvironment> env;
+    StandInBackend* backend = nullptr;
+
+    QString root() const { return env->storageRoot(); }
+    QString content() const { return QDir(root()).filePath(u"cirra_assets"_s); }
+    QString versionsFolder() const { return QDir(root()).filePath(ContentVersions::VERSIONS_FOLDER); }
+    ContentVersions versions() const { return ContentVersions(root()); }
+    /// A folder beside the storage root that nothing may write into.
+    QString outside() const { return QDir(env->dataDir()).filePath(u"outside"_s); }
+
+    void extract(const QByteArray& archive)
+    {
+        ArchiveExtractor extractor(root(), [](const QString& line) { Log::write(ZipUtil::TAG, line); });
+        QString error;
+        QVERIFY2(extractor.extract(archive, &error), qPrintable(error));
+    }
+
+    /// Installs a package and records its version, as an update does.
+    void install(const Files& files, int version)
+    {
+        extract(packageOf(files));
+        QString error;
+        QVERIFY2(InstalledContent::writeRecord(recordOf(version), &error, [](const QString&) {}),
+                 qPrintable(error));
+    }
+
+    bool logged(const QString& text) const
+    {
+        return std::any_of(backend->logLines.begin(), backend->logLines.end(),
+                           [&](const QString& line) { return line.contains(text); });
+    }
+
+    /// The version folders kept, by role.
+    QStringList kept() const
+    {
+        QStringList names =
+            QDir(versionsFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+        names.sort();
+        return names;
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        backend = StandInBackend::install();
+        QVERIFY(QDir().mkpath(outside()));
+        QVERIFY(Storage::writeFile(QDir(outside()).filePath(u"keep.txt"_s), "keep"));
+    }
+
+    void cleanup() { env.reset(); }
+
+    void aNewVersionIsLaidOutBesideTheCurrentOne()
+    {
+        install(V1, 1);
+        const QString first = versions().current();
+        QVERIFY(!first.isEmpty());
+        QVERIFY(QFileInfo(content()).isSymLink());
+        install(V2, 2);
+        const QString second = versions().current();
+        QVERIFY(second != first);
+        QCOMPARE(filesUnder(content()), V1_THEN_V2);
+        // The last good version stays whole, and unchanged files take no second copy.
+        QCOMPARE(versions().previous(), first);
+        QCOMPARE(filesUnder(versions().pathOf(first)), V1);
+        QCOMPARE(inodeOf(versions().pathOf(second) + u"/images/kept.png"_s),
+                 inodeOf(versions().pathOf(first) + u"/images/kept.png"_s));
+        QVERIFY(inodeOf(versions().pathOf(second) + u"/document.json"_s) !=
+                inodeOf(versions().pathOf(first) + u"/document.json"_s));
+        // Each version keeps its own stamp.
+        QCOMPARE(InstalledContent::read([](const QString&) {}).version, 2);
+        QCOMPARE(Storage::readFile(versions().pathOf(first) + u"/.version.json"_s), recordOf(1));
+
+        install({{u"document.json"_s, "3"}}, 3);
+        QCOMPARE(versions().previous(), second);
+        QStringList lastTwo{second, versions().current()};
+        lastTwo.sort();
+        QCOMPARE(kept(), lastTwo);
+        QVERIFY(logged(u"removed the old content version folder "_s + first));
+    }
+
+    void aRefusedPackageLeavesNoVersionBehind()
+    {
+        install(V1, 1);
+        const QStringList before = entriesUnder(root());
+        ArchiveExtractor extractor(root(), [](const QString&) {});
+        extractor.setCheck([](const QString& name, const QString&) {
+            return name.endsWith(u"document.json"_s) ? u"not readable"_s : QString();
+        });
+        QString error;
+        QVERIFY(!extractor.extract(packageOf(V2), &error));
+        QCOMPARE(entriesUnder(root()), before);
+        QCOMPARE(filesUnder(content()), V1);
+    }
+
+    void anOldLayoutMovesIntoTheVersions()
+    {
+        for (auto it = V1.cbegin(); it != V1.cend(); ++it)
+            QVERIFY(Storage::writeFile(QDir(content()).filePath(it.key()), it.value()));
+        QVERIFY(Storage::writeFile(QDir(content()).filePath(InstalledContent::STAMP_FILE), recordOf(1)));
+        StartRecord::onStart([](const QString&) {});
+        QVERIFY(QFileInfo(content()).isSymLink());
+        QCOMPARE(filesUnder(content()), V1);
+        QCOMPARE(kept(), QStringList{versions().current()});
+        QCOMPARE(Storage::readFile(QDir(content()).filePath(InstalledContent::STAMP_FILE)), recordOf(1));
+        QVERIFY(!QFileInfo::exists(QDir(root()).filePath(u".cirra-assets-next"_s)));
+        // And it updates as any other version does.
+        install(V2, 2);
+        QCOMPARE(filesUnder(content()), V1_THEN_V2);
+        QCOMPARE(filesUnder(versions().pathOf(versions().previous())), V1);
+    }
+
+    // The disk as a kill leaves it at each step of an update: the next start finds exactly
+    // the old version, without the leftovers, and updates from there.
+    void whatAKillLeavesIsTidiedUp_data()
+    {
+        QTest::addColumn<QString>("moment");
+        QTest::newRow("while staging") << u"staging"_s;
+        QTest::newRow("new version half laid out") << u"laid out"_s;
+        QTest::newRow("next link made, not yet renamed") << u"next link"_s;
+        QTest::newRow("previous link moved, content link not yet") << u"previous moved"_s;
+        QTest::newRow("old layout half moved in") << u"migrating"_s;
+        QTest::newRow("old layout stepped aside, link not yet in place") << u"stepped aside"_s;
+    }
+
+    void whatAKillLeavesIsTidiedUp()
+    {
+        QFETCH(QString, moment);
+        QDir storage(root());
+        const QString stray = u"v0-dead"_s;
+        if (moment == u"migrating"_s || moment == u"stepped aside"_s) {
+            for (auto it = V1.cbegin(); it != V1.cend(); ++it)
+                QVERIFY(Storage::writeFile(QDir(content()).filePath(it.key()), it.value()));
+            QVERIFY(QDir().mkpath(versions().pathOf(stray) + u"/videos"_s));
+            QVERIFY(::link(QFile::encodeName(content() + u"/document.json"_s).constData(),
+                           QFile::encodeName(versions().pathOf(stray) + u"/document.json"_s).constData()) ==
+                    0);
+        } else {
+            install(V1, 1);
+            QVERIFY(Storage::writeFile(versions().pathOf(stray) + u"/document.json"_s, "2"));
+        }
+        const QString current = versions().current();
+        if (moment == u"stepped aside"_s)
+            QVERIFY(QDir().rename(content(), storage.filePath(u".cirra-assets-old"_s)));
+        if (moment == u"staging"_s)
+            QVERIFY(Storage::writeFile(storage.filePath(ArchiveExtractor::STAGING_FOLDER + u"/0"_s), "half"));
+        if (moment == u"next link"_s)
+            QVERIFY(QFile::link(ContentVersions::VERSIONS_FOLDER + u"/"_s + stray,
+                                storage.filePath(u".cirra-assets-next"_s)));
+        if (moment == u"previous moved"_s)
+            QVERIFY(QFile::link(current, versions().pathOf(ContentVersions::PREVIOUS_LINK)));
+
+        StartRecord::onStart([](const QString&) {});
+        QCOMPARE(filesUnder(content()), V1);
+        QCOMPARE(kept(), QStringList{versions().current()});
+        if (!current.isEmpty())
+            QCOMPARE(versions().current(), current);
+        QVERIFY(!QFileInfo::exists(storage.filePath(ArchiveExtractor::STAGING_FOLDER)));
+        QVERIFY(!QFileInfo(storage.filePath(u".cirra-assets-next"_s)).isSymLink());
+        install(V2, 2);
+        QCOMPARE(filesUnder(content()), V1_THEN_V2);
+    }
+
+    // A link planted under the storage root or the private folder is removed, never
+    // followed: nothing lands in, or goes from, the folder it points to.
+    void plantedLinksAreRemovedNotFollowed_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::newRow("the staging folder") << u"staging"_s;
+        QTest::newRow("a folder inside the current version") << u"inside"_s;
+        QTest::newRow("the content folder") << u"content"_s;
+        QTest::newRow("the versions folder") << u"versions"_s;
+        QTest::newRow("a folder of the private folder") << u"private"_s;
+        QTest::newRow("the log folder") << u"log folder"_s;
+        QTest::newRow("the log file") << u"log file"_s;
+        QTest::newRow("the local store") << u"store"_s;
+    }
+
+    void plantedLinksAreRemovedNotFollowed()
+    {
+        QFETCH(QString, place);
+        QDir storage(root());
+        if (place != u"content"_s && place != u"versions"_s)
+            install(V1, 1);
+        const QString planted = place == u"staging"_s ? storage.filePath(ArchiveExtractor::STAGING_FOLDER)
+                                : place == u"inside"_s
+                                    ? versions().pathOf(versions().current()) + u"/videos"_s
+                                : place == u"content"_s    ? content()
+                                : place == u"versions"_s   ? versionsFolder()
+                                : place == u"log folder"_s ? QFileInfo(DeviceLog::filePath()).absolutePath()
+                                : place == u"log file"_s   ? DeviceLog::filePath()
+                                : place == u"store"_s      ? Storage::privatePath(u"store.ini"_s)
+                                                           : Storage::privatePath(u"records"_s);
+        if (place == u"inside"_s)
+            QVERIFY(NoFollowFs::remove(root(), QDir(root()).relativeFilePath(planted), nullptr));
+        const bool file = place == u"log file"_s || place == u"store"_s;
+        if (file)
+            QVERIFY(QDir().mkpath(QFileInfo(planted).absolutePath()));
+        QVERIFY(QFile::link(file ? outside() + u"/keep.txt"_s : outside(), planted));
+
+        if (place == u"store"_s) {
+            KeyValueStore store(u"store"_s);
+            QVERIFY(store.setValue(u"storeId"_s, u"S-1"_s));
+            QCOMPARE(store.value(u"storeId"_s).toString(), u"S-1"_s);
+            QVERIFY(!QFileInfo(planted).isSymLink());
+            QCOMPARE(Storage::readFile(outside() + u"/keep.txt"_s), QByteArray("keep"));
+        } else if (place.startsWith(u"log"_s)) {
+            DeviceLog().write(u"Test"_s, u"a line"_s);
+            QVERIFY(Storage::readFile(DeviceLog::filePath()).contains("Test: a line"));
+            QCOMPARE(Storage::readFile(outside() + u"/keep.txt"_s), QByteArray("keep"));
+        } else if (place == u"private"_s) {
+            QVERIFY(Storage::writeFile(Storage::privatePath(u"records/state.json"_s), "{}"));
+            QVERIFY(QFileInfo(Storage::privatePath(u"records"_s)).isDir());
+            QVERIFY(!QFileInfo(Storage::privatePath(u"records"_s)).isSymLink());
+        } else {
+            StartRecord::onStart([](const QString&) {});
+            extract(packageOf({{u"document.json"_s, "2"}, {u"videos/new.mp4"_s, "new"}}));
+            QCOMPARE(Storage::readFile(content() + u"/videos/new.mp4"_s), QByteArray("new"));
+        }
+        QCOMPARE(entriesUnder(outside()), QStringList{u"keep.txt"_s});
+        QVERIFY(logged(u"removed the link "_s + planted));
+    }
+
+    void extractionLeavesTheMainThreadFree()
+    {
+        ContentServer server;
+        server.put(u"archive.zip"_s, packageOf(V1));
+        SignalRecorder<> written{ZipUtil::sigWriteToStorageComplete};
+        QStringList order;
+        QObject guard;
+        ZipUtil::sigZipLoaded.add(
+            [&] {
+                QMetaObject::invokeMethod(
+                    &guard, [&] { order << u"event loop"_s; }, Qt::QueuedConnection);
+            },
+            &guard);
+        ZipUtil::sigWriteToStorageComplete.add([&] { order << u"written"_s; }, &guard);
+        ZipUtil::loadZip(server.url(u"archive.zip"_s).toString());
+        QTRY_COMPARE(written.count(), 1);
+        QCOMPARE(order, (QStringList{u"event loop"_s, u"written"_s}));
+        QCOMPARE(filesUnder(content()), V1);
+    }
+
+    void quittingDuringAnExtractionKeepsTheInstalledContent()
+    {
+        install(V1, 1);
+        const QString current = versions().current();
+        ContentServer server;
+        QByteArray video(24 << 20, Qt::Uninitialized);
+        QRandomGenerator(5).fillRange(reinterpret_cast<quint32*>(video.data()), video.size() / 4);
+        server.put(u"archive.zip"_s, packageOf({{u"document.json"_s, "2"}, {u"videos/big.mp4"_s, video}}));
+        SignalRecorder<> written{ZipUtil::sigWriteToStorageComplete};
+        SignalRecorder<const QString&> failed{ZipUtil::sigZipFailed};
+        bool stopped = false;
+        QObject guard;
+        // As quitting does: the event loop's next turn stops the extraction that just began.
+        ZipUtil::sigZipLoaded.add(
+            [&] {
+                QMetaObject::invokeMethod(
+                    &guard,
+                    [&] {
+                        ZipUtil::abort();
+                        stopped = true;
+                    },
+                    Qt::QueuedConnection);
+            },
+            &guard);
+        ZipUtil::loadZip(server.url(u"archive.zip"_s).toString());
+        QTRY_VERIFY(stopped);
+        QCoreApplication::processEvents();
+        QCOMPARE(written.count(), 0);
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(versions().current(), current);
+        QCOMPARE(filesUnder(content()), V1);
+        QCOMPARE(kept(), QStringList{current});
+        QVERIFY(!QFileInfo::exists(QDir(root()).filePath(ArchiveExtractor::STAGING_FOLDER)));
+    }
+};
+
+QTEST_MAIN(TestContentVersions)
+#include "tst_contentversions.moc"
