@@ -105,6 +105,7 @@ private slots:
         QTest::newRow("too wide") << QStringLiteral("Discovery Science and Technology Network West") << 318.0
                                   << true;
         QTest::newRow("narrower than the dots") << QStringLiteral("Cinema One") << 4.0 << true;
+        QTest::newRow("a hundred thousand characters") << QString(100000, QLatin1Char('W')) << 318.0 << true;
         QTest::newRow("pairs at the cut")
             << QStringLiteral("Fun \U0001F3AC\U0001F3AC\U0001F3AC\U0001F3AC\U0001F3AC\U0001F3AC") << 90.0
             << true;

@@ -426,6 +426,9 @@ private slots:
                                  << QStringLiteral("Evening Head...");
         QTest::newRow("two cuts") << QStringLiteral("Evening Headlines") << 12
                                   << QStringLiteral("Evening ...");
+        QTest::newRow("a very long title, cut as pass after pass would")
+            << QString(100000, QLatin1Char('x')) << 20
+            << QString(17, QLatin1Char('x')) + QStringLiteral("...");
         QTest::newRow("nothing fits: stops at the dots")
             << QStringLiteral("Evening Headlines") << 0 << QStringLiteral("...");
     }

@@ -32,11 +32,27 @@ void ChannelOverviewGridCell::shortenToWidth(AbstractTextField* label, double li
 {
     static const QString ellipsis = QStringLiteral("...");
     const QString name = label->text();
-    qsizetype kept = name.size();
-    while (label->width() > limit && kept > 0) {
-        --kept;
-        if (kept > 0 && name.at(kept).isLowSurrogate() && name.at(kept - 1).isHighSurrogate())
-            --kept;
-        label->setText(name.left(kept) + ellipsis);
+    if (label->width() <= limit)
+        return;
+    // The longest start of the name that fits with the dots, found by halving: a name of
+    // any length takes a few layouts, not one per character. A cut never splits a pair of
+    // surrogates.
+    const auto cutAt = [&name](qsizetype n) {
+        return n > 0 && n < name.size() && name.at(n).isLowSurrogate() && name.at(n - 1).isHighSurrogate()
+                   ? n - 1
+                   : n;
+    };
+    const auto fits = [&](qsizetype n) {
+        label->setText(name.left(cutAt(n)) + ellipsis);
+        return label->width() <= limit;
+    };
+    qsizetype low = 0, high = name.size() - 1; // the answer lies in [low, high]
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (fits(mid))
+            low = mid;
+        else
+            high = mid - 1;
     }
+    label->setText(name.left(cutAt(low)) + ellipsis);
 }

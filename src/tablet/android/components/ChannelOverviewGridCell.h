@@ -23,8 +23,9 @@ public:
     /// The name label of a name cell; null in a package cell.
     AbstractTextField* titleLabel() const { return _title; }
 
-    /// Shortens `label`'s text until the label is no wider than `limit`: the name loses its
-    /// last character, one at a time, and "..." follows what is left. Characters are cut
+    /// Shortens `label`'s text until the label is no wider than `limit`: the longest start of
+    /// the name that fits with "..." after it, as cutting one character at a time would
+    /// leave (found by halving, so a very long name costs a few layouts). Characters are cut
     /// whole (a surrogate pair stays together); when nothing of the name is left the text is
     /// "..." alone, however wide that is.
     static void shortenToWidth(AbstractTextField* label, double limit);

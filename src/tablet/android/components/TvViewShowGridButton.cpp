@@ -31,12 +31,29 @@ void TvViewShowGridButton::drawBox(quint32 color)
 
 QString TvViewShowGridButton::shorten(const QString& text, const std::function<bool(const QString&)>& fits)
 {
-    QString shown = text;
-    // Each pass drops five characters, the dots of the pass before among them; once only
-    // the dots are left there is nothing more to drop.
-    while (!fits(shown) && shown != ELLIPSIS)
-        shown = shown.left(std::max<qsizetype>(0, shown.size() - CUT)) + ELLIPSIS;
-    return shown;
+    if (fits(text))
+        return text;
+    // Each pass drops five characters, the dots of the pass before among them, so pass k
+    // keeps the first size - CUT - (k - 1) * (CUT - 3) characters; once only the dots are
+    // left there is nothing more to drop. The first pass that fits is found by halving, so
+    // a very long title costs a few layouts rather than one per pass.
+    const qsizetype dropped = CUT - ELLIPSIS.size();
+    const auto afterPass = [&text, dropped](qsizetype k) {
+        return text.left(std::max<qsizetype>(0, text.size() - CUT - (k - 1) * dropped)) + ELLIPSIS;
+    };
+    qsizetype low = 1, high = 1;
+    while (afterPass(high) != ELLIPSIS && !fits(afterPass(high)))
+        high *= 2;
+    // afterPass(high) fits or is the dots alone; find the first pass that does either.
+    while (low < high) {
+        const qsizetype mid = (low + high) / 2;
+        const QString shown = afterPass(mid);
+        if (shown == ELLIPSIS || fits(shown))
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return afterPass(low);
 }
 
 void TvViewShowGridButton::onAddedToStage()
