@@ -57,6 +57,26 @@ def set_at(document, path, value, remove=False):
         node[path[-1]] = value
 
 
+def kind(value):
+    if isinstance(value, bool):
+        return "boolean"
+    if isinstance(value, (int, float)):
+        return "number"
+    return type(value).__name__
+
+
+def mutation_class(old, new, remove):
+    """What the app is expected to notice: a removed key, a value of another kind, or a
+    number no screen can use. Another text in a text field is content, not a fault."""
+    if remove:
+        return "removed"
+    if kind(old) != kind(new):
+        return "wrong kind"
+    if kind(new) == "number" and abs(new) >= 1e300:
+        return "out of range"
+    return None
+
+
 def wrong_value_for(value, rng):
     choices = [v for v in WRONG_VALUES if type(v) is not type(value) or v != value]
     return rng.choice(choices)
@@ -117,29 +137,35 @@ def documents(binary: Path, content: Path, count: int, jobs: int, seed: int):
     for _ in range(count):
         path, value = rng.choice(candidates)
         remove = rng.random() < 0.2 and isinstance(path[-1], str)
-        cases.append((path, None if remove else wrong_value_for(value, rng), remove))
-    crashes, hangs, silent = [], [], []
+        cases.append((path, None if remove else wrong_value_for(value, rng), remove, value))
+    crashes, hangs = [], []
+    silent = {"removed": [], "wrong kind": [], "out of range": []}
+    expected = {name: 0 for name in silent}
     with tempfile.TemporaryDirectory(prefix="cirra-faults-") as tmp, \
             concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        futures = {pool.submit(document_case, binary, content, document, p, v, r, Path(tmp) / str(i)): (p, v, r)
-                   for i, (p, v, r) in enumerate(cases)}
+        futures = {pool.submit(document_case, binary, content, document, p, v, r, Path(tmp) / str(i)): (p, v, r, o)
+                   for i, (p, v, r, o) in enumerate(cases)}
         for future in concurrent.futures.as_completed(futures):
-            path, value, remove = futures[future]
+            path, value, remove, old = futures[future]
             status, named = future.result()
             where = ".".join(str(s) for s in path) + (" removed" if remove else f" = {str(value)[:20]!r}")
+            expect = mutation_class(old, value, remove)
+            if expect:
+                expected[expect] += 1
             if status is None:
                 hangs.append(where)
             elif status < 0:
                 crashes.append(where)
-            elif not named:
-                silent.append(where)
-    print(f"documents: {count} mutated, {len(crashes)} crashes, {len(hangs)} hangs, "
-          f"{len(silent)} without a log line naming the key")
+            elif expect and not named:
+                silent[expect].append(where)
+    print(f"documents: {count} mutated, {len(crashes)} crashes, {len(hangs)} hangs; without a log line naming "
+          "the key or value: " + ", ".join(f"{len(silent[n])} of {expected[n]} {n}" for n in silent))
     for name, items in (("crash", crashes), ("hang", hangs)):
         for where in items:
             print(f"  {name}: {where}")
-    for where in silent[:20]:
-        print(f"  silent: {where}")
+    for name, items in silent.items():
+        for where in items[:10]:
+            print(f"  silent ({name}): {where}")
     return not crashes and not hangs
 
 
