@@ -1,4 +1,5 @@
 #include "support/AnalyticsCollector.h"
+#include "support/HangUpServer.h"
 #include "support/SilentServer.h"
 #include "support/StandInBackend.h"
 #include "support/TestEnvironment.h"
@@ -414,6 +415,23 @@ private slots:
         QCOMPARE(labels, (QStringList{label(0), label(1), label(2)}));
         QCOMPARE(ids.size(), 3);
         QVERIFY(!ids.contains(QString()));
+    }
+
+    // The connection drops after the burst went out: the network layer must not send it
+    // again on its own, so each attempt of the manager is one copy at the server.
+    void aDroppedConnection_isOneCopyPerAttempt()
+    {
+        HangUpServer server;
+        Settings::instance().set(QStringLiteral("analytics-url"), server.url().toString());
+        start(trackingConfig(4));
+        for (int i = 0; i < 3; ++i)
+            TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"), label(i));
+        tickAndSettle(NOT_ACCEPTED);
+        QCOMPARE(server.requests(), 1);
+        tickAndSettle(NOT_ACCEPTED);
+        QCOMPARE(server.requests(), 2);
+        QCOMPARE(queued("events"), 3);
+        QCOMPARE(logged(SENT), 0);
     }
 
     void tagsTrackedWhileABurstIsUnderWay_stayQueued()
