@@ -188,6 +188,33 @@ private slots:
         QCOMPARE(queued("pageViews"), pageViews - sentPageViews);
     }
 
+    // A backlog drains in full bursts: each tick sends half the burst size of each kind,
+    // the first as much as the last.
+    void aBacklog_drainsInFullBursts()
+    {
+        constexpr int burst = TrackModel::BURST.maximum;
+        constexpr int bursts = 4;
+        QJsonArray events;
+        for (int i = 0; i < bursts * burst / 2; ++i)
+            events.append(QJsonObject{{QStringLiteral("category"), QStringLiteral("c")},
+                                      {QStringLiteral("action"), QStringLiteral("a")},
+                                      {QStringLiteral("label"), label(i)},
+                                      {QStringLiteral("value"), QJsonValue::Null}});
+        const QJsonObject backlog{{QStringLiteral("events"), events},
+                                  {QStringLiteral("pageViews"), QJsonArray()},
+                                  {QStringLiteral("vars"), QJsonArray()}};
+        QVERIFY(Storage::writeFile(TrackingManager::queuePath(), QJsonDocument(backlog).toJson()));
+        start(trackingConfig(burst));
+        for (int i = 1; i <= bursts; ++i) {
+            tickAndSettle(SENT);
+            QCOMPARE(messages(TAG).filter(SENT).last(),
+                     QStringLiteral("sent %1 events and 0 page views").arg(burst / 2));
+            QCOMPARE(queued("events"), (bursts - i) * burst / 2);
+        }
+        QCOMPARE(_collector->hits().size(), bursts * burst / 2);
+        QCOMPARE(_collector->hits().last().value(QStringLiteral("e_n")), label(bursts * burst / 2 - 1));
+    }
+
     // A burst of one would round down to nothing of each kind and never send: it is raised
     // to one of each.
     void burstSizeOne_stillSendsOneOfEachKind()
