@@ -131,6 +131,8 @@ void loadQueue()
         log(QStringLiteral("queue replaced: %1").arg(why));
         break;
     }
+    if (QString trimmed; s.queue->trimTo(s.sizeLimit, &trimmed) > 0 || !trimmed.isEmpty())
+        log(QStringLiteral("queue over its limit of %1 bytes: %2").arg(s.sizeLimit).arg(trimmed));
     if (s.runTest)
         addTestTags();
 }

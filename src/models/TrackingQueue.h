@@ -27,8 +27,16 @@ public:
     /// by a queue of the complete tags a tolerant read of it recovers (Replaced, `why`
     /// says what was wrong and how many were recovered). A new queue is saved at once.
     LoadOutcome load(QString* why = nullptr);
-    /// The files kept aside beside the queue, oldest first.
-    QStringList keptAside() const;
+    /// Why a file was kept aside: a queue that could not be read, or the oldest tags
+    /// trimmed from a queue over its size limit.
+    enum class Aside { Damaged, Trimmed };
+    /// The files of one kind kept aside beside the queue, oldest first.
+    QStringList keptAside(Aside kind = Aside::Damaged) const;
+    /// Brings a queue larger than `limit` bytes down to it by removing its oldest tags
+    /// (by their "time", a tag without one counting as oldest; each kind keeps its order),
+    /// which are kept aside as a queue file of their own, and saves. Returns how many
+    /// tags were removed; `why` says where they went or what failed.
+    int trimTo(qint64 limit, QString* why = nullptr);
     /// Reads the file again; when it cannot be read or parsed the queue stays as it is
     /// and false is returned.
     bool reload(QString* why = nullptr);
@@ -69,8 +77,14 @@ private:
     /// Moves the file aside under a time-stamped name and removes the oldest beyond the
     /// few kept; returns the new name, or empty when it could not be moved.
     QString putAside(QString* why);
+    /// A free time-stamped name beside the queue for a file of this kind.
+    QString asideName(Aside kind) const;
+    /// Removes the oldest files of this kind beyond the few kept.
+    void keepFew(Aside kind) const;
     void clear();
     QByteArray serialize() const;
+    static QByteArray serialize(const QByteArray& events, const QByteArray& pageViews,
+                                const QByteArray& vars);
 
     QString _path;
     Tags _events;

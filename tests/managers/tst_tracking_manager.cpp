@@ -318,15 +318,44 @@ private slots:
         QJsonObject config = trackingConfig(20, TrackModel::FILE_SIZE.minimum);
         config[QStringLiteral("run_test")] = true;
         config[QStringLiteral("num_of_test_tags")] = 7;
-        const QJsonObject big{
-            {QStringLiteral("category"), QString(TrackModel::FILE_SIZE.minimum, QLatin1Char('x'))}};
-        const QJsonObject full{{QStringLiteral("events"), QJsonArray{big}},
-                               {QStringLiteral("pageViews"), QJsonArray()}};
-        QVERIFY(Storage::writeFile(TrackingManager::queuePath(), QJsonDocument(full).toJson()));
+        // A queue of exactly the limit: full, yet not over it.
+        const auto fullQueue = [](qsizetype text) {
+            const QJsonObject big{{QStringLiteral("category"), QString(text, QLatin1Char('x'))}};
+            return QJsonDocument(QJsonObject{{QStringLiteral("events"), QJsonArray{big}},
+                                             {QStringLiteral("pageViews"), QJsonArray()},
+                                             {QStringLiteral("vars"), QJsonArray()}})
+                .toJson(QJsonDocument::Compact);
+        };
+        const qsizetype overhead = fullQueue(0).size();
+        QVERIFY(Storage::writeFile(TrackingManager::queuePath(),
+                                   fullQueue(TrackModel::FILE_SIZE.minimum - overhead)));
         start(config);
         QCOMPARE(queued("events"), 1);
         QCOMPARE(queued("pageViews"), 0);
         QCOMPARE(logged(QStringLiteral("can't save")), 0);
+    }
+
+    void aQueueOverItsLimit_isTrimmedOldestFirstAtStart()
+    {
+        constexpr qint64 limit = TrackModel::FILE_SIZE.minimum;
+        start(trackingConfig(20, 4 * limit));
+        int tracked = 0;
+        while (Storage::size(TrackingManager::queuePath()) < 2 * limit)
+            TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"), label(tracked++));
+        TrackingManager::trackPageview(QStringLiteral("newest"));
+
+        start(trackingConfig(20, limit));
+        QVERIFY(Storage::size(TrackingManager::queuePath()) <= limit);
+        const QJsonArray events = queue().value(QStringLiteral("events")).toArray();
+        QVERIFY(!events.isEmpty());
+        QCOMPARE(events.last()[QStringLiteral("label")].toString(), label(tracked - 1));
+        QCOMPARE(queued("pageViews"), 1);
+        const QStringList lines =
+            messages(TAG).filter(QStringLiteral("over its limit of %1 bytes").arg(limit));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(QStringLiteral("the oldest %1 events and 0 page views kept aside")
+                                            .arg(tracked - events.size())),
+                 qPrintable(lines.first()));
     }
 
     void badQueueFile_isReplacedByAnEmptyQueue_data()

@@ -141,6 +141,94 @@ private slots:
                  QByteArray("{broken ") + QByteArray::number(TrackingQueue::MAX_KEPT_ASIDE + 1));
     }
 
+    // Over its limit, a queue loses its oldest tags across both kinds by their time, until
+    // it fits; what it loses is kept aside as a queue of its own, so nothing is gone.
+    void trimTo_dropsTheOldestAndKeepsThemAside_data()
+    {
+        QTest::addColumn<QList<int>>("eventTimes");
+        QTest::addColumn<QList<int>>("pageTimes");
+        QTest::addColumn<int>("keep");
+        QTest::addColumn<QList<int>>("keptEvents");
+        QTest::addColumn<QList<int>>("keptPages");
+        QTest::newRow("events older than page views")
+            << QList<int>{1, 2, 3} << QList<int>{4, 5} << 3 << QList<int>{3} << QList<int>{4, 5};
+        QTest::newRow("interleaved") << QList<int>{1, 3, 5} << QList<int>{2, 4, 6} << 2 << QList<int>{5}
+                                     << QList<int>{6};
+        QTest::newRow("tags without a time go first")
+            << QList<int>{0, 7} << QList<int>{8, 0} << 1 << QList<int>{} << QList<int>{0};
+        QTest::newRow("room for all")
+            << QList<int>{1} << QList<int>{2} << 2 << QList<int>{1} << QList<int>{2};
+        QTest::newRow("room for none") << QList<int>{1} << QList<int>{2} << 0 << QList<int>{} << QList<int>{};
+    }
+
+    void trimTo_dropsTheOldestAndKeepsThemAside()
+    {
+        QFETCH(QList<int>, eventTimes);
+        QFETCH(QList<int>, pageTimes);
+        QFETCH(int, keep);
+        QFETCH(QList<int>, keptEvents);
+        QFETCH(QList<int>, keptPages);
+        // Tags of one size, so the limit says how many fit.
+        const auto timed = [](int time) {
+            QJsonObject t{{QStringLiteral("label"), QStringLiteral("tag")}};
+            if (time > 0)
+                t.insert(QStringLiteral("time"), 1000 + time);
+            else
+                t.insert(QStringLiteral("pad"), 12345);
+            return t;
+        };
+        TrackingQueue queue(_path);
+        queue.load();
+        const qint64 empty = queue.size();
+        for (int time : eventTimes)
+            QVERIFY(queue.append(Kind::Event, timed(time)));
+        for (int time : pageTimes)
+            QVERIFY(queue.append(Kind::PageView, timed(time)));
+        const qint64 tagSize = QJsonDocument(timed(1)).toJson(QJsonDocument::Compact).size();
+        const qint64 limit = empty + keep * (tagSize + 1);
+
+        QString why;
+        const int trimmed = queue.trimTo(limit, &why);
+        QCOMPARE(trimmed, int(eventTimes.size() + pageTimes.size()) - keep);
+        QVERIFY(queue.size() <= limit);
+        QCOMPARE(queue.size(), Storage::size(_path));
+        const auto times = [](const QList<QJsonObject>& tags) {
+            QList<int> found;
+            for (const QJsonObject& t : tags)
+                found << (t.contains(QStringLiteral("time")) ? t.value(QStringLiteral("time")).toInt() - 1000
+                                                             : 0);
+            return found;
+        };
+        QCOMPARE(times(queue.first(Kind::Event, 10)), keptEvents);
+        QCOMPARE(times(queue.first(Kind::PageView, 10)), keptPages);
+        if (trimmed == 0) {
+            QVERIFY(queue.keptAside(TrackingQueue::Aside::Trimmed).isEmpty());
+            return;
+        }
+        QVERIFY2(why.contains(QStringLiteral("kept aside as")), qPrintable(why));
+        const QStringList aside = queue.keptAside(TrackingQueue::Aside::Trimmed);
+        QCOMPARE(aside.size(), 1);
+        TrackingQueue trimmedPart(aside.first());
+        QCOMPARE(trimmedPart.load(), TrackingQueue::LoadOutcome::Loaded);
+        QCOMPARE(times(trimmedPart.first(Kind::Event, 10)) + keptEvents, eventTimes);
+        QCOMPARE(times(trimmedPart.first(Kind::PageView, 10)) + keptPages, pageTimes);
+    }
+
+    void trimTo_keepsTheQueueWhenItsTagsCannotBeKeptAside()
+    {
+        // The queue's folder is a file, so nothing can be written beside the queue.
+        const QString blocked = QDir(_env->dataDir()).filePath(QStringLiteral("file-in-the-way"));
+        QVERIFY(Storage::writeFile(blocked, QByteArrayLiteral("x")));
+        TrackingQueue queue(QDir(blocked).filePath(QStringLiteral("tracking.json")));
+        queue.load();
+        for (int i = 0; i < 5; ++i)
+            queue.append(Kind::Event, tag(QString::number(i)));
+        QString why;
+        QCOMPARE(queue.trimTo(10, &why), 0);
+        QVERIFY2(why.contains(QStringLiteral("could not be kept aside")), qPrintable(why));
+        QCOMPARE(queue.count(Kind::Event), 5);
+    }
+
     void failedSave_leavesTheFileAndReportsWhy()
     {
         const QString blocked = QDir(_env->dataDir()).filePath(QStringLiteral("file-in-the-way"));
