@@ -6,14 +6,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QPromise>
 #include <QRegularExpression>
+#include <QThreadPool>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include <sys/stat.h>
 
 namespace {
 const QString EVENTS = QStringLiteral("events");
@@ -63,7 +68,24 @@ void TrackingQueue::Tags::assign(QList<QByteArray> all)
     joined = items.join(',');
 }
 
-TrackingQueue::TrackingQueue(QString path) : _path(std::move(path)), _vars(EMPTY_ARRAY) {}
+TrackingQueue::TrackingQueue(QString path)
+    : _path(std::move(path)), _self(std::make_shared<TrackingQueue*>(this)), _vars(EMPTY_ARRAY)
+{
+}
+
+TrackingQueue::~TrackingQueue()
+{
+    waitForWrite();
+}
+
+TrackingQueue::FileStamp TrackingQueue::stampOf(const QString& path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size),
+            qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
 
 TrackingQueue::LoadOutcome TrackingQueue::load(QString* why)
 {
@@ -93,6 +115,9 @@ TrackingQueue::LoadOutcome TrackingQueue::load(QString* why)
 
 bool TrackingQueue::reload(QString* why)
 {
+    waitForWrite();
+    if (_written.size >= 0 && stampOf(_path) == _written)
+        return true;
     QString error;
     const QByteArray data = Storage::readFile(_path, &error, Storage::QUEUE_LIMIT);
     if (data.isNull()) {
@@ -102,6 +127,7 @@ bool TrackingQueue::reload(QString* why)
     if (!parse(data, why))
         return false;
     _size = data.size();
+    _written = stampOf(_path);
     return true;
 }
 
@@ -348,9 +374,67 @@ QByteArray TrackingQueue::serialize(const QByteArray& events, const QByteArray& 
 
 bool TrackingQueue::save(QString* error)
 {
+    waitForWrite();
     const QByteArray data = serialize();
-    if (!Storage::writeFile(_path, data, error))
+    if (!Storage::writeFile(_path, data, error)) {
+        _written = {};
         return false;
+    }
     _size = data.size();
+    _written = stampOf(_path);
     return true;
+}
+
+void TrackingQueue::removeFirstInBackground(int events, int pageViews, QObject* context, Written done)
+{
+    waitForWrite();
+    _events.removeFirst(events);
+    _pageViews.removeFirst(pageViews);
+    auto promise = std::make_shared<QPromise<WriteResult>>();
+    // Started here, so that waiting for the result waits even before the worker has begun.
+    promise->start();
+    _writing = promise->future();
+    _writePending = true;
+    QThreadPool::globalInstance()->start([promise, path = _path, data = serialize()] {
+        WriteResult result;
+        if (Storage::writeFile(path, data, &result.error)) {
+            result.size = data.size();
+            result.stamp = stampOf(path);
+        }
+        promise->addResult(result);
+        promise->finish();
+    });
+    const quint64 generation = ++_writeGeneration;
+    // The watcher lives on the main thread and goes with its context, so the outcome
+    // reaches nothing that is gone.
+    auto* watcher = new QFutureWatcher<WriteResult>(context);
+    QObject::connect(
+        watcher, &QFutureWatcherBase::finished, watcher,
+        [watcher, self = std::weak_ptr<TrackingQueue*>(_self), generation, done = std::move(done)] {
+            watcher->deleteLater();
+            const std::shared_ptr<TrackingQueue*> queue = self.lock();
+            if (!queue)
+                return;
+            const QString error = watcher->result().error;
+            // A later change may have waited for this write and taken its outcome in already.
+            if ((*queue)->_writeGeneration == generation)
+                (*queue)->waitForWrite();
+            done(error);
+        });
+    watcher->setFuture(_writing);
+}
+
+void TrackingQueue::waitForWrite()
+{
+    if (!_writePending)
+        return;
+    const WriteResult result = _writing.result();
+    _writePending = false;
+    _writing = {};
+    if (result.error.isEmpty()) {
+        _size = result.size;
+        _written = result.stamp;
+    } else {
+        _written = {};
+    }
 }

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QThread>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -227,6 +229,83 @@ private slots:
         QCOMPARE(queue.trimTo(10, &why), 0);
         QVERIFY2(why.contains(QStringLiteral("could not be kept aside")), qPrintable(why));
         QCOMPARE(queue.count(Kind::Event), 5);
+    }
+
+    // A burst's rewrite runs off the main thread; whatever happens meanwhile, the file is
+    // whole, the newest queue is the last written, and `done` runs once on the main thread
+    // or not at all when its owner is gone.
+    void backgroundWrite_endsSoundlyWhateverHappensMeanwhile_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<int>("doneCalls");
+        QTest::addColumn<QStringList>("onDisk");
+        const QStringList afterBurst{QStringLiteral("2"), QStringLiteral("3")};
+        QTest::newRow("nothing") << QStringLiteral("nothing") << 1 << afterBurst;
+        QTest::newRow("a tag is queued")
+            << QStringLiteral("append") << 1 << afterBurst + QStringList{QStringLiteral("new")};
+        QTest::newRow("the queue is gone (quit)") << QStringLiteral("queue gone") << 0 << afterBurst;
+        QTest::newRow("the owner is gone") << QStringLiteral("context gone") << 0 << afterBurst;
+        QTest::newRow("another burst")
+            << QStringLiteral("second burst") << 2 << QStringList{QStringLiteral("3")};
+    }
+
+    void backgroundWrite_endsSoundlyWhateverHappensMeanwhile()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(int, doneCalls);
+        QFETCH(QStringList, onDisk);
+        auto queue = std::make_unique<TrackingQueue>(_path);
+        queue->load();
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(queue->append(Kind::Event, tag(QString::number(i))));
+        auto context = std::make_unique<QObject>();
+        int calls = 0;
+        const auto done = [&calls](const QString& error) {
+            QCOMPARE(QThread::currentThread(), QCoreApplication::instance()->thread());
+            QCOMPARE(error, QString());
+            ++calls;
+        };
+        queue->removeFirstInBackground(2, 0, context.get(), done);
+        QCOMPARE(queue->count(Kind::Event), 2);
+        if (meanwhile == QLatin1String("append"))
+            QVERIFY(queue->append(Kind::Event, tag(QStringLiteral("new"))));
+        else if (meanwhile == QLatin1String("queue gone"))
+            queue.reset();
+        else if (meanwhile == QLatin1String("context gone"))
+            context.reset();
+        else if (meanwhile == QLatin1String("second burst"))
+            queue->removeFirstInBackground(1, 0, context.get(), done);
+        if (queue)
+            queue->waitForWrite();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCOMPARE(calls, doneCalls);
+
+        TrackingQueue again(_path);
+        QCOMPARE(again.load(), TrackingQueue::LoadOutcome::Loaded);
+        QStringList labels;
+        for (const QJsonObject& t : again.first(Kind::Event, 10))
+            labels << t.value(QStringLiteral("label")).toString();
+        QCOMPARE(labels, onDisk);
+        if (queue)
+            QCOMPARE(queue->size(), Storage::size(_path));
+        QCOMPARE(QDir(_env->dataDir()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".tmp")),
+                 QStringList());
+    }
+
+    void backgroundWrite_reportsAFailedWrite()
+    {
+        const QString blocked = QDir(_env->dataDir()).filePath(QStringLiteral("file-in-the-way"));
+        QVERIFY(Storage::writeFile(blocked, QByteArrayLiteral("x")));
+        TrackingQueue queue(QDir(blocked).filePath(QStringLiteral("tracking.json")));
+        queue.load();
+        queue.append(Kind::Event, tag(QStringLiteral("a")));
+        QObject context;
+        QStringList errors;
+        queue.removeFirstInBackground(1, 0, &context, [&errors](const QString& error) { errors << error; });
+        QTRY_COMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(QStringLiteral("tracking.json")), qPrintable(errors.first()));
+        QVERIFY(queue.isEmpty());
     }
 
     void failedSave_leavesTheFileAndReportsWhy()
