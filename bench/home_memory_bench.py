@@ -7,6 +7,9 @@ one second, at minute 2 and at the end, and the growth from minute 2 to the end 
 share of the minute-2 figure (target: below 2 % over 30 minutes).
 
 Usage: python3 bench/home_memory_bench.py [--build-dir build] [--minutes 30] [--every 10]
+                                          [--storage-root DIR]
+(--storage-root: a copy of the sample content's storage, so that another instance may run
+on the build's own while this one measures)
 """
 
 import argparse
@@ -31,13 +34,15 @@ def main() -> int:
     parser.add_argument("--build-dir", default=str(ROOT / "build"))
     parser.add_argument("--minutes", type=float, default=30)
     parser.add_argument("--every", type=float, default=10)
+    parser.add_argument("--storage-root", default=None)
     args = parser.parse_args()
     build = Path(args.build_dir)
+    storage = Path(args.storage_root) if args.storage_root else build / "sample-content" / "storage"
     seconds = args.minutes * 60
     with tempfile.TemporaryDirectory() as data:
         app = subprocess.Popen(
             [str(build / "src" / "cirra-tablet"), "--windowed", "--data-dir", data,
-             "--storage-root", str(build / "sample-content" / "storage"), "--content-server", "",
+             "--storage-root", str(storage), "--content-server", "",
              "--quit-after", str(int(seconds) + 5)],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             env={"QT_QPA_PLATFORM": "offscreen", "PATH": "/usr/bin:/bin"})
