@@ -1,5 +1,7 @@
 #include "models/TrackingQueue.h"
 
+#include "models/TrackingQueueScanner.h"
+
 #include "platform/Storage.h"
 
 #include <QDateTime>
@@ -9,7 +11,6 @@
 #include <QFutureWatcher>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonParseError>
 #include <QPromise>
 #include <QRegularExpression>
 #include <QThreadPool>
@@ -133,31 +134,21 @@ bool TrackingQueue::reload(QString* why)
 
 bool TrackingQueue::parse(const QByteArray& data, QString* why)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
-    if (error.error != QJsonParseError::NoError) {
-        fail(why, QStringLiteral("%1 is not JSON (%2 at byte %3)")
-                      .arg(_path, error.errorString())
-                      .arg(error.offset));
+    TrackingQueueScanner::Queue queue;
+    QString fault;
+    switch (TrackingQueueScanner::read(data, queue, &fault)) {
+    case TrackingQueueScanner::Fault::NotJson:
+        fail(why, QStringLiteral("%1 is not JSON (%2)").arg(_path, fault));
         return false;
-    }
-    const QJsonObject root = document.object();
-    const QJsonValue vars = root.value(VARS);
-    if (!document.isObject() || !root.value(EVENTS).isArray() || !root.value(PAGE_VIEWS).isArray() ||
-        !(vars.isArray() || vars.isUndefined())) {
+    case TrackingQueueScanner::Fault::NotAQueue:
         fail(why, QStringLiteral("%1 lacks the arrays \"events\" and \"pageViews\"").arg(_path));
         return false;
+    case TrackingQueueScanner::Fault::None:
+        break;
     }
-    auto read = [&](const QString& key) {
-        QList<QByteArray> items;
-        for (const QJsonValue& tag : root.value(key).toArray())
-            if (tag.isObject())
-                items.append(compact(tag.toObject()));
-        return items;
-    };
-    _events.assign(read(EVENTS));
-    _pageViews.assign(read(PAGE_VIEWS));
-    _vars = QJsonDocument(vars.toArray()).toJson(QJsonDocument::Compact);
+    _events.assign(std::move(queue.events));
+    _pageViews.assign(std::move(queue.pageViews));
+    _vars = std::move(queue.vars);
     return true;
 }
 

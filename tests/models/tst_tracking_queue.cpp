@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonParseError>
 #include <QThread>
 #include <QThreadPool>
 #include <QtTest>
@@ -77,6 +78,84 @@ private slots:
         QVERIFY(!queue.reload(&why));
         QVERIFY2(why.contains(QStringLiteral("not JSON")), qPrintable(why));
         QCOMPARE(queue.count(Kind::Event), 1);
+    }
+
+    // The queue is read value by value rather than as one document; it must take and refuse
+    // exactly the texts the JSON parser does, and find the same tags in them.
+    void load_agreesWithTheJsonParser_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        const auto row = [](const char* name, const char* text) { QTest::newRow(name) << QByteArray(text); };
+        row("compact", "{\"events\":[{\"a\":1},{\"b\":\"x\"}],\"pageViews\":[{\"p\":2}],\"vars\":[]}");
+        row("spread over lines", "{\n  \"events\" : [ {\n \"a\" : 1 } ] ,\n \"pageViews\":[ ] }\n");
+        row("no vars", "{\"events\":[],\"pageViews\":[]}");
+        row("vars null", "{\"events\":[],\"pageViews\":[],\"vars\":null}");
+        row("vars an object", "{\"events\":[],\"pageViews\":[],\"vars\":{}}");
+        row("vars kept", "{\"events\":[],\"pageViews\":[],\"vars\":[1,\"v\",{\"k\":[]}]}");
+        row("a name twice, the array last", "{\"events\":5,\"pageViews\":[],\"events\":[{\"a\":1}]}");
+        row("a name twice, the array first", "{\"events\":[{\"a\":1}],\"pageViews\":[],\"events\":5}");
+        row("entries that are not tags", "{\"events\":[1,\"x\",null,[2],{\"a\":1},true],\"pageViews\":[]}");
+        row("brackets and quotes inside text",
+            "{\"events\":[{\"l\":\"]}[{\\\"\\\\\"}],\"pageViews\":[],\"other\":\"}\"}");
+        row("unicode escapes", "{\"events\":[{\"l\":\"\\u00e9\\ud83d\\ude00\"}],\"pageViews\":[]}");
+        row("other members of any kind",
+            "{\"x\":{\"y\":[1,{\"z\":null}]},\"events\":[],\"n\":-1.5e3,\"pageViews\":[],\"t\":false}");
+        row("bad number in a tag", "{\"events\":[{\"a\":1x}],\"pageViews\":[]}");
+        row("bad entry", "{\"events\":[{\"a\":1},5x],\"pageViews\":[]}");
+        row("trailing comma", "{\"events\":[{\"a\":1},],\"pageViews\":[]}");
+        row("trailing comma in the object", "{\"events\":[],\"pageViews\":[],}");
+        row("missing comma", "{\"events\":[{\"a\":1} {\"b\":2}],\"pageViews\":[]}");
+        row("a name that is no text", "{events:[],\"pageViews\":[]}");
+        row("mismatched brackets", "{\"events\":[{\"a\":[1}],\"pageViews\":[]}");
+        row("cut in a string", "{\"events\":[{\"a\":\"abc");
+        row("garbage after", "{\"events\":[],\"pageViews\":[]} x");
+        row("two documents", "{\"events\":[],\"pageViews\":[]}{}");
+        row("an array", "[{\"events\":[]}]");
+        row("a number", "5");
+        row("empty", "");
+        row("space only", "  \n ");
+        row("bad UTF-8 in a tag", "{\"events\":[{\"a\":\"\xff\xfe\"}],\"pageViews\":[]}");
+        row("control character in a tag", "{\"events\":[{\"a\":\"\x01\"}],\"pageViews\":[]}");
+    }
+
+    void load_agreesWithTheJsonParser()
+    {
+        QFETCH(QByteArray, text);
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+        const QJsonObject root = document.object();
+        const QJsonValue vars = root.value(QStringLiteral("vars"));
+        const bool isQueue = error.error == QJsonParseError::NoError && document.isObject() &&
+                             root.value(QStringLiteral("events")).isArray() &&
+                             root.value(QStringLiteral("pageViews")).isArray() &&
+                             (vars.isUndefined() || vars.isArray());
+        const auto objects = [&](const char* key) {
+            QList<QJsonObject> found;
+            for (const QJsonValue& v : root.value(QLatin1String(key)).toArray())
+                if (v.isObject())
+                    found << v.toObject();
+            return found;
+        };
+
+        QVERIFY(Storage::writeFile(_path, text));
+        TrackingQueue queue(_path);
+        QString why;
+        const TrackingQueue::LoadOutcome outcome = queue.load(&why);
+        QCOMPARE(outcome,
+                 isQueue ? TrackingQueue::LoadOutcome::Loaded : TrackingQueue::LoadOutcome::Replaced);
+        if (!isQueue) {
+            QVERIFY2(why.contains(error.error != QJsonParseError::NoError
+                                      ? QStringLiteral("not JSON")
+                                      : QStringLiteral("lacks the arrays")),
+                     qPrintable(why));
+            return;
+        }
+        QCOMPARE(queue.first(Kind::Event, 100), objects("events"));
+        QCOMPARE(queue.first(Kind::PageView, 100), objects("pageViews"));
+        QVERIFY(queue.save());
+        const QJsonObject saved = QJsonDocument::fromJson(Storage::readFile(_path)).object();
+        QCOMPARE(saved.value(QStringLiteral("vars")).toArray(), vars.toArray());
+        QCOMPARE(saved.value(QStringLiteral("events")).toArray().size(), objects("events").size());
     }
 
     // A queue that does not parse still holds tags: they are recovered, and the file itself
