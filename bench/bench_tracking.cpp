@@ -3,14 +3,20 @@
 // The queue file is rewritten whole on every tag by design, so a tag should cost little
 // more than the write of the file (target: within 1.5x).
 //
+// Then the time a burst holds the main thread on a queue at the largest size limit: the
+// re-read before it and the removal of the sent tags with the file's rewrite, which runs
+// off the main thread (target: under one frame, 41 ms), against the rewrite done in place.
+//
 //   bench_tracking [folder]   the queue lives in a temporary folder inside `folder`
 //                             (default: the system's temporary folder); pass a memory-backed
 //                             folder such as /dev/shm to see the cost without the disk.
 
 #include "managers/TrackingManager.h"
 #include "models/TrackModel.h"
+#include "models/TrackingQueue.h"
 #include "platform/Settings.h"
 #include "platform/Storage.h"
+#include "tablet/android/controllers/AppContext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -87,6 +93,28 @@ double medianPerCall(const std::function<void(int)>& fn, const std::function<voi
     return perCall[perCall.size() / 2];
 }
 
+/// Milliseconds the main thread is held by a burst of 500 events on a full queue.
+double burstHold(const QString& path, const QByteArray& initial, bool inBackground)
+{
+    Storage::writeFile(path, initial);
+    TrackingQueue queue(path);
+    queue.load();
+    QObject context;
+    bool written = false;
+    QElapsedTimer timer;
+    timer.start();
+    queue.reload();
+    (void)queue.first(TrackingQueue::Kind::Event, 500);
+    if (inBackground)
+        queue.removeFirstInBackground(500, 0, &context, [&written](const QString&) { written = true; });
+    else
+        written = queue.removeFirst(500, 0);
+    const double held = timer.nsecsElapsed() / 1e6;
+    while (!written)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return held;
+}
+
 void plainWrite(const QString& path, const QByteArray& data)
 {
     QFile file(path);
@@ -103,6 +131,8 @@ int main(int argc, char** argv)
     if (!dir.isValid())
         qFatal("cannot make a temporary folder");
     Settings::instance().set(QStringLiteral("data-dir"), dir.path());
+    // Tracking's state goes with the context, before the clock its timer runs on.
+    AppContext context;
     QTextStream out(stdout);
     out << "folder: " << dir.path() << "\n";
     out << "queue size | trackEvent per tag | bytes written per tag | atomic write (floor) | ratio"
@@ -142,5 +172,15 @@ int main(int argc, char** argv)
                    .arg(track / plain, 0, 'f', 2);
         out.flush();
     }
+
+    const QByteArray full = queueOfSize(TrackModel::FILE_SIZE.maximum);
+    const QString burstPath = QDir(dir.path()).filePath(QStringLiteral("burst.json"));
+    out << "\nburst on a " << full.size() / 1024 << " KB queue | main thread held, rewrite in place"
+        << " | rewrite off the main thread\n";
+    for (int round = 0; round < 3; ++round)
+        out << QStringLiteral("round %1 | %2 ms | %3 ms\n")
+                   .arg(round + 1)
+                   .arg(burstHold(burstPath, full, false), 0, 'f', 1)
+                   .arg(burstHold(burstPath, full, true), 0, 'f', 1);
     return 0;
 }

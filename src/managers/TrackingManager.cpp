@@ -131,6 +131,8 @@ void loadQueue()
         log(QStringLiteral("queue replaced: %1").arg(why));
         break;
     }
+    if (QString trimmed; s.queue->trimTo(s.sizeLimit, &trimmed) > 0 || !trimmed.isEmpty())
+        log(QStringLiteral("queue over its limit of %1 bytes: %2").arg(s.sizeLimit).arg(trimmed));
     if (s.runTest)
         addTestTags();
 }
@@ -181,15 +183,20 @@ void sendBurst()
         hits.append(toHit(Kind::PageView, tag));
     s.client->send(hits, [events, pageViews](bool accepted, const QString& error) {
         State& s = state();
-        if (accepted) {
-            // The file is replaced first, so "sent" is only ever logged for tags that have left it.
-            if (QString saveError; !s.queue->removeFirst(events, pageViews, &saveError))
-                log(saveError);
-            log(QStringLiteral("sent %1 events and %2 page views").arg(events).arg(pageViews));
-        } else {
+        if (!accepted) {
             log(QStringLiteral("burst not accepted, its tags stay queued: %1").arg(error));
+            restartTimer();
+            return;
         }
-        restartTimer();
+        // The file is rewritten off the main thread and replaced before "sent" is logged, so
+        // the line only ever speaks of tags that have left it.
+        s.queue->removeFirstInBackground(
+            events, pageViews, s.context, [events, pageViews](const QString& saveError) {
+                if (!saveError.isEmpty())
+                    log(saveError + QStringLiteral("; the sent tags may go again"));
+                log(QStringLiteral("sent %1 events and %2 page views").arg(events).arg(pageViews));
+                restartTimer();
+            });
     });
 }
 

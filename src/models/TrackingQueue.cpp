@@ -1,19 +1,25 @@
 #include "models/TrackingQueue.h"
 
+#include "models/TrackingQueueScanner.h"
+
 #include "platform/Storage.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonParseError>
+#include <QPromise>
 #include <QRegularExpression>
+#include <QThreadPool>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include <sys/stat.h>
 
 namespace {
 const QString EVENTS = QStringLiteral("events");
@@ -43,8 +49,18 @@ void TrackingQueue::Tags::append(const QByteArray& item)
 
 void TrackingQueue::Tags::removeFirst(int n)
 {
-    items.remove(0, std::min<qsizetype>(n, items.size()));
-    joined = items.join(',');
+    const qsizetype count = std::min<qsizetype>(n, items.size());
+    if (count == items.size()) {
+        *this = Tags();
+        return;
+    }
+    // The joined text loses its front, each tag with the comma after it, without being
+    // joined again from every tag left.
+    qsizetype cut = count;
+    for (qsizetype i = 0; i < count; ++i)
+        cut += items[i].size();
+    joined.remove(0, cut);
+    items.remove(0, count);
 }
 
 void TrackingQueue::Tags::assign(QList<QByteArray> all)
@@ -53,7 +69,24 @@ void TrackingQueue::Tags::assign(QList<QByteArray> all)
     joined = items.join(',');
 }
 
-TrackingQueue::TrackingQueue(QString path) : _path(std::move(path)), _vars(EMPTY_ARRAY) {}
+TrackingQueue::TrackingQueue(QString path)
+    : _path(std::move(path)), _self(std::make_shared<TrackingQueue*>(this)), _vars(EMPTY_ARRAY)
+{
+}
+
+TrackingQueue::~TrackingQueue()
+{
+    waitForWrite();
+}
+
+TrackingQueue::FileStamp TrackingQueue::stampOf(const QString& path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size),
+            qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
 
 TrackingQueue::LoadOutcome TrackingQueue::load(QString* why)
 {
@@ -83,6 +116,9 @@ TrackingQueue::LoadOutcome TrackingQueue::load(QString* why)
 
 bool TrackingQueue::reload(QString* why)
 {
+    waitForWrite();
+    if (_written.size >= 0 && stampOf(_path) == _written)
+        return true;
     QString error;
     const QByteArray data = Storage::readFile(_path, &error, Storage::QUEUE_LIMIT);
     if (data.isNull()) {
@@ -92,36 +128,27 @@ bool TrackingQueue::reload(QString* why)
     if (!parse(data, why))
         return false;
     _size = data.size();
+    _written = stampOf(_path);
     return true;
 }
 
 bool TrackingQueue::parse(const QByteArray& data, QString* why)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
-    if (error.error != QJsonParseError::NoError) {
-        fail(why, QStringLiteral("%1 is not JSON (%2 at byte %3)")
-                      .arg(_path, error.errorString())
-                      .arg(error.offset));
+    TrackingQueueScanner::Queue queue;
+    QString fault;
+    switch (TrackingQueueScanner::read(data, queue, &fault)) {
+    case TrackingQueueScanner::Fault::NotJson:
+        fail(why, QStringLiteral("%1 is not JSON (%2)").arg(_path, fault));
         return false;
-    }
-    const QJsonObject root = document.object();
-    const QJsonValue vars = root.value(VARS);
-    if (!document.isObject() || !root.value(EVENTS).isArray() || !root.value(PAGE_VIEWS).isArray() ||
-        !(vars.isArray() || vars.isUndefined())) {
+    case TrackingQueueScanner::Fault::NotAQueue:
         fail(why, QStringLiteral("%1 lacks the arrays \"events\" and \"pageViews\"").arg(_path));
         return false;
+    case TrackingQueueScanner::Fault::None:
+        break;
     }
-    auto read = [&](const QString& key) {
-        QList<QByteArray> items;
-        for (const QJsonValue& tag : root.value(key).toArray())
-            if (tag.isObject())
-                items.append(compact(tag.toObject()));
-        return items;
-    };
-    _events.assign(read(EVENTS));
-    _pageViews.assign(read(PAGE_VIEWS));
-    _vars = QJsonDocument(vars.toArray()).toJson(QJsonDocument::Compact);
+    _events.assign(std::move(queue.events));
+    _pageViews.assign(std::move(queue.pageViews));
+    _vars = std::move(queue.vars);
     return true;
 }
 
@@ -186,32 +213,101 @@ void TrackingQueue::recover(const QByteArray& data)
     _pageViews.assign(recoverArray(data, PAGE_VIEWS));
 }
 
-QStringList TrackingQueue::keptAside() const
+namespace {
+QString asideSuffix(TrackingQueue::Aside kind)
+{
+    return kind == TrackingQueue::Aside::Damaged ? QStringLiteral(".damaged-") : QStringLiteral(".trimmed-");
+}
+
+/// The time a tag was tracked; a tag of an earlier version without one counts as oldest.
+double tagTime(const QByteArray& item)
+{
+    return QJsonDocument::fromJson(item).object().value(QStringLiteral("time")).toDouble(0);
+}
+} // namespace
+
+QStringList TrackingQueue::keptAside(Aside kind) const
 {
     const QFileInfo queue(_path);
-    QStringList names = queue.dir().entryList({queue.fileName() + QStringLiteral(".damaged-*")},
+    QStringList names = queue.dir().entryList({queue.fileName() + asideSuffix(kind) + QLatin1Char('*')},
                                               QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
     for (QString& name : names)
         name = queue.dir().filePath(name);
     return names;
 }
 
-QString TrackingQueue::putAside(QString* why)
+QString TrackingQueue::asideName(Aside kind) const
 {
     // The time stamp sorts by name; a counter keeps two in the same millisecond apart.
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    QString aside = _path + QStringLiteral(".damaged-") + stamp;
-    for (int n = 1; QFileInfo(aside).exists(); ++n)
-        aside = _path + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
+    const QString base = _path + asideSuffix(kind) + stamp;
+    QString aside = base;
+    for (int n = 1; QFileInfo(aside).exists() || QFileInfo(aside).isSymLink(); ++n)
+        aside = base + QStringLiteral("-%1").arg(n);
+    return aside;
+}
+
+void TrackingQueue::keepFew(Aside kind) const
+{
+    QStringList kept = keptAside(kind);
+    while (kept.size() > MAX_KEPT_ASIDE)
+        QFile::remove(kept.takeFirst());
+}
+
+QString TrackingQueue::putAside(QString* why)
+{
+    const QString aside = asideName(Aside::Damaged);
     // A rename moves what is there, whatever it is, without reading it.
     if (std::rename(QFile::encodeName(_path).constData(), QFile::encodeName(aside).constData()) != 0) {
         fail(why, QString::fromLocal8Bit(std::strerror(errno)));
         return {};
     }
-    QStringList kept = keptAside();
-    while (kept.size() > MAX_KEPT_ASIDE)
-        QFile::remove(kept.takeFirst());
+    keepFew(Aside::Damaged);
     return aside;
+}
+
+int TrackingQueue::trimTo(qint64 limit, QString* why)
+{
+    qint64 size = serialize().size();
+    if (size <= limit)
+        return 0;
+    // Walks both kinds from their fronts, the older tag first, until what is left fits.
+    qsizetype events = 0;
+    qsizetype pageViews = 0;
+    const auto separator = [](qsizetype left) { return left > 1 ? 1 : 0; };
+    while (size > limit && (events < _events.items.size() || pageViews < _pageViews.items.size())) {
+        const bool eventFirst = pageViews == _pageViews.items.size() ||
+                                (events < _events.items.size() &&
+                                 tagTime(_events.items[events]) <= tagTime(_pageViews.items[pageViews]));
+        if (eventFirst) {
+            size -= _events.items[events].size() + separator(_events.items.size() - events);
+            ++events;
+        } else {
+            size -= _pageViews.items[pageViews].size() + separator(_pageViews.items.size() - pageViews);
+            ++pageViews;
+        }
+    }
+    const QString aside = asideName(Aside::Trimmed);
+    QString error;
+    if (!Storage::writeFile(aside,
+                            serialize(_events.items.mid(0, events).join(','),
+                                      _pageViews.items.mid(0, pageViews).join(','), EMPTY_ARRAY),
+                            &error)) {
+        // Nothing is dropped that is not kept somewhere.
+        fail(why,
+             QStringLiteral("the oldest tags could not be kept aside, the queue stays as it is: ") + error);
+        return 0;
+    }
+    keepFew(Aside::Trimmed);
+    _events.removeFirst(int(events));
+    _pageViews.removeFirst(int(pageViews));
+    fail(why, QStringLiteral("the oldest %1 events and %2 page views kept aside as %3")
+                  .arg(events)
+                  .arg(pageViews)
+                  .arg(aside));
+    if (!save(&error))
+        fail(why, (why ? *why + QStringLiteral("; ") : QString()) + error);
+    return int(events + pageViews);
 }
 
 void TrackingQueue::clear()
@@ -245,27 +341,91 @@ QList<QJsonObject> TrackingQueue::first(Kind kind, int n) const
 
 QByteArray TrackingQueue::serialize() const
 {
+    return serialize(_events.joined, _pageViews.joined, _vars);
+}
+
+QByteArray TrackingQueue::serialize(const QByteArray& events, const QByteArray& pageViews,
+                                    const QByteArray& vars)
+{
     static const QByteArray open = QByteArrayLiteral("{\"events\":[");
     static const QByteArray middle = QByteArrayLiteral("],\"pageViews\":[");
     static const QByteArray end = QByteArrayLiteral("],\"vars\":");
     QByteArray out;
-    out.reserve(open.size() + _events.joined.size() + middle.size() + _pageViews.joined.size() + end.size() +
-                _vars.size() + 1);
+    out.reserve(open.size() + events.size() + middle.size() + pageViews.size() + end.size() + vars.size() +
+                1);
     out += open;
-    out += _events.joined;
+    out += events;
     out += middle;
-    out += _pageViews.joined;
+    out += pageViews;
     out += end;
-    out += _vars;
+    out += vars;
     out += '}';
     return out;
 }
 
 bool TrackingQueue::save(QString* error)
 {
+    waitForWrite();
     const QByteArray data = serialize();
-    if (!Storage::writeFile(_path, data, error))
+    if (!Storage::writeFile(_path, data, error)) {
+        _written = {};
         return false;
+    }
     _size = data.size();
+    _written = stampOf(_path);
     return true;
+}
+
+void TrackingQueue::removeFirstInBackground(int events, int pageViews, QObject* context, Written done)
+{
+    waitForWrite();
+    _events.removeFirst(events);
+    _pageViews.removeFirst(pageViews);
+    auto promise = std::make_shared<QPromise<WriteResult>>();
+    // Started here, so that waiting for the result waits even before the worker has begun.
+    promise->start();
+    _writing = promise->future();
+    _writePending = true;
+    QThreadPool::globalInstance()->start([promise, path = _path, data = serialize()] {
+        WriteResult result;
+        if (Storage::writeFile(path, data, &result.error)) {
+            result.size = data.size();
+            result.stamp = stampOf(path);
+        }
+        promise->addResult(result);
+        promise->finish();
+    });
+    const quint64 generation = ++_writeGeneration;
+    // The watcher lives on the main thread and goes with its context, so the outcome
+    // reaches nothing that is gone.
+    auto* watcher = new QFutureWatcher<WriteResult>(context);
+    QObject::connect(
+        watcher, &QFutureWatcherBase::finished, watcher,
+        [watcher, self = std::weak_ptr<TrackingQueue*>(_self), generation, done = std::move(done)] {
+            watcher->deleteLater();
+            const std::shared_ptr<TrackingQueue*> queue = self.lock();
+            if (!queue)
+                return;
+            const QString error = watcher->result().error;
+            // A later change may have waited for this write and taken its outcome in already.
+            if ((*queue)->_writeGeneration == generation)
+                (*queue)->waitForWrite();
+            done(error);
+        });
+    watcher->setFuture(_writing);
+}
+
+void TrackingQueue::waitForWrite()
+{
+    if (!_writePending)
+        return;
+    const WriteResult result = _writing.result();
+    _writePending = false;
+    _writing = {};
+    if (result.error.isEmpty()) {
+        _size = result.size;
+        _written = result.stamp;
+    } else {
+        _written = {};
+    }
 }

@@ -1,9 +1,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFuture>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+
+#include <functional>
+#include <memory>
+
+class QObject;
 
 /// The offline queue of tracking tags, kept in one JSON file that is rewritten whole
 /// (atomically) on every change, so every change is on disk when the call returns:
@@ -18,6 +24,10 @@ public:
     enum class LoadOutcome { Loaded, Created, Replaced };
 
     explicit TrackingQueue(QString path);
+    /// Waits for a write under way, so the file is whole when the queue is gone.
+    ~TrackingQueue();
+    TrackingQueue(const TrackingQueue&) = delete;
+    TrackingQueue& operator=(const TrackingQueue&) = delete;
 
     /// The most files kept aside; older ones are removed.
     static constexpr int MAX_KEPT_ASIDE = 3;
@@ -27,10 +37,19 @@ public:
     /// by a queue of the complete tags a tolerant read of it recovers (Replaced, `why`
     /// says what was wrong and how many were recovered). A new queue is saved at once.
     LoadOutcome load(QString* why = nullptr);
-    /// The files kept aside beside the queue, oldest first.
-    QStringList keptAside() const;
+    /// Why a file was kept aside: a queue that could not be read, or the oldest tags
+    /// trimmed from a queue over its size limit.
+    enum class Aside { Damaged, Trimmed };
+    /// The files of one kind kept aside beside the queue, oldest first.
+    QStringList keptAside(Aside kind = Aside::Damaged) const;
+    /// Brings a queue larger than `limit` bytes down to it by removing its oldest tags
+    /// (by their "time", a tag without one counting as oldest; each kind keeps its order),
+    /// which are kept aside as a queue file of their own, and saves. Returns how many
+    /// tags were removed; `why` says where they went or what failed.
+    int trimTo(qint64 limit, QString* why = nullptr);
     /// Reads the file again; when it cannot be read or parsed the queue stays as it is
-    /// and false is returned.
+    /// and false is returned. A file that is still the one this queue last wrote is not
+    /// read again: it holds what the queue holds.
     bool reload(QString* why = nullptr);
 
     /// Appends the tag and saves. Returns false and fills `error` when the file could not
@@ -38,6 +57,17 @@ public:
     bool append(Kind kind, const QJsonObject& tag, QString* error = nullptr);
     /// Removes the oldest tags of each kind and saves.
     bool removeFirst(int events, int pageViews, QString* error = nullptr);
+    /// Called once a write has ended: an empty text, or why the file was not replaced.
+    using Written = std::function<void(const QString& error)>;
+    /// Removes the oldest tags of each kind at once and replaces the file off the main
+    /// thread, so a large queue does not hold up the frames. `done` runs on the main
+    /// thread when the file is replaced (or failed to be), unless `context` or this queue
+    /// is gone first.
+    /// Until then the file holds the queue as it was; every other change waits for the
+    /// write to end before it writes, so the newest queue is always the last written.
+    void removeFirstInBackground(int events, int pageViews, QObject* context, Written done);
+    /// Waits for a write under way to end and takes in its outcome.
+    void waitForWrite();
     /// Writes the queue to its file.
     bool save(QString* error = nullptr);
 
@@ -69,10 +99,38 @@ private:
     /// Moves the file aside under a time-stamped name and removes the oldest beyond the
     /// few kept; returns the new name, or empty when it could not be moved.
     QString putAside(QString* why);
+    /// A free time-stamped name beside the queue for a file of this kind.
+    QString asideName(Aside kind) const;
+    /// Removes the oldest files of this kind beyond the few kept.
+    void keepFew(Aside kind) const;
     void clear();
     QByteArray serialize() const;
+    static QByteArray serialize(const QByteArray& events, const QByteArray& pageViews,
+                                const QByteArray& vars);
+
+    /// What identifies the file as this queue wrote it: a replaced or rewritten file
+    /// differs in one of them.
+    struct FileStamp {
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = -1;
+        qint64 modifiedNs = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    static FileStamp stampOf(const QString& path);
+    struct WriteResult {
+        QString error;
+        qint64 size = 0;
+        FileStamp stamp;
+    };
 
     QString _path;
+    FileStamp _written;
+    QFuture<WriteResult> _writing;
+    bool _writePending = false;
+    quint64 _writeGeneration = 0;
+    /// Tells a write's completion whether this queue is still there.
+    std::shared_ptr<TrackingQueue*> _self;
     Tags _events;
     Tags _pageViews;
     QByteArray _vars;

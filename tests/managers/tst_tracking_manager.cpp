@@ -1,4 +1,5 @@
 #include "support/AnalyticsCollector.h"
+#include "support/HangUpServer.h"
 #include "support/SilentServer.h"
 #include "support/StandInBackend.h"
 #include "support/TestEnvironment.h"
@@ -187,6 +188,33 @@ private slots:
         QCOMPARE(queued("pageViews"), pageViews - sentPageViews);
     }
 
+    // A backlog drains in full bursts: each tick sends half the burst size of each kind,
+    // the first as much as the last.
+    void aBacklog_drainsInFullBursts()
+    {
+        constexpr int burst = TrackModel::BURST.maximum;
+        constexpr int bursts = 4;
+        QJsonArray events;
+        for (int i = 0; i < bursts * burst / 2; ++i)
+            events.append(QJsonObject{{QStringLiteral("category"), QStringLiteral("c")},
+                                      {QStringLiteral("action"), QStringLiteral("a")},
+                                      {QStringLiteral("label"), label(i)},
+                                      {QStringLiteral("value"), QJsonValue::Null}});
+        const QJsonObject backlog{{QStringLiteral("events"), events},
+                                  {QStringLiteral("pageViews"), QJsonArray()},
+                                  {QStringLiteral("vars"), QJsonArray()}};
+        QVERIFY(Storage::writeFile(TrackingManager::queuePath(), QJsonDocument(backlog).toJson()));
+        start(trackingConfig(burst));
+        for (int i = 1; i <= bursts; ++i) {
+            tickAndSettle(SENT);
+            QCOMPARE(messages(TAG).filter(SENT).last(),
+                     QStringLiteral("sent %1 events and 0 page views").arg(burst / 2));
+            QCOMPARE(queued("events"), (bursts - i) * burst / 2);
+        }
+        QCOMPARE(_collector->hits().size(), bursts * burst / 2);
+        QCOMPARE(_collector->hits().last().value(QStringLiteral("e_n")), label(bursts * burst / 2 - 1));
+    }
+
     // A burst of one would round down to nothing of each kind and never send: it is raised
     // to one of each.
     void burstSizeOne_stillSendsOneOfEachKind()
@@ -290,15 +318,44 @@ private slots:
         QJsonObject config = trackingConfig(20, TrackModel::FILE_SIZE.minimum);
         config[QStringLiteral("run_test")] = true;
         config[QStringLiteral("num_of_test_tags")] = 7;
-        const QJsonObject big{
-            {QStringLiteral("category"), QString(TrackModel::FILE_SIZE.minimum, QLatin1Char('x'))}};
-        const QJsonObject full{{QStringLiteral("events"), QJsonArray{big}},
-                               {QStringLiteral("pageViews"), QJsonArray()}};
-        QVERIFY(Storage::writeFile(TrackingManager::queuePath(), QJsonDocument(full).toJson()));
+        // A queue of exactly the limit: full, yet not over it.
+        const auto fullQueue = [](qsizetype text) {
+            const QJsonObject big{{QStringLiteral("category"), QString(text, QLatin1Char('x'))}};
+            return QJsonDocument(QJsonObject{{QStringLiteral("events"), QJsonArray{big}},
+                                             {QStringLiteral("pageViews"), QJsonArray()},
+                                             {QStringLiteral("vars"), QJsonArray()}})
+                .toJson(QJsonDocument::Compact);
+        };
+        const qsizetype overhead = fullQueue(0).size();
+        QVERIFY(Storage::writeFile(TrackingManager::queuePath(),
+                                   fullQueue(TrackModel::FILE_SIZE.minimum - overhead)));
         start(config);
         QCOMPARE(queued("events"), 1);
         QCOMPARE(queued("pageViews"), 0);
         QCOMPARE(logged(QStringLiteral("can't save")), 0);
+    }
+
+    void aQueueOverItsLimit_isTrimmedOldestFirstAtStart()
+    {
+        constexpr qint64 limit = TrackModel::FILE_SIZE.minimum;
+        start(trackingConfig(20, 4 * limit));
+        int tracked = 0;
+        while (Storage::size(TrackingManager::queuePath()) < 2 * limit)
+            TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"), label(tracked++));
+        TrackingManager::trackPageview(QStringLiteral("newest"));
+
+        start(trackingConfig(20, limit));
+        QVERIFY(Storage::size(TrackingManager::queuePath()) <= limit);
+        const QJsonArray events = queue().value(QStringLiteral("events")).toArray();
+        QVERIFY(!events.isEmpty());
+        QCOMPARE(events.last()[QStringLiteral("label")].toString(), label(tracked - 1));
+        QCOMPARE(queued("pageViews"), 1);
+        const QStringList lines =
+            messages(TAG).filter(QStringLiteral("over its limit of %1 bytes").arg(limit));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(QStringLiteral("the oldest %1 events and 0 page views kept aside")
+                                            .arg(tracked - events.size())),
+                 qPrintable(lines.first()));
     }
 
     void badQueueFile_isReplacedByAnEmptyQueue_data()
@@ -414,6 +471,23 @@ private slots:
         QCOMPARE(labels, (QStringList{label(0), label(1), label(2)}));
         QCOMPARE(ids.size(), 3);
         QVERIFY(!ids.contains(QString()));
+    }
+
+    // The connection drops after the burst went out: the network layer must not send it
+    // again on its own, so each attempt of the manager is one copy at the server.
+    void aDroppedConnection_isOneCopyPerAttempt()
+    {
+        HangUpServer server;
+        Settings::instance().set(QStringLiteral("analytics-url"), server.url().toString());
+        start(trackingConfig(4));
+        for (int i = 0; i < 3; ++i)
+            TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"), label(i));
+        tickAndSettle(NOT_ACCEPTED);
+        QCOMPARE(server.requests(), 1);
+        tickAndSettle(NOT_ACCEPTED);
+        QCOMPARE(server.requests(), 2);
+        QCOMPARE(queued("events"), 3);
+        QCOMPARE(logged(SENT), 0);
     }
 
     void tagsTrackedWhileABurstIsUnderWay_stayQueued()

@@ -2,6 +2,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Settings.h"
 #include "support/ConfigFixture.h"
+#include "support/LogRecorder.h"
 #include "support/TestEnvironment.h"
 #include "tablet/android/models/BundlesViewInitPropModel.h"
 #include "tablet/android/models/ConfigModel.h"
@@ -173,6 +174,92 @@ private slots:
         QCOMPARE(node.text(v).isNull(), asText.isNull());
         QCOMPARE(node.integer(v), asInteger);
         QCOMPARE(node.boolean(v), asBoolean);
+    }
+
+    // A label shows nothing rather than "1e+308", and the log says which value it was.
+    void textsALabelCannotShow_showNothingWithALogLine_data()
+    {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("1e308") << QJsonValue(1e308) << QStringLiteral("") << true;
+        QTest::newRow("past plain digits") << QJsonValue(1e15) << QStringLiteral("") << true;
+        QTest::newRow("tiny fraction") << QJsonValue(1e-7) << QStringLiteral("") << true;
+        QTest::newRow("null") << QJsonValue() << QString() << true;
+        QTest::newRow("an object") << QJsonValue(QJsonObject{{QStringLiteral("a"), 1}}) << QStringLiteral("")
+                                   << true;
+        QTest::newRow("an array") << QJsonValue(QJsonArray{1}) << QStringLiteral("") << true;
+        QTest::newRow("a price") << QJsonValue(29.99) << QStringLiteral("29.99") << false;
+        QTest::newRow("a count") << QJsonValue(4) << QStringLiteral("4") << false;
+        QTest::newRow("text") << QJsonValue(QStringLiteral("Back")) << QStringLiteral("Back") << false;
+        QTest::newRow("missing") << absent() << QString() << false;
+    }
+
+    void textsALabelCannotShow_showNothingWithALogLine()
+    {
+        QFETCH(QJsonValue, value);
+        QFETCH(QString, shown);
+        QFETCH(bool, logged);
+        LogRecorder log;
+        const auto model = readWith(QStringLiteral("global.backBtnLabel"), value);
+        QVERIFY(model);
+        QCOMPARE(model->getGlobalModel()->backBtnLabel, shown);
+        QCOMPARE(model->getGlobalModel()->backBtnLabel.isNull(), shown.isNull());
+        const QStringList lines =
+            log.messages(QStringLiteral("ConfigModel")).filter(QStringLiteral("\"global.backBtnLabel\""));
+        QCOMPARE(lines.size(), logged ? 1 : 0);
+    }
+
+    // A timing outside what a kiosk can live with is brought to its bound, and one that is
+    // not a number takes a sound value; either way with a line naming it.
+    void globalTimingsAreKeptInTheirRange_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<double>("used");
+        QTest::addColumn<bool>("logged");
+        const QString back = QStringLiteral("interaction_trigger_delay");
+        const QString idle = QStringLiteral("secondsOfGoBackTimeOutDelay");
+        QTest::newRow("back wait 1e308") << back << QJsonValue(1e308) << 10.0 << true;
+        QTest::newRow("back wait negative") << back << QJsonValue(-1) << 0.0 << true;
+        QTest::newRow("back wait not a number") << back << QJsonValue(QStringLiteral("soon")) << 0.0 << true;
+        QTest::newRow("back wait in range") << back << QJsonValue(0.25) << 0.25 << false;
+        QTest::newRow("time-out 1e308") << idle << QJsonValue(1e308) << 86400.0 << true;
+        QTest::newRow("time-out of a second") << idle << QJsonValue(1) << 5.0 << true;
+        QTest::newRow("time-out not a number") << idle << QJsonValue(QStringLiteral("x")) << 90.0 << true;
+        QTest::newRow("time-out in range") << idle << QJsonValue(120) << 120.0 << false;
+    }
+
+    void globalTimingsAreKeptInTheirRange()
+    {
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, value);
+        QFETCH(double, used);
+        QFETCH(bool, logged);
+        LogRecorder log;
+        const auto model = readWith(QStringLiteral("global.") + key, value);
+        QVERIFY(model);
+        const GlobalModel& g = *model->getGlobalModel();
+        QCOMPARE(key == QLatin1String("interaction_trigger_delay") ? g.interactionTriggerDelay
+                                                                   : double(g.secondsOfGoBackTimeOutDelay),
+                 used);
+        QCOMPARE(log.messages(QStringLiteral("ConfigModel")).filter(key).size(), logged ? 1 : 0);
+    }
+
+    void tapHintsStayOnTheScreen()
+    {
+        LogRecorder log;
+        const ConfigNode node(QJsonObject{{QStringLiteral("tapCtaCopy"), QStringLiteral("Tap")},
+                                          {QStringLiteral("tapCtaX"), 1e308},
+                                          {QStringLiteral("tapCtaY"), -40},
+                                          {QStringLiteral("showTapCtaDelay"), 1e9}},
+                              ASSETS, QStringLiteral("hint"));
+        const auto hint = TapCtaModel::read(node);
+        QVERIFY(hint);
+        QCOMPARE(hint->xpos, 1280.0);
+        QCOMPARE(hint->ypos, 0.0);
+        QCOMPARE(hint->showTapCtaDelay, 60.0);
+        QCOMPARE(log.messages(QStringLiteral("ConfigModel")).filter(QStringLiteral("\"hint.")).size(), 3);
     }
 
     void upgradeTextsReadMissingOrEmptyAsEmpty_data()

@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonParseError>
+#include <QThread>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -77,6 +80,84 @@ private slots:
         QCOMPARE(queue.count(Kind::Event), 1);
     }
 
+    // The queue is read value by value rather than as one document; it must take and refuse
+    // exactly the texts the JSON parser does, and find the same tags in them.
+    void load_agreesWithTheJsonParser_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        const auto row = [](const char* name, const char* text) { QTest::newRow(name) << QByteArray(text); };
+        row("compact", "{\"events\":[{\"a\":1},{\"b\":\"x\"}],\"pageViews\":[{\"p\":2}],\"vars\":[]}");
+        row("spread over lines", "{\n  \"events\" : [ {\n \"a\" : 1 } ] ,\n \"pageViews\":[ ] }\n");
+        row("no vars", "{\"events\":[],\"pageViews\":[]}");
+        row("vars null", "{\"events\":[],\"pageViews\":[],\"vars\":null}");
+        row("vars an object", "{\"events\":[],\"pageViews\":[],\"vars\":{}}");
+        row("vars kept", "{\"events\":[],\"pageViews\":[],\"vars\":[1,\"v\",{\"k\":[]}]}");
+        row("a name twice, the array last", "{\"events\":5,\"pageViews\":[],\"events\":[{\"a\":1}]}");
+        row("a name twice, the array first", "{\"events\":[{\"a\":1}],\"pageViews\":[],\"events\":5}");
+        row("entries that are not tags", "{\"events\":[1,\"x\",null,[2],{\"a\":1},true],\"pageViews\":[]}");
+        row("brackets and quotes inside text",
+            "{\"events\":[{\"l\":\"]}[{\\\"\\\\\"}],\"pageViews\":[],\"other\":\"}\"}");
+        row("unicode escapes", "{\"events\":[{\"l\":\"\\u00e9\\ud83d\\ude00\"}],\"pageViews\":[]}");
+        row("other members of any kind",
+            "{\"x\":{\"y\":[1,{\"z\":null}]},\"events\":[],\"n\":-1.5e3,\"pageViews\":[],\"t\":false}");
+        row("bad number in a tag", "{\"events\":[{\"a\":1x}],\"pageViews\":[]}");
+        row("bad entry", "{\"events\":[{\"a\":1},5x],\"pageViews\":[]}");
+        row("trailing comma", "{\"events\":[{\"a\":1},],\"pageViews\":[]}");
+        row("trailing comma in the object", "{\"events\":[],\"pageViews\":[],}");
+        row("missing comma", "{\"events\":[{\"a\":1} {\"b\":2}],\"pageViews\":[]}");
+        row("a name that is no text", "{events:[],\"pageViews\":[]}");
+        row("mismatched brackets", "{\"events\":[{\"a\":[1}],\"pageViews\":[]}");
+        row("cut in a string", "{\"events\":[{\"a\":\"abc");
+        row("garbage after", "{\"events\":[],\"pageViews\":[]} x");
+        row("two documents", "{\"events\":[],\"pageViews\":[]}{}");
+        row("an array", "[{\"events\":[]}]");
+        row("a number", "5");
+        row("empty", "");
+        row("space only", "  \n ");
+        row("bad UTF-8 in a tag", "{\"events\":[{\"a\":\"\xff\xfe\"}],\"pageViews\":[]}");
+        row("control character in a tag", "{\"events\":[{\"a\":\"\x01\"}],\"pageViews\":[]}");
+    }
+
+    void load_agreesWithTheJsonParser()
+    {
+        QFETCH(QByteArray, text);
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+        const QJsonObject root = document.object();
+        const QJsonValue vars = root.value(QStringLiteral("vars"));
+        const bool isQueue = error.error == QJsonParseError::NoError && document.isObject() &&
+                             root.value(QStringLiteral("events")).isArray() &&
+                             root.value(QStringLiteral("pageViews")).isArray() &&
+                             (vars.isUndefined() || vars.isArray());
+        const auto objects = [&](const char* key) {
+            QList<QJsonObject> found;
+            for (const QJsonValue& v : root.value(QLatin1String(key)).toArray())
+                if (v.isObject())
+                    found << v.toObject();
+            return found;
+        };
+
+        QVERIFY(Storage::writeFile(_path, text));
+        TrackingQueue queue(_path);
+        QString why;
+        const TrackingQueue::LoadOutcome outcome = queue.load(&why);
+        QCOMPARE(outcome,
+                 isQueue ? TrackingQueue::LoadOutcome::Loaded : TrackingQueue::LoadOutcome::Replaced);
+        if (!isQueue) {
+            QVERIFY2(why.contains(error.error != QJsonParseError::NoError
+                                      ? QStringLiteral("not JSON")
+                                      : QStringLiteral("lacks the arrays")),
+                     qPrintable(why));
+            return;
+        }
+        QCOMPARE(queue.first(Kind::Event, 100), objects("events"));
+        QCOMPARE(queue.first(Kind::PageView, 100), objects("pageViews"));
+        QVERIFY(queue.save());
+        const QJsonObject saved = QJsonDocument::fromJson(Storage::readFile(_path)).object();
+        QCOMPARE(saved.value(QStringLiteral("vars")).toArray(), vars.toArray());
+        QCOMPARE(saved.value(QStringLiteral("events")).toArray().size(), objects("events").size());
+    }
+
     // A queue that does not parse still holds tags: they are recovered, and the file itself
     // is kept aside rather than overwritten.
     void aDamagedQueueIsKeptAsideAndItsCompleteTagsRecovered_data()
@@ -139,6 +220,171 @@ private slots:
         // The newest are the ones kept.
         QCOMPARE(Storage::readFile(kept.last()),
                  QByteArray("{broken ") + QByteArray::number(TrackingQueue::MAX_KEPT_ASIDE + 1));
+    }
+
+    // Over its limit, a queue loses its oldest tags across both kinds by their time, until
+    // it fits; what it loses is kept aside as a queue of its own, so nothing is gone.
+    void trimTo_dropsTheOldestAndKeepsThemAside_data()
+    {
+        QTest::addColumn<QList<int>>("eventTimes");
+        QTest::addColumn<QList<int>>("pageTimes");
+        QTest::addColumn<int>("keep");
+        QTest::addColumn<QList<int>>("keptEvents");
+        QTest::addColumn<QList<int>>("keptPages");
+        QTest::newRow("events older than page views")
+            << QList<int>{1, 2, 3} << QList<int>{4, 5} << 3 << QList<int>{3} << QList<int>{4, 5};
+        QTest::newRow("interleaved") << QList<int>{1, 3, 5} << QList<int>{2, 4, 6} << 2 << QList<int>{5}
+                                     << QList<int>{6};
+        QTest::newRow("tags without a time go first")
+            << QList<int>{0, 7} << QList<int>{8, 0} << 1 << QList<int>{} << QList<int>{0};
+        QTest::newRow("room for all")
+            << QList<int>{1} << QList<int>{2} << 2 << QList<int>{1} << QList<int>{2};
+        QTest::newRow("room for none") << QList<int>{1} << QList<int>{2} << 0 << QList<int>{} << QList<int>{};
+    }
+
+    void trimTo_dropsTheOldestAndKeepsThemAside()
+    {
+        QFETCH(QList<int>, eventTimes);
+        QFETCH(QList<int>, pageTimes);
+        QFETCH(int, keep);
+        QFETCH(QList<int>, keptEvents);
+        QFETCH(QList<int>, keptPages);
+        // Tags of one size, so the limit says how many fit.
+        const auto timed = [](int time) {
+            QJsonObject t{{QStringLiteral("label"), QStringLiteral("tag")}};
+            if (time > 0)
+                t.insert(QStringLiteral("time"), 1000 + time);
+            else
+                t.insert(QStringLiteral("pad"), 12345);
+            return t;
+        };
+        TrackingQueue queue(_path);
+        queue.load();
+        const qint64 empty = queue.size();
+        for (int time : eventTimes)
+            QVERIFY(queue.append(Kind::Event, timed(time)));
+        for (int time : pageTimes)
+            QVERIFY(queue.append(Kind::PageView, timed(time)));
+        const qint64 tagSize = QJsonDocument(timed(1)).toJson(QJsonDocument::Compact).size();
+        const qint64 limit = empty + keep * (tagSize + 1);
+
+        QString why;
+        const int trimmed = queue.trimTo(limit, &why);
+        QCOMPARE(trimmed, int(eventTimes.size() + pageTimes.size()) - keep);
+        QVERIFY(queue.size() <= limit);
+        QCOMPARE(queue.size(), Storage::size(_path));
+        const auto times = [](const QList<QJsonObject>& tags) {
+            QList<int> found;
+            for (const QJsonObject& t : tags)
+                found << (t.contains(QStringLiteral("time")) ? t.value(QStringLiteral("time")).toInt() - 1000
+                                                             : 0);
+            return found;
+        };
+        QCOMPARE(times(queue.first(Kind::Event, 10)), keptEvents);
+        QCOMPARE(times(queue.first(Kind::PageView, 10)), keptPages);
+        if (trimmed == 0) {
+            QVERIFY(queue.keptAside(TrackingQueue::Aside::Trimmed).isEmpty());
+            return;
+        }
+        QVERIFY2(why.contains(QStringLiteral("kept aside as")), qPrintable(why));
+        const QStringList aside = queue.keptAside(TrackingQueue::Aside::Trimmed);
+        QCOMPARE(aside.size(), 1);
+        TrackingQueue trimmedPart(aside.first());
+        QCOMPARE(trimmedPart.load(), TrackingQueue::LoadOutcome::Loaded);
+        QCOMPARE(times(trimmedPart.first(Kind::Event, 10)) + keptEvents, eventTimes);
+        QCOMPARE(times(trimmedPart.first(Kind::PageView, 10)) + keptPages, pageTimes);
+    }
+
+    void trimTo_keepsTheQueueWhenItsTagsCannotBeKeptAside()
+    {
+        // The queue's folder is a file, so nothing can be written beside the queue.
+        const QString blocked = QDir(_env->dataDir()).filePath(QStringLiteral("file-in-the-way"));
+        QVERIFY(Storage::writeFile(blocked, QByteArrayLiteral("x")));
+        TrackingQueue queue(QDir(blocked).filePath(QStringLiteral("tracking.json")));
+        queue.load();
+        for (int i = 0; i < 5; ++i)
+            queue.append(Kind::Event, tag(QString::number(i)));
+        QString why;
+        QCOMPARE(queue.trimTo(10, &why), 0);
+        QVERIFY2(why.contains(QStringLiteral("could not be kept aside")), qPrintable(why));
+        QCOMPARE(queue.count(Kind::Event), 5);
+    }
+
+    // A burst's rewrite runs off the main thread; whatever happens meanwhile, the file is
+    // whole, the newest queue is the last written, and `done` runs once on the main thread
+    // or not at all when its owner is gone.
+    void backgroundWrite_endsSoundlyWhateverHappensMeanwhile_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<int>("doneCalls");
+        QTest::addColumn<QStringList>("onDisk");
+        const QStringList afterBurst{QStringLiteral("2"), QStringLiteral("3")};
+        QTest::newRow("nothing") << QStringLiteral("nothing") << 1 << afterBurst;
+        QTest::newRow("a tag is queued")
+            << QStringLiteral("append") << 1 << afterBurst + QStringList{QStringLiteral("new")};
+        QTest::newRow("the queue is gone (quit)") << QStringLiteral("queue gone") << 0 << afterBurst;
+        QTest::newRow("the owner is gone") << QStringLiteral("context gone") << 0 << afterBurst;
+        QTest::newRow("another burst")
+            << QStringLiteral("second burst") << 2 << QStringList{QStringLiteral("3")};
+    }
+
+    void backgroundWrite_endsSoundlyWhateverHappensMeanwhile()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(int, doneCalls);
+        QFETCH(QStringList, onDisk);
+        auto queue = std::make_unique<TrackingQueue>(_path);
+        queue->load();
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(queue->append(Kind::Event, tag(QString::number(i))));
+        auto context = std::make_unique<QObject>();
+        int calls = 0;
+        const auto done = [&calls](const QString& error) {
+            QCOMPARE(QThread::currentThread(), QCoreApplication::instance()->thread());
+            QCOMPARE(error, QString());
+            ++calls;
+        };
+        queue->removeFirstInBackground(2, 0, context.get(), done);
+        QCOMPARE(queue->count(Kind::Event), 2);
+        if (meanwhile == QLatin1String("append"))
+            QVERIFY(queue->append(Kind::Event, tag(QStringLiteral("new"))));
+        else if (meanwhile == QLatin1String("queue gone"))
+            queue.reset();
+        else if (meanwhile == QLatin1String("context gone"))
+            context.reset();
+        else if (meanwhile == QLatin1String("second burst"))
+            queue->removeFirstInBackground(1, 0, context.get(), done);
+        if (queue)
+            queue->waitForWrite();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCOMPARE(calls, doneCalls);
+
+        TrackingQueue again(_path);
+        QCOMPARE(again.load(), TrackingQueue::LoadOutcome::Loaded);
+        QStringList labels;
+        for (const QJsonObject& t : again.first(Kind::Event, 10))
+            labels << t.value(QStringLiteral("label")).toString();
+        QCOMPARE(labels, onDisk);
+        if (queue)
+            QCOMPARE(queue->size(), Storage::size(_path));
+        QCOMPARE(QDir(_env->dataDir()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".tmp")),
+                 QStringList());
+    }
+
+    void backgroundWrite_reportsAFailedWrite()
+    {
+        const QString blocked = QDir(_env->dataDir()).filePath(QStringLiteral("file-in-the-way"));
+        QVERIFY(Storage::writeFile(blocked, QByteArrayLiteral("x")));
+        TrackingQueue queue(QDir(blocked).filePath(QStringLiteral("tracking.json")));
+        queue.load();
+        queue.append(Kind::Event, tag(QStringLiteral("a")));
+        QObject context;
+        QStringList errors;
+        queue.removeFirstInBackground(1, 0, &context, [&errors](const QString& error) { errors << error; });
+        QTRY_COMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(QStringLiteral("tracking.json")), qPrintable(errors.first()));
+        QVERIFY(queue.isEmpty());
     }
 
     void failedSave_leavesTheFileAndReportsWhy()

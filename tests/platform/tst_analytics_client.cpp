@@ -143,20 +143,24 @@ private slots:
         QCOMPARE(_collector.requests().last().tokenAuth, token);
     }
 
-    void rateLimit_allowsTheBucketThenTenHitsASecond()
+    // The limit counts requests: a request of many hits takes one token, so a backlog goes
+    // in full bursts; only many requests in a row wait for the refill of ten a second.
+    void rateLimit_countsRequestsNotHits()
     {
         AnalyticsClient::Config c = config();
         c.hitBucketCapacity = 30;
         AnalyticsClient client(c);
-        QCOMPARE(client.hitsAvailable(), 30);
         QList<Hit> hits;
         for (int i = 0; i < 30; ++i)
             hits << pageView(QStringLiteral("p%1").arg(i));
-        QVERIFY(send(client, hits));
+        for (int request = 0; request < 30; ++request) {
+            QCOMPARE(client.hitsAvailable(), 30);
+            QVERIFY(send(client, request == 0 ? hits : hits.mid(0, 1)));
+        }
         QCOMPARE(client.hitsAvailable(), 0);
-        Clock::instance().advance(0.5);
-        QCOMPARE(client.hitsAvailable(), 5);
-        Clock::instance().advance(60);
+        Clock::instance().advance(0.05);
+        QCOMPARE(client.hitsAvailable(), 0);
+        Clock::instance().advance(0.06);
         QCOMPARE(client.hitsAvailable(), 30);
     }
 

@@ -1,4 +1,5 @@
 #include "support/FormDecoder.h"
+#include "support/HangUpServer.h"
 #include "support/HostileServer.h"
 #include "support/PartialServer.h"
 #include "support/SilentServer.h"
@@ -154,6 +155,38 @@ private slots:
         QCOMPARE(outcome.finished, 1);
         QCOMPARE(_seenBody, body);
         QCOMPARE(_seenContentType, QByteArrayLiteral("application/json"));
+    }
+
+    // A POST is not idempotent: when the connection drops after the request went out, the
+    // job fails and the caller decides whether to send it again; nothing below sends a copy.
+    void aPostWhoseAnswerIsLost_goesOnceAndFails_data()
+    {
+        QTest::addColumn<bool>("form");
+        QTest::addColumn<int>("size");
+        QTest::newRow("raw body") << false << 40;
+        QTest::newRow("form fields") << true << 40;
+        QTest::newRow("body larger than a socket buffer") << false << 4 * 1024 * 1024;
+    }
+
+    void aPostWhoseAnswerIsLost_goesOnceAndFails()
+    {
+        QFETCH(bool, form);
+        QFETCH(int, size);
+        HangUpServer server;
+        const QString value(size, QLatin1Char('v'));
+        const HttpRequest::Fields fields = {{QStringLiteral("k"), value}};
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            Outcome outcome;
+            watch(form ? HttpRequest::postForm(server.url(), fields)
+                       : HttpRequest::post(server.url(), value.toUtf8(), QByteArrayLiteral("text/plain")),
+                  outcome);
+            QTRY_COMPARE(outcome.reports(), 1);
+            QCOMPARE(outcome.failed, 1);
+            // The network layer resends before it gives up, and the server counts a copy
+            // before it hangs up: by now every copy has arrived.
+            QCOMPARE(server.requests(), attempt);
+        }
+        QCOMPARE(server.copies(form ? HttpRequest::formEncode(fields) : value.toUtf8()), 2);
     }
 
     void fileUrl_readsTheFile()

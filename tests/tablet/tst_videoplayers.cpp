@@ -3,6 +3,7 @@
 #include "platform/media/VideoDisplay.h"
 #include "platform/media/VideoStatus.h"
 #include "support/SignalRecorder.h"
+#include "support/StandInBackend.h"
 #include "support/TestEnvironment.h"
 #include "tablet/android/components/FeatureVideoPlayer.h"
 #include "tablet/android/components/HomePageFeatureVideoPlayer.h"
@@ -103,6 +104,52 @@ private slots:
         QCOMPARE(seen.mid(0, 2), order);
         QVERIFY(panel->stream()->isOpen());
         QCOMPARE(panel->stream()->volume(), 0.0);
+    }
+
+    // A clip that cannot play is skipped with one log line, however often the playlist
+    // comes round; the others play on, and a playlist with nothing playable gives up.
+    void panelSkipsAClipThatCannotPlay_data()
+    {
+        QTest::addColumn<QStringList>("clips");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<bool>("loop");
+        const QString missing = QStringLiteral("/no/such/clip.mp4");
+        const QString junk = QStringLiteral("<junk>");
+        QTest::newRow("first clip missing")
+            << QStringList{missing, SHORT_CLIP} << QStringList{SHORT_CLIP} << false;
+        QTest::newRow("first clip missing, looping the first")
+            << QStringList{missing, SHORT_CLIP} << QStringList{SHORT_CLIP} << true;
+        QTest::newRow("a middle clip is no video")
+            << QStringList{SHORT_CLIP, junk, SHORT_CLIP} << QStringList{SHORT_CLIP, SHORT_CLIP} << false;
+        QTest::newRow("no clip can play") << QStringList{missing, junk} << QStringList{} << false;
+    }
+
+    void panelSkipsAClipThatCannotPlay()
+    {
+        QFETCH(QStringList, clips);
+        QFETCH(QStringList, left);
+        QFETCH(bool, loop);
+        const QString junkPath = env->dataDir() + QStringLiteral("/junk.mp4");
+        QFile junkFile(junkPath);
+        QVERIFY(junkFile.open(QIODevice::WriteOnly));
+        junkFile.write(QByteArray(4096, 'j'));
+        junkFile.close();
+        for (QString& clip : clips)
+            clip.replace(QStringLiteral("<junk>"), junkPath);
+        StandInBackend* bridge = StandInBackend::install();
+        Stage stage;
+        auto* panel = new HomePageMenuVideoBtn(HomePageMenuVideoBtn::CENTER, clips, loop);
+        stage.addChild(panel);
+        SignalRecorder<const QString&> statuses(panel->stream()->statusSig);
+        const int ends = left.isEmpty() ? 0 : 3;
+        // Three ends of the clips left; a playlist with none is watched for three seconds.
+        const auto ended = [&] { return statuses.countOf(QString(VideoStatus::BUFFER_EMPTY)); };
+        stepUntil([&] { return ends > 0 && ended() >= ends; }, 3);
+        QVERIFY(ended() >= ends);
+        QCOMPARE(panel->clips(), left);
+        const QStringList lines = bridge->logLines.filter(QStringLiteral("HomePageMenuVideoBtn: "));
+        QCOMPARE(lines.filter(QStringLiteral("skipped")).size(), clips.size() - left.size());
+        QCOMPARE(lines.filter(QStringLiteral("stays black")).size(), left.isEmpty() ? 1 : 0);
     }
 
     void panelWithAPictureHasNoClips()

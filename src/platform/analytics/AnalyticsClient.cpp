@@ -10,7 +10,6 @@
 #include <QJsonObject>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 /// Matomo accepts a custom time without the auth token only within the last day; the
@@ -49,7 +48,7 @@ void AnalyticsClient::refill()
 int AnalyticsClient::hitsAvailable()
 {
     refill();
-    return static_cast<int>(std::floor(_tokens));
+    return _tokens >= 1 ? _config.hitBucketCapacity : 0;
 }
 
 QString AnalyticsClient::hitQuery(const Hit& hit, qint64 sentAt, std::optional<qint64>& lastHitTime) const
@@ -109,7 +108,7 @@ QByteArray AnalyticsClient::bulkBody(const QList<Hit>& hits, std::optional<qint6
 void AnalyticsClient::send(const QList<Hit>& hits, Done done)
 {
     Q_ASSERT(hits.size() <= hitsAvailable());
-    _tokens -= hits.size();
+    _tokens -= 1;
     // Visits are counted from the hits the server has taken; a refused burst is sent again
     // later and must start its visits the same way.
     std::optional<qint64> lastHitTime = _lastHitTime;

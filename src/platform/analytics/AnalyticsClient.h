@@ -28,7 +28,9 @@ public:
         QString siteId;
         /// Matomo's token_auth; a secret, never logged.
         QString token;
-        /// Hits per second the rate limit refills, and how many it holds at most.
+        /// The rate limit: requests per second it refills, and how many it holds at most.
+        /// A bulk request takes one token whatever it carries, and carries at most
+        /// hitBucketCapacity hits.
         double hitTokenRate = 10;
         int hitBucketCapacity = 1000;
         /// A hit more than this many seconds after the previous one starts a new visit.
@@ -61,7 +63,9 @@ public:
     void setDeviceId(const QString& deviceId);
     QString visitorId() const { return _visitorId; }
 
-    /// How many hits the rate limit lets through now.
+    /// How many hits the rate limit lets through in a request now: a whole request's worth
+    /// while a token is left, otherwise none. Counting requests rather than hits keeps a
+    /// burst at its full size while a backlog drains.
     int hitsAvailable();
     /// Sends the hits (at most hitsAvailable()) as one bulk request. `done` runs once,
     /// after this call has returned, unless this client is gone first.

@@ -10,6 +10,7 @@
 #include <QNetworkRequest>
 
 #include <algorithm>
+#include <cstring>
 
 #include <sys/stat.h>
 
@@ -18,6 +19,36 @@ constexpr double DEFAULT_TIMEOUT_SECONDS = 30;
 /// The most room reserved ahead for an answer's body on the word of its Content-Length.
 constexpr qint64 MAX_RESERVED_BODY = qint64(1) << 30;
 constexpr qint64 READ_BUFFER_SIZE = 4 * 1024 * 1024;
+
+/// A request body that can be read once and never rewound. Qt's HTTP layer sends a
+/// request again on its own when the connection drops before an answer came, and it can
+/// only do so by rewinding the body; with this body it gives up instead (ContentReSendError)
+/// and the job fails, so a POST goes out once per call.
+class OneShotBody : public QIODevice {
+public:
+    OneShotBody(QByteArray data, QObject* parent) : QIODevice(parent), _data(std::move(data))
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    bool seek(qint64) override { return false; }
+    qint64 bytesAvailable() const override { return _data.size() - _read + QIODevice::bytesAvailable(); }
+    bool atEnd() const override { return _read == _data.size() && QIODevice::bytesAvailable() == 0; }
+
+protected:
+    qint64 readData(char* into, qint64 most) override
+    {
+        const qint64 n = std::min(most, qint64(_data.size()) - _read);
+        std::memcpy(into, _data.constData() + _read, size_t(n));
+        _read += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray _data;
+    qint64 _read = 0;
+};
 } // namespace
 
 HttpRequest::HttpRequest(const QUrl& url, const QObject* guard) : _url(url), _guard(guard), _hasGuard(guard)
@@ -118,7 +149,11 @@ HttpRequest* HttpRequest::post(const QUrl& url, const QByteArray& body, const QB
     auto* job = new HttpRequest(url, guard);
     QNetworkRequest request = makeRequest(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
-    job->watch(network()->post(request, body));
+    // A POST is not idempotent: its body may be read once only (see OneShotBody), and
+    // unbuffered, or Qt would keep a copy to resend from.
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    job->watch(network()->post(request, new OneShotBody(body, job)));
     return job;
 }
 

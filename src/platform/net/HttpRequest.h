@@ -31,6 +31,8 @@ class QNetworkRequest;
 ///   arrives; a larger one stops the transfer and fails.
 /// - An HTTP status outside 2xx is a failure that carries the status; a 2xx answer cut off
 ///   before its end is a failure that says how much of it arrived.
+/// - A POST goes out once per call: when the connection drops before the answer, the job
+///   fails and nothing below it sends the request again; retrying is the caller's choice.
 /// - When the application quits, requests under way stop and report nothing, so nothing
 ///   reaches an owner that is being torn down.
 class HttpRequest : public QObject {

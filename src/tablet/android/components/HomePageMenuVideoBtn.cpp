@@ -86,10 +86,30 @@ void HomePageMenuVideoBtn::playCurrent()
 
 void HomePageMenuVideoBtn::onStatus(const QString& code)
 {
+    if (VideoStatus::isError(code)) {
+        dropCurrent(code);
+        return;
+    }
     if (code != VideoStatus::BUFFER_EMPTY || _vSrc.isEmpty())
         return;
     if (!_loop)
         _srcCnt = (_srcCnt + 1) % _vSrc.size();
+    playCurrent();
+}
+
+// A clip that cannot play leaves the playlist with one log line, and the panel goes on
+// with the next one instead of staying black; only a playlist with no clip left is black.
+void HomePageMenuVideoBtn::dropCurrent(const QString& code)
+{
+    if (_vSrc.isEmpty())
+        return;
+    _ane->log(objectName(), QStringLiteral("clip %1 cannot play (%2); skipped").arg(_vSrc.at(_srcCnt), code));
+    _vSrc.removeAt(_srcCnt);
+    if (_vSrc.isEmpty()) {
+        _ane->log(objectName(), QStringLiteral("no clip of the panel can play; it stays black"));
+        return;
+    }
+    _srcCnt %= _vSrc.size();
     playCurrent();
 }
 

@@ -23,14 +23,18 @@ public:
     static constexpr double VIDEO_H = 222;
     static constexpr double VIDEO_TOP = 10;
 
-    /// With `loop` the first clip repeats instead of the playlist advancing.
+    /// With `loop` the first clip repeats instead of the playlist advancing. A clip that
+    /// cannot play is dropped from the playlist with a log line.
     HomePageMenuVideoBtn(const QString& location, const QStringList& clips, bool loop = false);
 
     void pauseVideo();
     void resumeVideo();
     void seek(double seconds);
     bool showsPicture() const;
+    /// The index of the clip playing in the playlist that is left.
     int currentClip() const { return _srcCnt; }
+    /// The clips left to play, in order.
+    const QStringList& clips() const { return _vSrc; }
     VideoStream* stream() { return &_stream; }
 
     double defaultX = 0;
@@ -48,6 +52,7 @@ private:
     void makeFrame(const QString& location);
     void playCurrent();
     void onStatus(const QString& code);
+    void dropCurrent(const QString& code);
 
     QStringList _vSrc;
     int _srcCnt = 0;

@@ -74,11 +74,28 @@ public:
     }
     static Field integer(QString key, int Record::*member)
     {
-        return value(std::move(key), member, &ConfigNode::integer);
+        return [key = std::move(key), member](const ConfigNode& node, Record& record) {
+            record.*member = node.integer(key);
+        };
     }
     static Field number(QString key, double Record::*member)
     {
-        return value(std::move(key), member, &ConfigNode::number);
+        return [key = std::move(key), member](const ConfigNode& node, Record& record) {
+            record.*member = node.number(key);
+        };
+    }
+    /// A number a screen uses, kept within its sensible range (see ConfigNode::Range).
+    static Field number(QString key, double Record::*member, ConfigNode::Range range)
+    {
+        return [key = std::move(key), member, range](const ConfigNode& node, Record& record) {
+            record.*member = node.number(key, range);
+        };
+    }
+    static Field integer(QString key, int Record::*member, ConfigNode::Range range)
+    {
+        return [key = std::move(key), member, range](const ConfigNode& node, Record& record) {
+            record.*member = node.integer(key, range);
+        };
     }
     /// Always resolved against the content folder, even when missing.
     static Field path(QString key, QString Record::*member)

@@ -42,6 +42,12 @@ const ConfigFields<Bullet> bulletWithIdFields{
     ConfigFields<Bullet>::text(QStringLiteral("subhead"), &Bullet::subhead),
 };
 
+/// Sensible ranges of the global timings, in seconds: the inactivity time-out between five
+/// seconds and a day (one that is not a number is the usual minute and a half), the back
+/// press's wait up to ten seconds.
+constexpr ConfigNode::Range GO_BACK_DELAY{5, 24 * 3600, 90};
+constexpr ConfigNode::Range INTERACTION_DELAY{0, 10, 0};
+
 using G = ConfigFields<GlobalModel>;
 const G globalFields{
     G::text(QStringLiteral("backBtnLabel"), &GlobalModel::backBtnLabel),
@@ -55,9 +61,11 @@ const G globalFields{
     G::text(QStringLiteral("promoButtonCtaCopy"), &GlobalModel::promoButtonCtaCopy),
     G::path(QStringLiteral("promoImage"), &GlobalModel::promoImage),
     G::boolean(QStringLiteral("showFPS"), &GlobalModel::showFPS),
-    G::integer(QStringLiteral("secondsOfGoBackTimeOutDelay"), &GlobalModel::secondsOfGoBackTimeOutDelay),
+    G::integer(QStringLiteral("secondsOfGoBackTimeOutDelay"), &GlobalModel::secondsOfGoBackTimeOutDelay,
+               GO_BACK_DELAY),
     G::text(QStringLiteral("homepage_legal"), &GlobalModel::legal),
-    G::number(QStringLiteral("interaction_trigger_delay"), &GlobalModel::interactionTriggerDelay),
+    G::number(QStringLiteral("interaction_trigger_delay"), &GlobalModel::interactionTriggerDelay,
+              INTERACTION_DELAY),
     G::integer(QStringLiteral("seconds_to_check_if_video_stuck"), &GlobalModel::secondsToCheckIfVideoStuck),
     G::optionalText(QStringLiteral("upgradeMessage"), &GlobalModel::upgradeMessage),
     G::optionalText(QStringLiteral("upgradeCta"), &GlobalModel::upgradeCta),

@@ -2,6 +2,8 @@
 
 #include "tablet/android/models/ConfigReadError.h"
 
+#include "platform/Log.h"
+
 #include <QJsonArray>
 
 #include <algorithm>
@@ -23,6 +25,29 @@ QString textOf(const QJsonValue& value)
     if (value.isBool())
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     return {};
+}
+
+const QString LOG_TAG = QStringLiteral("ConfigModel");
+/// Numbers from here on are written with an exponent or beyond what a label shows.
+constexpr double PLAIN_NUMBER_LIMIT = 1e15;
+
+/// How a value that is not text looks in a log line.
+QString kindOf(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Double:
+        return QStringLiteral("the number %1").arg(value.toDouble(), 0, 'g', 17);
+    case QJsonValue::Bool:
+        return QStringLiteral("a boolean");
+    case QJsonValue::Null:
+        return QStringLiteral("null");
+    case QJsonValue::Array:
+        return QStringLiteral("an array");
+    case QJsonValue::Object:
+        return QStringLiteral("an object");
+    default:
+        return QStringLiteral("missing");
+    }
 }
 
 double numberOf(const QJsonValue& value)
@@ -91,9 +116,22 @@ std::vector<ConfigNode> ConfigNode::objects(const QString& key) const
     return nodes;
 }
 
+void ConfigNode::refuse(const QString& key, const QString& why) const
+{
+    Log::write(LOG_TAG, QStringLiteral("\"%1\" %2").arg(childLocation(key), why));
+}
+
 QString ConfigNode::text(const QString& key) const
 {
-    return textOf(_object.value(key));
+    const QJsonValue value = _object.value(key);
+    // A number is shown as the document wrote it while it reads as plain digits; one that
+    // would read as "1e+308" is no text a label can show.
+    const bool plainNumber = value.isDouble() && std::abs(value.toDouble()) < PLAIN_NUMBER_LIMIT &&
+                             !textOf(value).contains(QLatin1Char('e'));
+    if (value.isString() || value.isUndefined() || value.isBool() || plainNumber)
+        return textOf(value);
+    refuse(key, QStringLiteral("is %1 where text is expected; shown as nothing").arg(kindOf(value)));
+    return value.isNull() ? QString() : QStringLiteral("");
 }
 
 QString ConfigNode::optionalText(const QString& key) const
@@ -124,6 +162,34 @@ int ConfigNode::integer(const QString& key) const
 double ConfigNode::number(const QString& key) const
 {
     return numberOf(_object.value(key));
+}
+
+double ConfigNode::number(const QString& key, const Range& range) const
+{
+    const double value = number(key);
+    // A missing number reads as the document's rules say (not-a-number).
+    if (!has(key))
+        return value;
+    if (std::isnan(value)) {
+        refuse(key, QStringLiteral("is not a number; using %1").arg(range.fallback));
+        return range.fallback;
+    }
+    const double bounded = std::clamp(value, range.minimum, range.maximum);
+    if (bounded != value)
+        refuse(key, QStringLiteral("%1 is outside %2 to %3; using %4")
+                        .arg(value, 0, 'g', 17)
+                        .arg(range.minimum)
+                        .arg(range.maximum)
+                        .arg(bounded));
+    return bounded;
+}
+
+int ConfigNode::integer(const QString& key, const Range& range) const
+{
+    Q_ASSERT(range.minimum >= std::numeric_limits<int>::min() &&
+             range.maximum <= std::numeric_limits<int>::max());
+    // A missing integer reads as 0, as the document's rules say.
+    return has(key) ? static_cast<int>(std::trunc(number(key, range))) : 0;
 }
 
 QString ConfigNode::path(const QString& key) const

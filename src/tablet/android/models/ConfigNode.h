@@ -18,6 +18,11 @@
 ///   ConfigReadError, which stops the reading.
 ///
 /// JSON null counts as missing.
+///
+/// A value a screen cannot use gets one log line naming its place and a sound fallback:
+/// a text that is null, an object, an array or a number that would read as "1e+308" shows
+/// as nothing; a ranged number outside its range is brought to the nearest bound, and one
+/// that is there but not a number takes the range's fallback.
 class ConfigNode {
 public:
     ConfigNode(QJsonObject object, QString assetsPath, QString location = {});
@@ -37,6 +42,16 @@ public:
     int integer(const QString& key) const;
     double number(const QString& key) const;
 
+    /// The sensible values of a number a screen uses, and the value it takes when the
+    /// document gives one that is not a number (a missing one reads by the rules above).
+    struct Range {
+        double minimum;
+        double maximum;
+        double fallback;
+    };
+    double number(const QString& key, const Range& range) const;
+    int integer(const QString& key, const Range& range) const;
+
     /// Always resolved: a missing value gives the content folder location itself.
     QString path(const QString& key) const;
     /// Resolved only when present; absent otherwise.
@@ -50,6 +65,8 @@ public:
 
 private:
     QString childLocation(const QString& key) const;
+    /// Logs that the value at `key` cannot be used, and what is used instead.
+    void refuse(const QString& key, const QString& why) const;
     QJsonArray array(const QString& key) const;
     QString resolve(const QString& value) const { return _assetsPath + value; }
 

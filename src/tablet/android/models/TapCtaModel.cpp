@@ -3,12 +3,17 @@
 #include "tablet/android/models/ConfigFields.h"
 
 namespace {
+/// The hint stands on the screen (1280 by 800) and waits at most a minute.
+constexpr ConfigNode::Range SCREEN_X{0, 1280, 0};
+constexpr ConfigNode::Range SCREEN_Y{0, 800, 0};
+constexpr ConfigNode::Range HINT_DELAY{0, 60, 0};
+
 using F = ConfigFields<TapCtaModel>;
 const F tapCtaFields{
     F::text(QStringLiteral("tapCtaCopy"), &TapCtaModel::copy),
-    F::number(QStringLiteral("tapCtaX"), &TapCtaModel::xpos),
-    F::number(QStringLiteral("tapCtaY"), &TapCtaModel::ypos),
-    F::number(QStringLiteral("showTapCtaDelay"), &TapCtaModel::showTapCtaDelay),
+    F::number(QStringLiteral("tapCtaX"), &TapCtaModel::xpos, SCREEN_X),
+    F::number(QStringLiteral("tapCtaY"), &TapCtaModel::ypos, SCREEN_Y),
+    F::number(QStringLiteral("showTapCtaDelay"), &TapCtaModel::showTapCtaDelay, HINT_DELAY),
 };
 } // namespace
 

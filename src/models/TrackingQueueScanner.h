@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+/// Reads the text of a tracking queue without building its whole document: the text is
+/// walked value by value, and only each value on its own is handed to the JSON parser
+/// (which checks it), so a queue of a million tags costs its own bytes and a little more
+/// instead of a document many times its size. It takes exactly the texts the JSON parser
+/// takes whole: an object (keys may repeat; the last counts) whose "events" and
+/// "pageViews" are arrays and whose "vars", when there, is an array.
+class TrackingQueueScanner {
+public:
+    struct Queue {
+        /// The objects of each array as they are written, in order; other entries are
+        /// left out.
+        QList<QByteArray> events;
+        QList<QByteArray> pageViews;
+        /// The "vars" array, compact; "[]" when there is none.
+        QByteArray vars;
+    };
+
+    enum class Fault { None, NotJson, NotAQueue };
+
+    /// Reads `text` into `queue`. On a fault `why` says what is wrong and where.
+    static Fault read(const QByteArray& text, Queue& queue, QString* why);
+};
