@@ -13,7 +13,6 @@
 #include <QJsonDocument>
 #include <QPromise>
 #include <QRegularExpression>
-#include <QThreadPool>
 
 #include <cerrno>
 #include <cstdio>
@@ -72,6 +71,7 @@ void TrackingQueue::Tags::assign(QList<QByteArray> all)
 TrackingQueue::TrackingQueue(QString path)
     : _path(std::move(path)), _self(std::make_shared<TrackingQueue*>(this)), _vars(EMPTY_ARRAY)
 {
+    _writer.setMaxThreadCount(1);
 }
 
 TrackingQueue::~TrackingQueue()
@@ -386,7 +386,7 @@ void TrackingQueue::removeFirstInBackground(int events, int pageViews, QObject* 
     promise->start();
     _writing = promise->future();
     _writePending = true;
-    QThreadPool::globalInstance()->start([promise, path = _path, data = serialize()] {
+    _writer.start([promise, path = _path, data = serialize()] {
         WriteResult result;
         if (Storage::writeFile(path, data, &result.error)) {
             result.size = data.size();
@@ -420,6 +420,10 @@ void TrackingQueue::waitForWrite()
     if (!_writePending)
         return;
     const WriteResult result = _writing.result();
+    // The result wakes this thread before the writer has posted its outcome to the main
+    // thread; once the writer is idle the outcome is queued, so it is never delivered later
+    // than the next turn of the event loop.
+    _writer.waitForDone();
     _writePending = false;
     _writing = {};
     if (result.error.isEmpty()) {

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QThreadPool>
 
 #include <functional>
 #include <memory>
@@ -127,6 +128,9 @@ private:
     QString _path;
     FileStamp _written;
     QFuture<WriteResult> _writing;
+    /// The rewrite after a burst runs on this queue's own thread: Qt's global pool belongs
+    /// to the painter (see Application), which would wait behind a long write.
+    QThreadPool _writer;
     bool _writePending = false;
     quint64 _writeGeneration = 0;
     /// Tells a write's completion whether this queue is still there.

@@ -8,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QThread>
-#include <QThreadPool>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -356,7 +355,6 @@ private slots:
             queue->removeFirstInBackground(1, 0, context.get(), done);
         if (queue)
             queue->waitForWrite();
-        QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
         QCOMPARE(calls, doneCalls);
 
