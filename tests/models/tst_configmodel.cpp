@@ -210,6 +210,46 @@ private slots:
         QCOMPARE(lines.size(), logged ? 1 : 0);
     }
 
+    // A number or switch of another kind reads by the document's rules, with one line
+    // naming its place; a number or switch as expected is read without a word.
+    void numbersAndSwitchesOfAnotherKindAreNamed_data()
+    {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<bool>("integerLogged");
+        QTest::addColumn<bool>("numberLogged");
+        QTest::addColumn<bool>("booleanLogged");
+        QTest::newRow("a number") << QJsonValue(4) << false << false << false;
+        QTest::newRow("digits as text") << QJsonValue(QStringLiteral("4")) << false << false << true;
+        QTest::newRow("true as text") << QJsonValue(QStringLiteral("true")) << true << true << false;
+        QTest::newRow("words") << QJsonValue(QStringLiteral("many")) << true << true << true;
+        QTest::newRow("an object") << QJsonValue(QJsonObject{}) << true << true << true;
+        QTest::newRow("an array") << QJsonValue(QJsonArray{}) << true << true << true;
+        QTest::newRow("beyond a whole number") << QJsonValue(1e308) << true << false << false;
+        QTest::newRow("null") << QJsonValue() << false << false << false;
+        QTest::newRow("missing") << absent() << false << false << false;
+    }
+
+    void numbersAndSwitchesOfAnotherKindAreNamed()
+    {
+        QFETCH(QJsonValue, value);
+        QFETCH(bool, integerLogged);
+        QFETCH(bool, numberLogged);
+        QFETCH(bool, booleanLogged);
+        QJsonObject object;
+        if (!value.isUndefined())
+            object.insert(QStringLiteral("v"), value);
+        const ConfigNode node(object, ASSETS, QStringLiteral("global"));
+        const QString v = QStringLiteral("v");
+        const auto linesFor = [&](const auto& read) {
+            LogRecorder log;
+            read();
+            return log.messages(QStringLiteral("ConfigModel")).filter(QStringLiteral("\"global.v\"")).size();
+        };
+        QCOMPARE(linesFor([&] { node.integer(v); }), integerLogged ? 1 : 0);
+        QCOMPARE(linesFor([&] { node.number(v); }), numberLogged ? 1 : 0);
+        QCOMPARE(linesFor([&] { node.boolean(v); }), booleanLogged ? 1 : 0);
+    }
+
     // A timing outside what a kiosk can live with is brought to its bound, and one that is
     // not a number takes a sound value; either way with a line naming it.
     void globalTimingsAreKeptInTheirRange_data()

@@ -66,7 +66,10 @@ const G globalFields{
     G::text(QStringLiteral("homepage_legal"), &GlobalModel::legal),
     G::number(QStringLiteral("interaction_trigger_delay"), &GlobalModel::interactionTriggerDelay,
               INTERACTION_DELAY),
-    G::integer(QStringLiteral("seconds_to_check_if_video_stuck"), &GlobalModel::secondsToCheckIfVideoStuck),
+    // Counted in frames by the players: a value past an hour would overflow, and a negative
+    // one means nothing.
+    G::integer(QStringLiteral("seconds_to_check_if_video_stuck"), &GlobalModel::secondsToCheckIfVideoStuck,
+               {0, ConfigModel::MAX_SECONDS_TO_CHECK_IF_VIDEO_STUCK, 0}),
     G::optionalText(QStringLiteral("upgradeMessage"), &GlobalModel::upgradeMessage),
     G::optionalText(QStringLiteral("upgradeCta"), &GlobalModel::upgradeCta),
     G::optionalText(QStringLiteral("upgradeUrl"), &GlobalModel::upgradeUrl),
@@ -256,17 +259,6 @@ bool ConfigModel::setConfigObj(const QJsonObject& document, QString* fault)
 void ConfigModel::readGlobal(const ConfigNode& global)
 {
     globalFields.read(global, _global);
-    // Counted in frames by the players: a value past an hour would overflow, and a
-    // negative one means nothing.
-    int& stuck = _global.secondsToCheckIfVideoStuck;
-    if (const int bounded = std::clamp(stuck, 0, MAX_SECONDS_TO_CHECK_IF_VIDEO_STUCK); bounded != stuck) {
-        Log::write(QStringLiteral("ConfigModel"),
-                   QStringLiteral("global.seconds_to_check_if_video_stuck %1 is outside 0 to %2; using %3")
-                       .arg(stuck)
-                       .arg(MAX_SECONDS_TO_CHECK_IF_VIDEO_STUCK)
-                       .arg(bounded));
-        stuck = bounded;
-    }
 }
 
 void ConfigModel::readPromo(const ConfigNode& promo)

@@ -45,6 +45,8 @@ QString kindOf(const QJsonValue& value)
         return QStringLiteral("an array");
     case QJsonValue::Object:
         return QStringLiteral("an object");
+    case QJsonValue::String:
+        return QStringLiteral("the text \"%1\"").arg(value.toString().left(40));
     default:
         return QStringLiteral("missing");
     }
@@ -143,30 +145,50 @@ QString ConfigNode::optionalText(const QString& key) const
 bool ConfigNode::boolean(const QString& key) const
 {
     const QJsonValue value = _object.value(key);
-    if (value.isString())
+    if (value.isString()) {
+        if (value.toString() != QLatin1String("true") && value.toString() != QLatin1String("false"))
+            refuse(key,
+                   QStringLiteral("is %1 where true or false is expected; read as false").arg(kindOf(value)));
         return value.toString() == QLatin1String("true");
+    }
     if (value.isDouble())
         return value.toDouble() != 0;
+    if (value.isArray() || value.isObject())
+        refuse(key,
+               QStringLiteral("is %1 where true or false is expected; read as false").arg(kindOf(value)));
     return value.toBool(false);
 }
 
 int ConfigNode::integer(const QString& key) const
 {
     const double value = numberOf(_object.value(key));
-    if (!std::isfinite(value))
+    if (!std::isfinite(value)) {
+        if (has(key))
+            refuse(key, QStringLiteral("is %1 where a number is expected; read as 0")
+                            .arg(kindOf(_object.value(key))));
         return 0;
-    return static_cast<int>(std::trunc(
-        std::clamp(value, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max()))));
+    }
+    const double bounded =
+        std::clamp(value, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max()));
+    if (bounded != value)
+        refuse(key, QStringLiteral("%1 is beyond a whole number's range; using %2")
+                        .arg(value, 0, 'g', 17)
+                        .arg(bounded, 0, 'f', 0));
+    return static_cast<int>(std::trunc(bounded));
 }
 
 double ConfigNode::number(const QString& key) const
 {
-    return numberOf(_object.value(key));
+    const double value = numberOf(_object.value(key));
+    if (std::isnan(value) && has(key))
+        refuse(key, QStringLiteral("is %1 where a number is expected; read as not a number")
+                        .arg(kindOf(_object.value(key))));
+    return value;
 }
 
 double ConfigNode::number(const QString& key, const Range& range) const
 {
-    const double value = number(key);
+    const double value = numberOf(_object.value(key));
     // A missing number reads as the document's rules say (not-a-number).
     if (!has(key))
         return value;
