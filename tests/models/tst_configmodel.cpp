@@ -250,6 +250,21 @@ private slots:
         QCOMPARE(linesFor([&] { node.boolean(v); }), booleanLogged ? 1 : 0);
     }
 
+    void aListElementThatIsNoTextIsNamed()
+    {
+        const ConfigNode node(
+            QJsonObject{{QStringLiteral("clips"),
+                         QJsonArray{QStringLiteral("a.mp4"), QJsonArray{}, QJsonObject{}, 3}}},
+            ASSETS, QStringLiteral("global"));
+        LogRecorder log;
+        QCOMPARE(node.texts(QStringLiteral("clips")),
+                 (QStringList{QStringLiteral("a.mp4"), QString(), QString(), QStringLiteral("3")}));
+        const QStringList lines = log.messages(QStringLiteral("ConfigModel"));
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines.at(0).contains(QStringLiteral("\"global.clips[1]\"")));
+        QVERIFY(lines.at(1).contains(QStringLiteral("\"global.clips[2]\"")));
+    }
+
     // A timing outside what a kiosk can live with is brought to its bound, and one that is
     // not a number takes a sound value; either way with a line naming it.
     void globalTimingsAreKeptInTheirRange_data()

@@ -233,15 +233,21 @@ QString ConfigNode::optionalPath(const QString& key) const
 QStringList ConfigNode::texts(const QString& key) const
 {
     QStringList result;
-    for (const QJsonValue& element : array(key))
+    const QJsonArray elements = array(key);
+    for (qsizetype i = 0; i < elements.size(); ++i) {
+        const QJsonValue& element = elements[i];
+        if (element.isArray() || element.isObject() || element.isNull())
+            refuse(QStringLiteral("%1[%2]").arg(key).arg(i),
+                   QStringLiteral("is %1 where text is expected; read as nothing").arg(kindOf(element)));
         result.append(textOf(element));
+    }
     return result;
 }
 
 QStringList ConfigNode::paths(const QString& key) const
 {
     QStringList result;
-    for (const QJsonValue& element : array(key))
-        result.append(resolve(textOf(element)));
+    for (const QString& text : texts(key))
+        result.append(resolve(text));
     return result;
 }
