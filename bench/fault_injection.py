@@ -68,8 +68,10 @@ def kind(value):
 def mutation_class(old, new, remove):
     """What the app is expected to notice: a removed key, a value of another kind, or a
     number no screen can use. Another text in a text field is content, not a fault."""
-    if remove:
-        return "removed"
+    if remove or new is None:
+        return "removed"  # the document's rules read null as missing
+    if kind(old) == "str" and (kind(new) == "boolean" or (kind(new) == "number" and abs(new) < 1e15)):
+        return None  # a switch or a plain number in a text field is shown as written
     if kind(old) != kind(new):
         return "wrong kind"
     if kind(new) == "number" and abs(new) >= 1e300:
