@@ -244,7 +244,7 @@ def main():
     owed = sum(carried.values())
     ratio = extra / owed if owed else 0.0
     print(f"  extra copies {extra}, {extra / lost_answers if lost_answers else 0:.2f} per lost answer "
-          f"(bursts of up to 10 tags), {ratio:.2f} per tag of a burst whose answer was lost")
+          f"(its whole burst goes again), {ratio:.2f} per tag of a burst whose answer was lost")
     print(f"  tags with more extra copies than lost answers of their bursts: {len(over)}; "
           f"runs that ended by themselves: {crashes}")
     for tag in sorted(lost)[:10]:
