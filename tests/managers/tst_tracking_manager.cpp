@@ -446,16 +446,33 @@ private slots:
         QCOMPARE(labels, (QStringList{label(0), label(1), label(2)}));
     }
 
+    void aLostAnswer_resendsTheBurstOnceAndTheServerKeepsOneCopy_data()
+    {
+        QTest::addColumn<bool>("hangUp");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("answered 502 by a proxy") << false << QStringLiteral("HTTP 502");
+        // On the connection the reachability check left open: the log names the hang-up.
+        QTest::newRow("connection closed unanswered") << true << QStringLiteral("closed before an answer");
+    }
+
     // The server took a burst but its answer was lost: the burst goes again, and each tag's
     // own id lets the server keep one copy. The burst goes once per attempt, no more.
     void aLostAnswer_resendsTheBurstOnceAndTheServerKeepsOneCopy()
     {
+        QFETCH(bool, hangUp);
+        QFETCH(QString, reason);
         start(trackingConfig(4));
         for (int i = 0; i < 3; ++i)
             TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"), label(i));
-        _collector->loseAnswers(1);
+        if (hangUp)
+            _collector->hangUpAfterTaking(1);
+        else
+            _collector->loseAnswers(1);
         tickAndSettle(NOT_ACCEPTED);
         QCOMPARE(_collector->requests().size(), 1);
+        QCOMPARE(_collector->hungUp(), hangUp ? 1 : 0);
+        QVERIFY2(messages(TAG).filter(NOT_ACCEPTED).first().contains(reason),
+                 qPrintable(messages(TAG).filter(NOT_ACCEPTED).first()));
         QCOMPARE(queued("events"), 3);
         tickAndSettle(SENT);
         tickAndSettle(SENT);

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 namespace {
 const QByteArray MATOMO_GREETING = QByteArrayLiteral("This resource is part of Matomo.");
@@ -14,7 +15,13 @@ const QByteArray MATOMO_GREETING = QByteArrayLiteral("This resource is part of M
 AnalyticsCollector::AnalyticsCollector(QObject* parent) : QObject(parent)
 {
     _server.route(QStringLiteral("/matomo.php"),
-                  [this](const QHttpServerRequest& request) { return handle(request); });
+                  [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+                      std::optional<QHttpServerResponse> response = handle(request);
+                      if (response)
+                          response->write(std::move(responder));
+                      else
+                          responder.socket()->disconnectFromHost();
+                  });
 }
 
 bool AnalyticsCollector::listen(quint16 port)
@@ -34,6 +41,21 @@ void AnalyticsCollector::failWith(int status, int times)
     _failTimes = times;
 }
 
+void AnalyticsCollector::hangUpAtRandom(double share, quint32 seed)
+{
+    _hangUpShare = share;
+    _hangUpDraws.seed(seed);
+}
+
+bool AnalyticsCollector::hangsUpNow()
+{
+    if (_hangUpTimes > 0) {
+        --_hangUpTimes;
+        return true;
+    }
+    return _hangUpShare > 0 && _hangUpDraws.generateDouble() < _hangUpShare;
+}
+
 void AnalyticsCollector::setOffline(bool offline)
 {
     for (QTcpServer* server : _server.servers()) {
@@ -44,7 +66,7 @@ void AnalyticsCollector::setOffline(bool offline)
     }
 }
 
-QHttpServerResponse AnalyticsCollector::handle(const QHttpServerRequest& request)
+std::optional<QHttpServerResponse> AnalyticsCollector::handle(const QHttpServerRequest& request)
 {
     const QByteArray query = request.url().query(QUrl::FullyEncoded).toUtf8();
     const QByteArray body = request.body();
@@ -76,8 +98,8 @@ bool AnalyticsCollector::isValidHit(const Params& hit)
            hit.value(QStringLiteral("rec")) == QLatin1String("1");
 }
 
-QHttpServerResponse AnalyticsCollector::track(const QList<QByteArray>& queries, bool bulk,
-                                              const QString& token)
+std::optional<QHttpServerResponse> AnalyticsCollector::track(const QList<QByteArray>& queries, bool bulk,
+                                                             const QString& token)
 {
     Request request;
     request.bulk = bulk;
@@ -108,6 +130,13 @@ QHttpServerResponse AnalyticsCollector::track(const QList<QByteArray>& queries, 
             _hits.append(hit);
         if (!id.isEmpty())
             _seenIds.insert(id);
+    }
+    if (hangsUpNow()) {
+        ++_hungUp;
+        request.status = 0;
+        _requests.append(request);
+        emit requestHandled();
+        return std::nullopt;
     }
     if (_loseTimes > 0) {
         --_loseTimes;

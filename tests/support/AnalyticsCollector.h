@@ -4,9 +4,12 @@
 #include <QHttpServer>
 #include <QList>
 #include <QObject>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QString>
 #include <QUrl>
+
+#include <optional>
 
 /// A stand-in for a Matomo server, for tests and local trials: it takes Matomo tracking
 /// requests over loopback at /matomo.php (single hits by GET or POST, bulk requests as a
@@ -24,7 +27,7 @@ public:
     /// One tracking request as it arrived.
     struct Request {
         bool bulk = false;
-        /// The HTTP status it was answered with.
+        /// The HTTP status it was answered with; 0 when the connection was closed unanswered.
         int status = 0;
         QString tokenAuth;
         QList<Params> hits;
@@ -54,14 +57,25 @@ public:
     /// The next `times` tracking requests are taken (their hits recorded) but answered
     /// 502, as a proxy answers when the server's own answer was lost on the way.
     void loseAnswers(int times) { _loseTimes = times; }
+    /// The next `times` tracking requests are taken (their hits recorded) and the connection
+    /// is closed without an answer, as when the network drops after the request went out.
+    void hangUpAfterTaking(int times) { _hangUpTimes = times; }
+    /// Each tracking request is taken and then, with this probability (0 to 1), closed
+    /// without an answer; the draws follow `seed`, so a run can be repeated.
+    void hangUpAtRandom(double share, quint32 seed);
+    /// Answers that were never sent because the connection was closed after taking.
+    int hungUp() const { return _hungUp; }
 
 signals:
     /// After a tracking request has been answered.
     void requestHandled();
 
 private:
-    QHttpServerResponse handle(const QHttpServerRequest& request);
-    QHttpServerResponse track(const QList<QByteArray>& queries, bool bulk, const QString& token);
+    /// The answer to a request; none when the connection is to be closed unanswered.
+    std::optional<QHttpServerResponse> handle(const QHttpServerRequest& request);
+    std::optional<QHttpServerResponse> track(const QList<QByteArray>& queries, bool bulk,
+                                             const QString& token);
+    bool hangsUpNow();
     static bool isValidHit(const Params& hit);
 
     QHttpServer _server;
@@ -69,6 +83,10 @@ private:
     int _failStatus = 0;
     int _duplicates = 0;
     int _loseTimes = 0;
+    int _hangUpTimes = 0;
+    double _hangUpShare = 0;
+    QRandomGenerator _hangUpDraws;
+    int _hungUp = 0;
     QSet<QString> _seenIds;
     int _failTimes = 0;
     QList<Params> _hits;

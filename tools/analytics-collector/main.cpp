@@ -1,10 +1,12 @@
 // A stand-in Matomo server on the loopback address for trying the tracking locally:
 //
 //   analytics-collector --port 8089 [--fail-status 500 [--fail-times N]]
+//                       [--hang-up PERCENT [--seed N]]
 //   cirra-tablet --analytics-url http://127.0.0.1:8089/matomo.php --probe-url
 //   http://127.0.0.1:8089/matomo.php
 //
-// Every tracking request is printed with its hits, one line per hit.
+// Every tracking request is printed with its hits, one line per hit, copies included, so a
+// run can count the copies of each tag_id.
 
 #include "AnalyticsCollector.h"
 
@@ -40,8 +42,23 @@ int main(int argc, char** argv)
     const QCommandLineOption failTimes(
         QStringLiteral("fail-times"), QStringLiteral("Fail only this many tracking requests (default: all)."),
         QStringLiteral("count"), QStringLiteral("-1"));
-    parser.addOptions({port, failStatus, failTimes});
+    const QCommandLineOption hangUp(
+        QStringLiteral("hang-up"),
+        QStringLiteral("Take this percentage of tracking requests, chosen at random, and close "
+                       "the connection without answering (default 0)."),
+        QStringLiteral("percent"), QStringLiteral("0"));
+    const QCommandLineOption seed(QStringLiteral("seed"),
+                                  QStringLiteral("Seed of the --hang-up draws (default 1)."),
+                                  QStringLiteral("number"), QStringLiteral("1"));
+    parser.addOptions({port, failStatus, failTimes, hangUp, seed});
     parser.process(app);
+    bool percentOk = false;
+    const double percent = parser.value(hangUp).toDouble(&percentOk);
+    if (!percentOk || percent < 0 || percent > 100) {
+        QTextStream(stderr) << "analytics-collector: --hang-up takes a percentage from 0 to 100, not "
+                            << parser.value(hangUp) << "\n";
+        return 2;
+    }
 
     QTextStream out(stdout);
     AnalyticsCollector collector;
@@ -51,12 +68,17 @@ int main(int argc, char** argv)
     }
     if (parser.isSet(failStatus))
         collector.failWith(parser.value(failStatus).toInt(), parser.value(failTimes).toInt());
+    collector.hangUpAtRandom(percent / 100.0, parser.value(seed).toUInt());
     out << "listening on " << collector.trackingUrl().toString() << Qt::endl;
 
     QObject::connect(&collector, &AnalyticsCollector::requestHandled, [&] {
         const AnalyticsCollector::Request& request = collector.requests().last();
-        out << (request.bulk ? "bulk" : "single") << " request, " << request.hits.size() << " hits, answered "
-            << request.status << (request.tokenAuth.isEmpty() ? "" : ", with token_auth") << Qt::endl;
+        out << (request.bulk ? "bulk" : "single") << " request, " << request.hits.size() << " hits, ";
+        if (request.status == 0)
+            out << "closed without an answer";
+        else
+            out << "answered " << request.status;
+        out << (request.tokenAuth.isEmpty() ? "" : ", with token_auth") << Qt::endl;
         for (const AnalyticsCollector::Params& hit : request.hits)
             out << "  " << describe(hit) << Qt::endl;
     });

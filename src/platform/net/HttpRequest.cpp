@@ -279,9 +279,18 @@ void HttpRequest::onReplyFinished()
         const QString reason = _reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         result.error = QStringLiteral("HTTP %1 %2 from %3").arg(result.status).arg(reason, where());
     } else if (!result.ok) {
-        result.error = QStringLiteral("%1 failed: %2").arg(where(), _reply->errorString());
+        result.error = QStringLiteral("%1 failed: %2").arg(where(), failure());
     }
     report(result);
+}
+
+QString HttpRequest::failure() const
+{
+    // The connection closed after a POST went out: Qt would send the body again, cannot (it
+    // goes once only), and names the outcome "Unknown error".
+    if (_reply->error() == QNetworkReply::ContentReSendError)
+        return QStringLiteral("the connection closed before an answer came");
+    return _reply->errorString();
 }
 
 void HttpRequest::report(const Result& result)

@@ -95,6 +95,8 @@ private:
     qint64 announcedLength() const;
     void stopTransfer();
     QString where() const;
+    /// What went wrong below HTTP, in words a log reader can act on.
+    QString failure() const;
 
     QUrl _url;
     QPointer<const QObject> _guard;
