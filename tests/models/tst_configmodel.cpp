@@ -218,13 +218,15 @@ private slots:
         QTest::addColumn<bool>("integerLogged");
         QTest::addColumn<bool>("numberLogged");
         QTest::addColumn<bool>("booleanLogged");
-        QTest::newRow("a number") << QJsonValue(4) << false << false << false;
+        QTest::newRow("a number") << QJsonValue(4) << false << false << true;
         QTest::newRow("digits as text") << QJsonValue(QStringLiteral("4")) << false << false << true;
         QTest::newRow("true as text") << QJsonValue(QStringLiteral("true")) << true << true << false;
         QTest::newRow("words") << QJsonValue(QStringLiteral("many")) << true << true << true;
         QTest::newRow("an object") << QJsonValue(QJsonObject{}) << true << true << true;
         QTest::newRow("an array") << QJsonValue(QJsonArray{}) << true << true << true;
-        QTest::newRow("beyond a whole number") << QJsonValue(1e308) << true << false << false;
+        QTest::newRow("beyond a whole number") << QJsonValue(1e308) << true << false << true;
+        QTest::newRow("one") << QJsonValue(1) << false << false << false;
+        QTest::newRow("a switch") << QJsonValue(true) << true << true << false;
         QTest::newRow("null") << QJsonValue() << false << false << false;
         QTest::newRow("missing") << absent() << false << false << false;
     }

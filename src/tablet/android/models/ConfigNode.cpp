@@ -151,8 +151,12 @@ bool ConfigNode::boolean(const QString& key) const
                    QStringLiteral("is %1 where true or false is expected; read as false").arg(kindOf(value)));
         return value.toString() == QLatin1String("true");
     }
-    if (value.isDouble())
+    if (value.isDouble()) {
+        if (value.toDouble() != 0 && value.toDouble() != 1)
+            refuse(key,
+                   QStringLiteral("is %1 where true or false is expected; read as true").arg(kindOf(value)));
         return value.toDouble() != 0;
+    }
     if (value.isArray() || value.isObject())
         refuse(key,
                QStringLiteral("is %1 where true or false is expected; read as false").arg(kindOf(value)));
@@ -162,6 +166,10 @@ bool ConfigNode::boolean(const QString& key) const
 int ConfigNode::integer(const QString& key) const
 {
     const double value = numberOf(_object.value(key));
+    if (_object.value(key).isBool())
+        refuse(key, QStringLiteral("is %1 where a number is expected; read as %2")
+                        .arg(kindOf(_object.value(key)))
+                        .arg(value));
     if (!std::isfinite(value)) {
         if (has(key))
             refuse(key, QStringLiteral("is %1 where a number is expected; read as 0")
@@ -180,6 +188,10 @@ int ConfigNode::integer(const QString& key) const
 double ConfigNode::number(const QString& key) const
 {
     const double value = numberOf(_object.value(key));
+    if (_object.value(key).isBool())
+        refuse(key, QStringLiteral("is %1 where a number is expected; read as %2")
+                        .arg(kindOf(_object.value(key)))
+                        .arg(value));
     if (std::isnan(value) && has(key))
         refuse(key, QStringLiteral("is %1 where a number is expected; read as not a number")
                         .arg(kindOf(_object.value(key))));
