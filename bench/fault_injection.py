@@ -22,6 +22,7 @@ import json
 import os
 import random
 import shutil
+import signal
 import subprocess
 import tempfile
 from pathlib import Path
@@ -91,14 +92,18 @@ def run_app(binary: Path, storage: Path, data: Path, extra=(), seconds=RUN_SECON
             "--content-server=", "--quit-after", str(seconds), *extra]
     # Peak memory of this one child: run it under /usr/bin/time's format, which reports it.
     timed = ["/usr/bin/time", "-f", "PEAK_KB %M", *args]
+    # A session of its own, so that a hung run is killed whole: the app, not only `time`.
+    proc = subprocess.Popen(timed, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                            errors="replace", start_new_session=True)
     try:
-        proc = subprocess.run(timed, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
-                              errors="replace", timeout=DEADLINE_SECONDS)
+        _, stderr = proc.communicate(timeout=DEADLINE_SECONDS)
     except subprocess.TimeoutExpired:
+        os.killpg(proc.pid, signal.SIGKILL)
+        proc.communicate()
         return None, "", 0
     peak_kb = 0
     lines = []
-    for line in proc.stderr.splitlines():
+    for line in stderr.splitlines():
         if line.startswith("PEAK_KB "):
             peak_kb = int(line.split()[1])
         elif line.startswith("Command terminated by signal"):
