@@ -123,6 +123,23 @@ void ConfigNode::refuse(const QString& key, const QString& why) const
     Log::write(LOG_TAG, QStringLiteral("\"%1\" %2").arg(childLocation(key), why));
 }
 
+void ConfigNode::refuseKind(const QString& key, const QJsonValue& value, const QString& expected,
+                            const QString& reading) const
+{
+    refuse(key, QStringLiteral("is %1 where %2 is expected; %3").arg(kindOf(value), expected, reading));
+}
+
+double ConfigNode::numberNamingOtherKinds(const QString& key, const QString& notANumberReading) const
+{
+    const QJsonValue raw = _object.value(key);
+    const double value = numberOf(raw);
+    if (raw.isBool())
+        refuseKind(key, raw, QStringLiteral("a number"), QStringLiteral("read as %1").arg(value));
+    else if (!std::isfinite(value) && has(key))
+        refuseKind(key, raw, QStringLiteral("a number"), notANumberReading);
+    return value;
+}
+
 QString ConfigNode::text(const QString& key) const
 {
     const QJsonValue value = _object.value(key);
@@ -132,7 +149,7 @@ QString ConfigNode::text(const QString& key) const
                              !textOf(value).contains(QLatin1Char('e'));
     if (value.isString() || value.isUndefined() || value.isBool() || plainNumber)
         return textOf(value);
-    refuse(key, QStringLiteral("is %1 where text is expected; shown as nothing").arg(kindOf(value)));
+    refuseKind(key, value, QStringLiteral("text"), QStringLiteral("shown as nothing"));
     return value.isNull() ? QString() : QStringLiteral("");
 }
 
@@ -145,37 +162,28 @@ QString ConfigNode::optionalText(const QString& key) const
 bool ConfigNode::boolean(const QString& key) const
 {
     const QJsonValue value = _object.value(key);
+    const QString expected = QStringLiteral("true or false");
     if (value.isString()) {
-        if (value.toString() != QLatin1String("true") && value.toString() != QLatin1String("false"))
-            refuse(key,
-                   QStringLiteral("is %1 where true or false is expected; read as false").arg(kindOf(value)));
-        return value.toString() == QLatin1String("true");
+        const bool on = value.toString() == QLatin1String("true");
+        if (!on && value.toString() != QLatin1String("false"))
+            refuseKind(key, value, expected, QStringLiteral("read as false"));
+        return on;
     }
     if (value.isDouble()) {
         if (value.toDouble() != 0 && value.toDouble() != 1)
-            refuse(key,
-                   QStringLiteral("is %1 where true or false is expected; read as true").arg(kindOf(value)));
+            refuseKind(key, value, expected, QStringLiteral("read as true"));
         return value.toDouble() != 0;
     }
     if (value.isArray() || value.isObject())
-        refuse(key,
-               QStringLiteral("is %1 where true or false is expected; read as false").arg(kindOf(value)));
+        refuseKind(key, value, expected, QStringLiteral("read as false"));
     return value.toBool(false);
 }
 
 int ConfigNode::integer(const QString& key) const
 {
-    const double value = numberOf(_object.value(key));
-    if (_object.value(key).isBool())
-        refuse(key, QStringLiteral("is %1 where a number is expected; read as %2")
-                        .arg(kindOf(_object.value(key)))
-                        .arg(value));
-    if (!std::isfinite(value)) {
-        if (has(key))
-            refuse(key, QStringLiteral("is %1 where a number is expected; read as 0")
-                            .arg(kindOf(_object.value(key))));
+    const double value = numberNamingOtherKinds(key, QStringLiteral("read as 0"));
+    if (!std::isfinite(value))
         return 0;
-    }
     const double bounded =
         std::clamp(value, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max()));
     if (bounded != value)
@@ -187,15 +195,7 @@ int ConfigNode::integer(const QString& key) const
 
 double ConfigNode::number(const QString& key) const
 {
-    const double value = numberOf(_object.value(key));
-    if (_object.value(key).isBool())
-        refuse(key, QStringLiteral("is %1 where a number is expected; read as %2")
-                        .arg(kindOf(_object.value(key)))
-                        .arg(value));
-    if (std::isnan(value) && has(key))
-        refuse(key, QStringLiteral("is %1 where a number is expected; read as not a number")
-                        .arg(kindOf(_object.value(key))));
-    return value;
+    return numberNamingOtherKinds(key, QStringLiteral("read as not a number"));
 }
 
 double ConfigNode::number(const QString& key, const Range& range) const

@@ -67,6 +67,12 @@ private:
     QString childLocation(const QString& key) const;
     /// Logs that the value at `key` cannot be used, and what is used instead.
     void refuse(const QString& key, const QString& why) const;
+    /// "is <what the value is> where <expected> is expected; <reading>".
+    void refuseKind(const QString& key, const QJsonValue& value, const QString& expected,
+                    const QString& reading) const;
+    /// The number by the document's rules; a switch, or a value that is there but no number,
+    /// gets one line (the latter saying how the caller reads it).
+    double numberNamingOtherKinds(const QString& key, const QString& notANumberReading) const;
     QJsonArray array(const QString& key) const;
     QString resolve(const QString& value) const { return _assetsPath + value; }
 
