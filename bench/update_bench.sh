@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Times the app's content update (download into memory and extraction, --update-only)
+# Times the app's content update (download to disk and extraction, --update-only)
 # against curl plus unzip of the same archive into a fresh folder, both from a loopback
 # HTTP server, and prints the ratio and the app's peak memory.
 #

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QScopeGuard>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -139,6 +140,25 @@ NoFollowFs::Dir NoFollowFs::openDir(const QString& base, const QString& relative
             return dir;
     }
     return dir;
+}
+
+int NoFollowFs::openUnnamedFile(const Dir& dir, QString* error)
+{
+    static std::atomic<quint64> counter = 0;
+    const QByteArray name =
+        ".unnamed-" + QByteArray::number(::getpid()) + "-" + QByteArray::number(++counter);
+    int fd = ::openat(dir.fd(), name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EEXIST) {
+        // Left by an earlier process of the same number that died between the two steps.
+        ::unlinkat(dir.fd(), name.constData(), 0);
+        fd = ::openat(dir.fd(), name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    }
+    if (fd < 0) {
+        *error = systemError();
+        return -1;
+    }
+    ::unlinkat(dir.fd(), name.constData(), 0);
+    return fd;
 }
 
 bool NoFollowFs::writeFileAt(const Dir& dir, const QString& name, const QByteArray& data, QString* error)

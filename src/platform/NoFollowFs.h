@@ -45,6 +45,11 @@ public:
     /// the old one. A link in the file's place is replaced, not written through.
     static bool writeFileAt(const Dir& dir, const QString& name, const QByteArray& data, QString* error);
 
+    /// Opens a new read-write file in `dir` that has no name: it is made and unlinked at
+    /// once, so nothing of it is left when the descriptor closes or the process dies.
+    /// Returns the descriptor, or -1 with `error` filled in.
+    static int openUnnamedFile(const Dir& dir, QString* error);
+
     /// Removes `name` in `dir`: a file or a link is unlinked, a folder is emptied without
     /// following any link inside it and then removed. A missing entry is no failure.
     static bool removeAt(const Dir& dir, const QString& name, QString* error);

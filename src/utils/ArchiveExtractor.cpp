@@ -69,10 +69,13 @@ bool ArchiveExtractor::finish(bool ok, QString* error)
 
 bool ArchiveExtractor::extract(const QByteArray& archive, QString* error)
 {
-    return stage(archive, error) && checkStaged(error) && install(error);
+    QBuffer buffer;
+    buffer.setData(archive);
+    buffer.open(QIODevice::ReadOnly);
+    return stage(buffer, error) && checkStaged(error) && install(error);
 }
 
-bool ArchiveExtractor::stage(const QByteArray& archive, QString* error)
+bool ArchiveExtractor::stage(QIODevice& archive, QString* error)
 {
     // A staging folder left by an earlier run that stopped half-way goes first (a link
     // planted in its place goes as a link).
@@ -87,9 +90,7 @@ bool ArchiveExtractor::stage(const QByteArray& archive, QString* error)
             std::min(_maxUnpacked, std::max<qint64>(disk.bytesAvailable() - FREE_SPACE_RESERVE, 0));
     _unpacked = 0;
 
-    QBuffer buffer;
-    buffer.setData(archive);
-    QuaZip zip(&buffer);
+    QuaZip zip(&archive);
     if (ok && !zip.open(QuaZip::mdUnzip))
         ok = fail(
             QStringLiteral("the archive is not a readable ZIP archive (error %1)").arg(zip.getZipError()));

@@ -11,10 +11,11 @@
 #include <functional>
 #include <limits>
 
+class QIODevice;
 class QuaZip;
 struct QuaZipFileInfo64;
 
-/// Extracts a ZIP archive held in memory under a root folder, by the content package's
+/// Extracts a ZIP archive (a file, or bytes in memory) under a root folder, by the content package's
 /// rules (see ZipUtil); names that could reach outside the root and links are skipped.
 ///
 /// Three phases, so that the slow ones can run off the main thread: stage() decompresses
@@ -49,10 +50,11 @@ public:
     /// refuses the whole archive, as a damaged one.
     void setCheck(Check check) { _check = std::move(check); }
 
-    /// All three phases in a row; returns false and fills `error` when the archive cannot
-    /// be extracted.
+    /// All three phases in a row, for an archive in memory; returns false and fills
+    /// `error` when the archive cannot be extracted.
     bool extract(const QByteArray& archive, QString* error);
-    bool stage(const QByteArray& archive, QString* error);
+    /// Decompresses the files to be written from `archive`, open for reading and seekable.
+    bool stage(QIODevice& archive, QString* error);
     bool checkStaged(QString* error);
     bool install(QString* error);
     /// Drops what was staged (and a new version not made current). Also done on destruction.

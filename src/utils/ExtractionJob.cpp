@@ -1,5 +1,7 @@
 #include "utils/ExtractionJob.h"
 
+#include <QFile>
+
 ExtractionJob::ExtractionJob(const QString& root, ArchiveExtractor::Check check, qint64 maxUnpacked, Log log,
                              Done done, QObject* parent)
     : QObject(parent), _log(std::move(log)), _done(std::move(done)),
@@ -20,11 +22,19 @@ ExtractionJob::~ExtractionJob()
         _worker.join();
 }
 
-void ExtractionJob::start(QByteArray archive)
+void ExtractionJob::start(ArchiveFile archive)
 {
     _archive = std::move(archive);
-    offThread([this](QString* error) { return _extractor.stage(std::exchange(_archive, {}), error); },
-              [this](bool ok, const QString& error) { onStaged(ok, error); });
+    offThread(
+        [this](QString* error) {
+            QFile file;
+            if (!_archive.openForReading(file)) {
+                *error = QStringLiteral("the downloaded archive cannot be read back");
+                return false;
+            }
+            return _extractor.stage(file, error);
+        },
+        [this](bool ok, const QString& error) { onStaged(ok, error); });
 }
 
 void ExtractionJob::offThread(Phase phase, std::function<void(bool, const QString&)> then)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "utils/ArchiveExtractor.h"
+#include "utils/ArchiveFile.h"
 
-#include <QByteArray>
 #include <QObject>
 
 #include <functional>
@@ -24,8 +24,8 @@ public:
                   QObject* parent);
     ~ExtractionJob() override;
 
-    /// Starts extracting `archive`, which the job holds until it is extracted.
-    void start(QByteArray archive);
+    /// Starts extracting `archive`, which the job closes (and so removes) once staged.
+    void start(ArchiveFile archive);
 
 private:
     using Phase = std::function<bool(QString*)>;
@@ -37,6 +37,6 @@ private:
     Log _log;
     Done _done;
     ArchiveExtractor _extractor;
-    QByteArray _archive;
+    ArchiveFile _archive;
     std::thread _worker;
 };

@@ -5,12 +5,13 @@
 #include "platform/Storage.h"
 #include "platform/net/HttpRequest.h"
 #include "utils/ArchiveExtractor.h"
+#include "utils/ArchiveFile.h"
 #include "utils/ExtractionJob.h"
-#include "utils/HashUtil.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QStorageInfo>
 #include <QUrlQuery>
 
 #include <cmath>
@@ -20,7 +21,7 @@ namespace {
 struct State {
     QPointer<HttpRequest> request;
     QPointer<ExtractionJob> extraction;
-    QByteArray archive;
+    ArchiveFile archive;
     bool writeAfterLoad = true;
 };
 
@@ -40,33 +41,56 @@ QString shown(const QUrl& url)
     return url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveFragment);
 }
 
+void report(const QString& failure)
+{
+    log(failure);
+    ZipUtil::sigZipFailed.dispatch(failure);
+}
+
 void fail(const QString& reason)
 {
-    state().archive.clear();
-    log(reason);
-    ZipUtil::sigZipFailed.dispatch(reason);
+    state().archive = ArchiveFile();
+    report(reason);
 }
 
 /// Why the archive that arrived is not the one the location names; empty when it is.
-QString mismatch(const QByteArray& archive, const ZipUtil::Expected& expected)
+QString mismatch(const ArchiveFile& archive, const ZipUtil::Expected& expected)
 {
     if (expected.size && archive.size() != *expected.size)
         return QStringLiteral("it is %1 bytes long instead of %2").arg(archive.size()).arg(*expected.size);
-    if (!expected.sha256.isEmpty() && HashUtil::sha256Hex(archive) != expected.sha256)
+    if (!expected.sha256.isEmpty() && archive.sha256Hex() != expected.sha256)
         return QStringLiteral("its SHA-256 differs from %1").arg(QString::fromLatin1(expected.sha256));
     return {};
 }
 
-void onLoaded(const QUrl& url, const ZipUtil::Expected& expected, const QByteArray& archive)
+void onLoaded(const QUrl& url, const ZipUtil::Expected& expected)
 {
-    const QString wrong = mismatch(archive, expected);
+    const QString wrong = mismatch(state().archive, expected);
     if (!wrong.isEmpty())
         return fail(QStringLiteral("The archive %1 is not the one expected: %2.").arg(shown(url), wrong));
-    state().archive = archive;
-    log(QStringLiteral("loaded %1 bytes from %2").arg(archive.size()).arg(shown(url)));
+    log(QStringLiteral("loaded %1 bytes from %2").arg(state().archive.size()).arg(shown(url)));
     ZipUtil::sigZipLoaded.dispatch();
     if (state().writeAfterLoad)
         ZipUtil::writeToAppStorage();
+}
+
+/// Reported after the call, as a download failure would be; what has been started since
+/// is left alone.
+void failLater(const QString& reason)
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [reason] { report(reason); }, Qt::QueuedConnection);
+}
+
+/// Why an archive of `size` bytes cannot be kept under the storage root; empty when it can.
+QString noRoomFor(qint64 size)
+{
+    const QStorageInfo disk(Storage::storageRoot());
+    const qint64 room = disk.isValid() ? disk.bytesAvailable() - ArchiveExtractor::FREE_SPACE_RESERVE : size;
+    if (size <= room)
+        return {};
+    return QStringLiteral("it needs %1 on a disk with %2 free")
+        .arg(HttpRequest::transferred(size, -1), HttpRequest::transferred(std::max<qint64>(room, 0), -1));
 }
 } // namespace
 
@@ -76,7 +100,7 @@ void ZipUtil::abort()
     if (s.request)
         s.request->abort();
     delete s.extraction.data();
-    s.archive.clear();
+    s.archive = ArchiveFile();
 }
 
 void ZipUtil::loadZip(const QString& url, bool bWriteToStorage)
@@ -90,16 +114,21 @@ void ZipUtil::loadZip(const QString& url, bool bWriteToStorage)
     QUrl source = location;
     source.setFragment(QString());
     log(QStringLiteral("loadZip: ") + shown(source));
-    if (!source.isValid() || source.isRelative()) {
-        // Reported after the call, as a download failure would be.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [url] { fail(QStringLiteral("The archive location \"%1\" is not a valid address.").arg(url)); },
-            Qt::QueuedConnection);
-        return;
-    }
+    if (!source.isValid() || source.isRelative())
+        return failLater(QStringLiteral("The archive location \"%1\" is not a valid address.").arg(url));
+    const QString noRoom = expected.size ? noRoomFor(*expected.size) : QString();
+    if (!noRoom.isEmpty())
+        return failLater(
+            QStringLiteral("The archive %1 cannot be downloaded: %2.").arg(shown(source), noRoom));
+    // The archive goes to disk as it arrives, never into memory.
+    QString why;
+    s.archive = ArchiveFile::create(Storage::storageRoot(), &why);
+    if (!s.archive.isOpen())
+        return failLater(QStringLiteral("The archive %1 cannot be downloaded: no file can be made in %2: %3.")
+                             .arg(shown(source), Storage::storageRoot(), why));
     HttpRequest* job = HttpRequest::get(source);
     s.request = job;
+    job->setBodySink([](QByteArrayView part, QString* error) { return state().archive.append(part, error); });
     // Never more than the archive is said to be, so an endless answer ends.
     const Settings& settings = Settings::instance();
     job->setMaxBodySize(expected.size ? *expected.size
@@ -112,8 +141,7 @@ void ZipUtil::loadZip(const QString& url, bool bWriteToStorage)
                                              : std::numeric_limits<double>::quiet_NaN();
         sigZipLoadProgress.dispatch(known, double(loaded));
     });
-    job->finished.add(
-        [source, expected](const HttpRequest::Result& result) { onLoaded(source, expected, result.body); });
+    job->finished.add([source, expected](const HttpRequest::Result&) { onLoaded(source, expected); });
     job->failed.add([source](const HttpRequest::Result& result) {
         fail(QStringLiteral("The archive %1 could not be downloaded: %2").arg(shown(source), result.error));
     });
@@ -124,6 +152,8 @@ void ZipUtil::writeToAppStorage()
     log(QStringLiteral("writeToAppStorage"));
     State& s = state();
     delete s.extraction.data();
+    if (!s.archive.isOpen())
+        return failLater(QStringLiteral("There is no archive to extract."));
     auto* job = new ExtractionJob(
         Storage::storageRoot(), contentCheck,
         qint64(Settings::instance().number(QStringLiteral("max-unpacked-size"), 4096) * double(Storage::MIB)),
@@ -139,8 +169,8 @@ void ZipUtil::writeToAppStorage()
     s.extraction = job;
     // Quitting stops the extraction and waits for its worker: nothing is half put in place.
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, job, [] { abort(); });
-    // The archive is held until its last entry is extracted, then let go.
-    job->start(std::exchange(s.archive, {}));
+    // The job closes the archive's file, and so removes it, once it has been staged.
+    job->start(std::exchange(s.archive, ArchiveFile()));
 }
 
 ZipUtil::Expected ZipUtil::expectedOf(const QUrl& url)

@@ -9,7 +9,11 @@
 
 #include <optional>
 
-/// Downloads a content archive into memory and extracts it under the shared storage root.
+/// Downloads a content archive to disk and extracts it under the shared storage root.
+///
+/// The archive is written as it arrives to a file without a name under the storage root
+/// (never held in memory, and nothing is left of it after a kill); an archive whose size
+/// is known and does not fit the disk is refused before it is asked for.
 ///
 /// One archive at a time: a new loadZip() drops the download under way. The archive's
 /// location may carry what it must be in its fragment, "#size=BYTES&sha256=HEX" (the
@@ -31,8 +35,8 @@ public:
     /// whole archive has arrived and matches, sigZipLoaded follows and, with
     /// `bWriteToStorage`, the extraction and sigWriteToStorageComplete.
     static void loadZip(const QString& url, bool bWriteToStorage = true);
-    /// Extracts the loaded archive (see above) off the main thread and then drops it from
-    /// memory; sigWriteToStorageComplete or sigZipFailed follows on the main thread.
+    /// Extracts the loaded archive (see above) off the main thread and then removes its
+    /// file; sigWriteToStorageComplete or sigZipFailed follows on the main thread.
     static void writeToAppStorage();
     /// Drops the download or extraction under way; nothing more is reported of it, and an
     /// extraction stopped half-way leaves the installed content as it was.

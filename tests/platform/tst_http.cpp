@@ -115,6 +115,42 @@ private slots:
             QVERIFY(outcome.progress[i].first >= outcome.progress[i - 1].first);
     }
 
+    void aSinkTakesTheBodyAsItArrives()
+    {
+        Outcome outcome;
+        QByteArray kept;
+        int parts = 0;
+        HttpRequest* job = HttpRequest::get(url(QStringLiteral("/payload")));
+        job->setBodySink([&](QByteArrayView part, QString*) {
+            kept += part;
+            ++parts;
+            return true;
+        });
+        watch(job, outcome);
+        QTRY_COMPARE(outcome.reports(), 1);
+        QCOMPARE(outcome.finished, 1);
+        QCOMPARE(kept, _payload);
+        QVERIFY(parts >= 1);
+        QVERIFY(outcome.result.body.isEmpty());
+        QCOMPARE(outcome.progress.last(), std::pair(qint64(_payload.size()), qint64(_payload.size())));
+    }
+
+    void aSinkThatCannotKeepAPartFailsTheRequest()
+    {
+        Outcome outcome;
+        HttpRequest* job = HttpRequest::get(url(QStringLiteral("/payload")));
+        job->setBodySink([](QByteArrayView, QString* error) {
+            *error = QStringLiteral("No space left on device");
+            return false;
+        });
+        watch(job, outcome);
+        QTRY_COMPARE(outcome.reports(), 1);
+        QCOMPARE(outcome.failed, 1);
+        QVERIFY2(outcome.result.error.contains(
+                     QStringLiteral("could not be kept: No space left on device; closed after")),
+                 qPrintable(outcome.result.error));
+    }
+
     void postForm_serverSeesTheFields_data()
     {
         QTest::addColumn<QString>("key");

@@ -97,6 +97,20 @@ class TestZipUtil : public QObject {
         QCOMPARE(outcome.written.count(), 1);
     }
 
+    /// The sizes of the files under the storage root this process holds open after their
+    /// names are gone.
+    QList<qint64> openUnnamedFiles() const
+    {
+        QList<qint64> sizes;
+        const QString root = QFileInfo(env->storageRoot()).canonicalFilePath() + QLatin1Char('/');
+        for (const QFileInfo& fd : QDir(u"/proc/self/fd"_s).entryInfoList(QDir::Files | QDir::System)) {
+            const QString target = fd.symLinkTarget();
+            if (target.startsWith(root) && target.endsWith(u" (deleted)"_s))
+                sizes << QFileInfo(fd.absoluteFilePath()).size();
+        }
+        return sizes;
+    }
+
     bool logged(const QString& text) const
     {
         return std::any_of(backend->logLines.begin(), backend->logLines.end(),
@@ -297,6 +311,7 @@ private slots:
         QTest::newRow("endless answer, size given") << QStringLiteral("endless");
         QTest::newRow("endless answer, over the setting's maximum") << QStringLiteral("endless unsized");
         QTest::newRow("unpacks past the maximum (bomb)") << QStringLiteral("bomb");
+        QTest::newRow("larger than the free disk") << QStringLiteral("no room");
     }
 
     void brokenDownloadsExtractNothing()
@@ -339,6 +354,12 @@ private slots:
                                          : QStringLiteral("more than the 2.1 MB")),
                      qPrintable(std::get<0>(outcome.failed.last())));
             QVERIFY(endless.sent() < (qint64(64) << 20));
+        } else if (kind == QLatin1String("no room")) {
+            load(outcome, archive, {qint64(1) << 50, {}});
+            QVERIFY2(
+                std::get<0>(outcome.failed.last()).contains(QStringLiteral("cannot be downloaded: it needs")),
+                qPrintable(std::get<0>(outcome.failed.last())));
+            QCOMPARE(server->requests(QStringLiteral("archive.zip")), 0);
         } else if (kind == QLatin1String("bomb")) {
             Settings::instance().set(QStringLiteral("max-unpacked-size"), QStringLiteral("8"));
             load(outcome, ZipBuilder()
@@ -358,6 +379,24 @@ private slots:
         QCOMPARE(tree(env->storageRoot()), (QStringList{u"cirra_assets"_s, u"cirra_assets/document.json"_s}));
         QCOMPARE(Storage::readFile(stored(QStringLiteral("cirra_assets/document.json"))),
                  QByteArray("installed"));
+    }
+
+    void theLoadedArchiveWaitsOnDiskWithoutAName()
+    {
+        const QByteArray archive =
+            ZipBuilder().file(QStringLiteral("cirra_assets/video.mp4"), noise(2 << 20, 17)).build();
+        server->put(QStringLiteral("archive.zip"), archive);
+        Outcome outcome;
+        ZipUtil::loadZip(server->url(QStringLiteral("archive.zip")).toString(), false);
+        QTRY_COMPARE(outcome.loaded.count(), 1);
+        // Held by the process as a file of the storage root's disk, with no name left there.
+        QCOMPARE(tree(env->storageRoot()), QStringList());
+        QCOMPARE(openUnnamedFiles(), QList<qint64>{archive.size()});
+
+        ZipUtil::writeToAppStorage();
+        QTRY_COMPARE(outcome.written.count(), 1);
+        QCOMPARE(tree(env->storageRoot()), (QStringList{u"cirra_assets"_s, u"cirra_assets/video.mp4"_s}));
+        QCOMPARE(openUnnamedFiles(), QList<qint64>());
     }
 
     void aNewLoadDropsTheOneUnderWay()

@@ -220,12 +220,12 @@ void HttpRequest::onReadyRead()
 
 void HttpRequest::reportProgress()
 {
-    _reportedBytes = _body.size();
-    progress.dispatch(_body.size(), announcedLength());
+    _reportedBytes = _taken;
+    progress.dispatch(_taken, announcedLength());
 }
 
-// The body is collected as it arrives, so the reply's own buffer stays small and a large
-// download is held in memory once, not twice.
+// The body is taken as it arrives, so the reply's own buffer stays small and a large
+// download is held in memory once, not twice (or not at all, with a sink).
 void HttpRequest::takeArrivedBytes()
 {
     if (!_reply)
@@ -234,11 +234,13 @@ void HttpRequest::takeArrivedBytes()
     if (available <= 0)
         return;
     const qint64 length = announcedLength();
-    if (length > _maxBody || _body.size() + available > _maxBody) {
+    if (length > _maxBody || _taken + available > _maxBody) {
         failWith(QStringLiteral("%1 sends more than the %2 allowed; closed after %3")
-                     .arg(where(), transferred(_maxBody, -1), transferred(_body.size() + available, length)));
+                     .arg(where(), transferred(_maxBody, -1), transferred(_taken + available, length)));
         return;
     }
+    if (_sink)
+        return passToSink(available);
     if (_body.capacity() == 0) {
         // Room for the announced length up front (pages are only taken as they fill), so
         // the body is not copied as it grows.
@@ -248,6 +250,19 @@ void HttpRequest::takeArrivedBytes()
     _body.resize(start + qsizetype(available));
     const qint64 read = _reply->read(_body.data() + start, available);
     _body.resize(start + qsizetype(std::max<qint64>(read, 0)));
+    _taken = _body.size();
+}
+
+void HttpRequest::passToSink(qint64 available)
+{
+    const QByteArray part = _reply->read(available);
+    QString error;
+    if (!_sink(part, &error)) {
+        failWith(QStringLiteral("%1 could not be kept: %2; closed after %3")
+                     .arg(where(), error, transferred(_taken + part.size(), announcedLength())));
+        return;
+    }
+    _taken += part.size();
 }
 
 void HttpRequest::onReplyFinished()
@@ -263,13 +278,13 @@ void HttpRequest::onReplyFinished()
         return;
     const bool httpOk = result.status == 0 || (result.status >= 200 && result.status < 300);
     result.ok = _reply->error() == QNetworkReply::NoError && httpOk;
-    if (result.ok && _body.size() != _reportedBytes) {
+    if (result.ok && _taken != _reportedBytes) {
         reportProgress();
         // A progress handler may have aborted the request.
         if (_done)
             return;
     }
-    const qint64 loaded = _body.size();
+    const qint64 loaded = _taken;
     result.body = std::exchange(_body, {});
     if (!result.ok && httpOk && result.status != 0) {
         // A good status, then the answer broke off: say how far it got, not "200 OK".
@@ -329,7 +344,7 @@ void HttpRequest::stopTransfer()
 
 qint64 HttpRequest::bytesLoaded() const
 {
-    return _body.size() + (_reply ? _reply->bytesAvailable() : 0);
+    return _taken + (_reply ? _reply->bytesAvailable() : 0);
 }
 
 QString HttpRequest::where() const

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <utility>
 
 class QNetworkAccessManager;
@@ -64,6 +65,11 @@ public:
     void abort();
     /// The most bytes the answer's body may have; call right after making the request.
     void setMaxBodySize(qint64 bytes) { _maxBody = bytes; }
+    /// Takes the answer's body part by part as it arrives, instead of holding it (the
+    /// result's body is then empty): for downloads larger than memory should hold. A sink
+    /// that returns false stops the transfer, which fails with the reason it gives.
+    using BodySink = std::function<bool(QByteArrayView part, QString* error)>;
+    void setBodySink(BodySink sink) { _sink = std::move(sink); }
     /// Seconds of the application clock from now within which the whole answer must have
     /// arrived; call right after making the request.
     void setDeadline(double seconds);
@@ -89,6 +95,7 @@ private:
     void onReadyRead();
     void reportProgress();
     void takeArrivedBytes();
+    void passToSink(qint64 available);
     void onReplyFinished();
     void report(const Result& result);
     void failWith(const QString& error);
@@ -104,6 +111,9 @@ private:
     bool _done = false;
     QPointer<QNetworkReply> _reply;
     QByteArray _body;
+    BodySink _sink;
+    /// Bytes of the body taken from the reply, held or handed to the sink.
+    qint64 _taken = 0;
     qint64 _reportedBytes = -1;
     quint64 _timeout = 0;
     quint64 _deadline = 0;
