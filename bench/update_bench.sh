@@ -4,7 +4,8 @@
 # HTTP server, and prints the ratio and the app's peak memory.
 #
 # Usage: bench/update_bench.sh [build dir] [package MB] [runs]
-# Targets: the app within 1.3x of curl + unzip; peak memory at most the archive plus 64 MB.
+# Targets: the app within 1.3x of curl + unzip; peak memory at most the archive plus 64 MB
+# (the archive goes to disk as it arrives, so in practice the peak is far below that).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -71,8 +72,13 @@ for run in $(seq "$runs"); do
                        --content-server "$base/manifest.json")
   app_times+=("$t")
   app_peaks+=("$peak")
-  extracted=$(find "$work/app/storage/cirra_assets" -type f | wc -l)
-  [ "$extracted" -eq "$files" ] || { echo "update_bench: the app extracted $extracted of $files files" >&2; exit 1; }
+  extracted=$(find "$work/app/storage/cirra_assets/" -type f ! -name ".*" | wc -l)
+  if [ "$extracted" -ne "$files" ]; then
+    echo "update_bench: the app extracted $extracted of $files files; the difference:" >&2
+    diff <(unzip -Z1 "$archive" | grep -v '/$' | sort) \
+         <(cd "$work/app/storage" && find cirra_assets/ -type f ! -name ".*" | sort) | head -5 >&2
+    exit 1
+  fi
   echo "update_bench: run $run: curl + unzip ${baseline_times[-1]} s, app ${t} s, app peak $((peak / 1024)) MiB"
 done
 
