@@ -33,6 +33,13 @@ RUN_SECONDS = 3
 DEADLINE_SECONDS = 30
 MEMORY_LIMIT_MB = 400
 
+# Keys of the sample document that no screen reads: nothing can degrade when they change.
+UNREAD_KEYS = {"video_1_hit_points", "video_2_hit_points", "video_3_hit_points", "secondsOfScrnBurnDelay"}
+# Keys the readers take as optional: without one the screen leaves its thing out (no
+# upgrade prompt or link, no tap hint, no second logo), as the content chose.
+OPTIONAL_KEYS = {"upgradeMessage", "upgradeCta", "upgradeUrl", "upgradeNewAppIcon", "tapCtaCopy",
+                 "cirraKelvraLogo", "detailsLogo"}
+
 WRONG_VALUES = [None, 1e308, -1, -1e308, 0, "", "x" * 100000, [], {}, True, "1e+308", 12345678901234567890]
 
 
@@ -66,11 +73,17 @@ def kind(value):
     return type(value).__name__
 
 
-def mutation_class(old, new, remove):
+def mutation_class(path, old, new, remove):
     """What the app is expected to notice: a removed key, a value of another kind, or a
     number no screen can use. Another text in a text field is content, not a fault."""
+    if any(step in UNREAD_KEYS for step in path):
+        return None
     if remove or new is None:
-        return "removed"  # the document's rules read null as missing
+        if path[-1] in OPTIONAL_KEYS:
+            return None
+        # The document's rules read null as missing, and a missing switch as false: an
+        # ordinary choice of the document, not a fault.
+        return None if kind(old) == "boolean" else "removed"
     if kind(old) == "str" and (kind(new) == "boolean" or (kind(new) == "number" and abs(new) < 1e15)):
         return None  # a switch or a plain number in a text field is shown as written
     if kind(old) != kind(new):
@@ -156,7 +169,7 @@ def documents(binary: Path, content: Path, count: int, jobs: int, seed: int):
             path, value, remove, old = futures[future]
             status, named = future.result()
             where = ".".join(str(s) for s in path) + (" removed" if remove else f" = {str(value)[:20]!r}")
-            expect = mutation_class(old, value, remove)
+            expect = mutation_class(path, old, value, remove)
             if expect:
                 expected[expect] += 1
             if status is None:
@@ -171,7 +184,7 @@ def documents(binary: Path, content: Path, count: int, jobs: int, seed: int):
         for where in items:
             print(f"  {name}: {where}")
     for name, items in silent.items():
-        for where in items[:10]:
+        for where in items:
             print(f"  silent ({name}): {where}")
     return not crashes and not hangs
 

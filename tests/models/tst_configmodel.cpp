@@ -105,8 +105,9 @@ private slots:
         const GlobalModel& g = *model->getGlobalModel();
         QVERIFY(g.backBtnLabel.isNull());
         QCOMPARE(g.showFPS, false);
-        QCOMPARE(g.secondsOfGoBackTimeOutDelay, 0);
-        QVERIFY(std::isnan(g.interactionTriggerDelay));
+        // A timing a screen uses takes its range's fallback rather than 0 seconds.
+        QCOMPARE(g.secondsOfGoBackTimeOutDelay, 90);
+        QCOMPARE(g.interactionTriggerDelay, 0.0);
         QCOMPARE(g.homePageVideo, ASSETS);
         QCOMPARE(model->getPromoModel()->ctaON, false);
     }
@@ -192,7 +193,7 @@ private slots:
         QTest::newRow("a price") << QJsonValue(29.99) << QStringLiteral("29.99") << false;
         QTest::newRow("a count") << QJsonValue(4) << QStringLiteral("4") << false;
         QTest::newRow("text") << QJsonValue(QStringLiteral("Back")) << QStringLiteral("Back") << false;
-        QTest::newRow("missing") << absent() << QString() << false;
+        QTest::newRow("missing") << absent() << QString() << true;
     }
 
     void textsALabelCannotShow_showNothingWithALogLine()
@@ -211,7 +212,8 @@ private slots:
     }
 
     // A number or switch of another kind reads by the document's rules, with one line
-    // naming its place; a number or switch as expected is read without a word.
+    // naming its place; so does a missing number. A number or switch as expected, and a
+    // missing switch (false), are read without a word.
     void numbersAndSwitchesOfAnotherKindAreNamed_data()
     {
         QTest::addColumn<QJsonValue>("value");
@@ -227,8 +229,8 @@ private slots:
         QTest::newRow("beyond a whole number") << QJsonValue(1e308) << true << false << true;
         QTest::newRow("one") << QJsonValue(1) << false << false << false;
         QTest::newRow("a switch") << QJsonValue(true) << true << true << false;
-        QTest::newRow("null") << QJsonValue() << false << false << false;
-        QTest::newRow("missing") << absent() << false << false << false;
+        QTest::newRow("null") << QJsonValue() << true << true << false;
+        QTest::newRow("missing") << absent() << true << true << false;
     }
 
     void numbersAndSwitchesOfAnotherKindAreNamed()
@@ -256,15 +258,17 @@ private slots:
     {
         const ConfigNode node(
             QJsonObject{{QStringLiteral("clips"),
-                         QJsonArray{QStringLiteral("a.mp4"), QJsonArray{}, QJsonObject{}, 3}}},
+                         QJsonArray{QStringLiteral("a.mp4"), QJsonArray{}, QJsonObject{}, 3, 1e20}}},
             ASSETS, QStringLiteral("global"));
         LogRecorder log;
-        QCOMPARE(node.texts(QStringLiteral("clips")),
-                 (QStringList{QStringLiteral("a.mp4"), QString(), QString(), QStringLiteral("3")}));
+        QCOMPARE(
+            node.texts(QStringLiteral("clips")),
+            (QStringList{QStringLiteral("a.mp4"), QString(), QString(), QStringLiteral("3"), QString()}));
         const QStringList lines = log.messages(QStringLiteral("ConfigModel"));
-        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.size(), 3);
         QVERIFY(lines.at(0).contains(QStringLiteral("\"global.clips[1]\"")));
         QVERIFY(lines.at(1).contains(QStringLiteral("\"global.clips[2]\"")));
+        QVERIFY(lines.at(2).contains(QStringLiteral("\"global.clips[4]\"")));
     }
 
     // A timing outside what a kiosk can live with is brought to its bound, and one that is
@@ -281,10 +285,12 @@ private slots:
         QTest::newRow("back wait negative") << back << QJsonValue(-1) << 0.0 << true;
         QTest::newRow("back wait not a number") << back << QJsonValue(QStringLiteral("soon")) << 0.0 << true;
         QTest::newRow("back wait in range") << back << QJsonValue(0.25) << 0.25 << false;
+        QTest::newRow("back wait a switch") << back << QJsonValue(true) << 1.0 << true;
         QTest::newRow("time-out 1e308") << idle << QJsonValue(1e308) << 86400.0 << true;
         QTest::newRow("time-out of a second") << idle << QJsonValue(1) << 5.0 << true;
         QTest::newRow("time-out not a number") << idle << QJsonValue(QStringLiteral("x")) << 90.0 << true;
         QTest::newRow("time-out in range") << idle << QJsonValue(120) << 120.0 << false;
+        QTest::newRow("time-out missing") << idle << absent() << 90.0 << true;
     }
 
     void globalTimingsAreKeptInTheirRange()
@@ -730,7 +736,7 @@ private slots:
         QVERIFY(hint);
         QCOMPARE(hint->copy, QStringLiteral("Tap"));
         QCOMPARE(hint->xpos, 640.5);
-        QVERIFY(std::isnan(hint->ypos));
+        QCOMPARE(hint->ypos, 0.0);
         QCOMPARE(hint->showTapCtaDelay, 2.0);
     }
 

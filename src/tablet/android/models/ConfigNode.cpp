@@ -52,6 +52,15 @@ QString kindOf(const QJsonValue& value)
     }
 }
 
+/// Whether a label can show the value as text: text, a switch, or a number while it reads
+/// as plain digits (one that would read as "1e+308" is no text).
+bool isShowable(const QJsonValue& value)
+{
+    const bool plainNumber = value.isDouble() && std::abs(value.toDouble()) < PLAIN_NUMBER_LIMIT &&
+                             !textOf(value).contains(QLatin1Char('e'));
+    return value.isString() || value.isBool() || plainNumber;
+}
+
 double numberOf(const QJsonValue& value)
 {
     if (value.isDouble())
@@ -140,14 +149,23 @@ double ConfigNode::numberNamingOtherKinds(const QString& key, const QString& not
     return value;
 }
 
+bool ConfigNode::missing(const QString& key, const QString& reading) const
+{
+    if (has(key))
+        return false;
+    refuse(key, QStringLiteral("is %1; %2").arg(kindOf(_object.value(key)), reading));
+    return true;
+}
+
 QString ConfigNode::text(const QString& key) const
 {
+    return missing(key, QStringLiteral("shown as nothing")) ? QString() : textOrAbsent(key);
+}
+
+QString ConfigNode::textOrAbsent(const QString& key) const
+{
     const QJsonValue value = _object.value(key);
-    // A number is shown as the document wrote it while it reads as plain digits; one that
-    // would read as "1e+308" is no text a label can show.
-    const bool plainNumber = value.isDouble() && std::abs(value.toDouble()) < PLAIN_NUMBER_LIMIT &&
-                             !textOf(value).contains(QLatin1Char('e'));
-    if (value.isString() || value.isUndefined() || value.isBool() || plainNumber)
+    if (value.isUndefined() || isShowable(value))
         return textOf(value);
     refuseKind(key, value, QStringLiteral("text"), QStringLiteral("shown as nothing"));
     return value.isNull() ? QString() : QStringLiteral("");
@@ -155,7 +173,7 @@ QString ConfigNode::text(const QString& key) const
 
 QString ConfigNode::optionalText(const QString& key) const
 {
-    const QString value = text(key);
+    const QString value = textOrAbsent(key);
     return value.isNull() ? QStringLiteral("") : value;
 }
 
@@ -181,6 +199,8 @@ bool ConfigNode::boolean(const QString& key) const
 
 int ConfigNode::integer(const QString& key) const
 {
+    if (missing(key, QStringLiteral("read as 0")))
+        return 0;
     const double value = numberNamingOtherKinds(key, QStringLiteral("read as 0"));
     if (!std::isfinite(value))
         return 0;
@@ -195,19 +215,19 @@ int ConfigNode::integer(const QString& key) const
 
 double ConfigNode::number(const QString& key) const
 {
+    if (missing(key, QStringLiteral("read as not a number")))
+        return std::numeric_limits<double>::quiet_NaN();
     return numberNamingOtherKinds(key, QStringLiteral("read as not a number"));
 }
 
 double ConfigNode::number(const QString& key, const Range& range) const
 {
-    const double value = numberOf(_object.value(key));
-    // A missing number reads as the document's rules say (not-a-number).
-    if (!has(key))
-        return value;
-    if (std::isnan(value)) {
-        refuse(key, QStringLiteral("is not a number; using %1").arg(range.fallback));
+    // Not-a-number, the rules' reading of a missing number, is no value a screen can use.
+    if (missing(key, QStringLiteral("using %1").arg(range.fallback)))
         return range.fallback;
-    }
+    const double value = numberNamingOtherKinds(key, QStringLiteral("using %1").arg(range.fallback));
+    if (std::isnan(value))
+        return range.fallback;
     const double bounded = std::clamp(value, range.minimum, range.maximum);
     if (bounded != value)
         refuse(key, QStringLiteral("%1 is outside %2 to %3; using %4")
@@ -222,13 +242,12 @@ int ConfigNode::integer(const QString& key, const Range& range) const
 {
     Q_ASSERT(range.minimum >= std::numeric_limits<int>::min() &&
              range.maximum <= std::numeric_limits<int>::max());
-    // A missing integer reads as 0, as the document's rules say.
-    return has(key) ? static_cast<int>(std::trunc(number(key, range))) : 0;
+    return static_cast<int>(std::trunc(number(key, range)));
 }
 
 QString ConfigNode::path(const QString& key) const
 {
-    return resolve(text(key));
+    return resolve(missing(key, QStringLiteral("names no file")) ? QString() : textOrAbsent(key));
 }
 
 QString ConfigNode::pathIfPresent(const QString& key) const
@@ -238,7 +257,7 @@ QString ConfigNode::pathIfPresent(const QString& key) const
 
 QString ConfigNode::optionalPath(const QString& key) const
 {
-    const QString value = text(key);
+    const QString value = textOrAbsent(key);
     return value.isEmpty() ? QStringLiteral("") : resolve(value);
 }
 
@@ -248,10 +267,11 @@ QStringList ConfigNode::texts(const QString& key) const
     const QJsonArray elements = array(key);
     for (qsizetype i = 0; i < elements.size(); ++i) {
         const QJsonValue& element = elements[i];
-        if (element.isArray() || element.isObject() || element.isNull())
+        const bool showable = isShowable(element);
+        if (!showable)
             refuse(QStringLiteral("%1[%2]").arg(key).arg(i),
                    QStringLiteral("is %1 where text is expected; read as nothing").arg(kindOf(element)));
-        result.append(textOf(element));
+        result.append(showable ? textOf(element) : QString());
     }
     return result;
 }

@@ -22,7 +22,10 @@
 /// A value a screen cannot use gets one log line naming its place and a sound fallback:
 /// a text that is null, an object, an array or a number that would read as "1e+308" shows
 /// as nothing; a ranged number outside its range is brought to the nearest bound, and one
-/// that is there but not a number takes the range's fallback.
+/// that is missing or not a number takes the range's fallback. A missing text, path or
+/// number that a screen expects is read by the rules above and named in one line too; the
+/// optional kinds (optionalText, pathIfPresent, optionalPath) and booleans, whose missing
+/// value is an ordinary choice of the document, are read without one.
 class ConfigNode {
 public:
     ConfigNode(QJsonObject object, QString assetsPath, QString location = {});
@@ -73,6 +76,10 @@ private:
     /// The number by the document's rules; a switch, or a value that is there but no number,
     /// gets one line (the latter saying how the caller reads it).
     double numberNamingOtherKinds(const QString& key, const QString& notANumberReading) const;
+    /// Logs a missing (or null) value the caller expects, with how it is read; whether it is.
+    bool missing(const QString& key, const QString& reading) const;
+    /// The text by the document's rules, without a line when it is missing.
+    QString textOrAbsent(const QString& key) const;
     QJsonArray array(const QString& key) const;
     QString resolve(const QString& value) const { return _assetsPath + value; }
 
