@@ -34,7 +34,10 @@ DEADLINE_SECONDS = 30
 MEMORY_LIMIT_MB = 400
 
 # Keys of the sample document that no screen reads: nothing can degrade when they change.
-UNREAD_KEYS = {"video_1_hit_points", "video_2_hit_points", "video_3_hit_points", "secondsOfScrnBurnDelay"}
+UNREAD_KEYS = {"video_1_hit_points", "video_2_hit_points", "video_3_hit_points", "secondsOfScrnBurnDelay",
+               "tapToSee", "upTo", "tapCta2", "videoLarge", "headingRed", "legal_misc", "commingsoon"}
+# The same, for a key read elsewhere: (the record's key, the key no screen reads in it).
+UNREAD_IN = {("liveStreaming", "featureVideo")}
 # Keys the readers take as optional: without one the screen leaves its thing out (no
 # upgrade prompt or link, no tap hint, no second logo), as the content chose.
 OPTIONAL_KEYS = {"upgradeMessage", "upgradeCta", "upgradeUrl", "upgradeNewAppIcon", "tapCtaCopy",
@@ -76,7 +79,7 @@ def kind(value):
 def mutation_class(path, old, new, remove):
     """What the app is expected to notice: a removed key, a value of another kind, or a
     number no screen can use. Another text in a text field is content, not a fault."""
-    if any(step in UNREAD_KEYS for step in path):
+    if any(step in UNREAD_KEYS for step in path) or any(a in path and b in path for a, b in UNREAD_IN):
         return None
     if remove or new is None:
         if path[-1] in OPTIONAL_KEYS:
@@ -86,6 +89,8 @@ def mutation_class(path, old, new, remove):
         return None if kind(old) == "boolean" else "removed"
     if kind(old) == "str" and (kind(new) == "boolean" or (kind(new) == "number" and abs(new) < 1e15)):
         return None  # a switch or a plain number in a text field is shown as written
+    if kind(old) == "boolean" and kind(new) == "number" and new in (0, 1):
+        return None  # 0 and 1 are a switch's off and on
     if kind(old) != kind(new):
         return "wrong kind"
     if kind(new) == "number" and abs(new) >= 1e300:

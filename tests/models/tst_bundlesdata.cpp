@@ -4,6 +4,7 @@
 #include "models/TrackNameTable.h"
 #include "support/BundlesFixture.h"
 #include "support/ConfigFixture.h"
+#include "support/LogRecorder.h"
 #include "support/TestFonts.h"
 #include "tablet/android/components/BundlesGridTopBar.h"
 #include "tablet/android/components/ChannelOverviewGridCell.h"
@@ -176,26 +177,34 @@ private slots:
         QCOMPARE(fixture.model()->vDetails.size(), size_t(3));
     }
 
+    // Each black that stands for a value the reader could not use comes with one line.
     void columnColoursOutsideTheColourRangeAreBlack_data()
     {
         QTest::addColumn<QJsonValue>("value");
         QTest::addColumn<quint32>("colour");
-        QTest::newRow("a colour") << QJsonValue(0x123456) << 0x123456u;
-        QTest::newRow("white") << QJsonValue(0xFFFFFF) << 0xFFFFFFu;
-        QTest::newRow("negative") << QJsonValue(-15539200.0) << 0u;
-        QTest::newRow("beyond 32 bits") << QJsonValue(1e10) << 0u;
-        QTest::newRow("beyond a colour") << QJsonValue(0x1000000) << 0u;
-        QTest::newRow("text") << QJsonValue(QStringLiteral("red")) << 0u;
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("a colour") << QJsonValue(0x123456) << 0x123456u << false;
+        QTest::newRow("white") << QJsonValue(0xFFFFFF) << 0xFFFFFFu << false;
+        QTest::newRow("black") << QJsonValue(0) << 0u << false;
+        QTest::newRow("negative") << QJsonValue(-15539200.0) << 0u << true;
+        QTest::newRow("beyond 32 bits") << QJsonValue(1e10) << 0u << true;
+        QTest::newRow("1e308") << QJsonValue(1e308) << 0u << true;
+        QTest::newRow("beyond a colour") << QJsonValue(0x1000000) << 0u << true;
+        QTest::newRow("text") << QJsonValue(QStringLiteral("red")) << 0u << true;
     }
     void columnColoursOutsideTheColourRangeAreBlack()
     {
         QFETCH(QJsonValue, value);
         QFETCH(quint32, colour);
+        QFETCH(bool, logged);
         BundlesFixture fixture;
         const QJsonObject section = ConfigFixture::edited(
             BundlesFixture::section(), QStringLiteral("details.1.columnTitles.0.backgroundColor"), value);
+        LogRecorder log;
         QCOMPARE(fixture.read(section), QString());
         QCOMPARE(overviewOf(fixture).vColumnTitles.at(0).bgColor, colour);
+        QCOMPARE(log.messages(QStringLiteral("ConfigModel")).filter(QStringLiteral("backgroundColor")).size(),
+                 logged ? 1 : 0);
     }
 
     void faultsNameTheirPlace_data()

@@ -331,8 +331,12 @@ const ConfigFields<Column> columnFields{
     ConfigFields<Column>::text(QStringLiteral("label"), &Column::label),
     ConfigFields<Column>::custom([](const ConfigNode& node, Column& column) {
         // 0xRRGGBB; anything else (negative, too large, not a number) gives black.
-        const double colour = node.number(QStringLiteral("backgroundColor"));
-        column.bgColor = colour >= 0 && colour <= 0xFFFFFF ? static_cast<quint32>(colour) : 0;
+        const QString key = QStringLiteral("backgroundColor");
+        const double colour = node.number(key);
+        const bool usable = colour >= 0 && colour <= 0xFFFFFF;
+        if (!usable && std::isfinite(colour))
+            node.refuse(key, QStringLiteral("%1 is no colour 0xRRGGBB; using black").arg(colour, 0, 'g', 17));
+        column.bgColor = usable ? static_cast<quint32>(colour) : 0;
     }),
 };
 

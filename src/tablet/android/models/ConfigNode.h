@@ -66,10 +66,12 @@ public:
     /// A required array of paths, each resolved, in order.
     QStringList paths(const QString& key) const;
 
+    /// Logs that the value at `key` cannot be used, and what is used instead (for a
+    /// reader's own rule, a `custom` row).
+    void refuse(const QString& key, const QString& why) const;
+
 private:
     QString childLocation(const QString& key) const;
-    /// Logs that the value at `key` cannot be used, and what is used instead.
-    void refuse(const QString& key, const QString& why) const;
     /// "is <what the value is> where <expected> is expected; <reading>".
     void refuseKind(const QString& key, const QJsonValue& value, const QString& expected,
                     const QString& reading) const;
