@@ -35,6 +35,7 @@ MEMORY_LIMIT_MB = 400
 
 # Keys of the sample document that no screen reads: nothing can degrade when they change.
 UNREAD_KEYS = {"video_1_hit_points", "video_2_hit_points", "video_3_hit_points", "secondsOfScrnBurnDelay",
+               "filters", "flash_video", "attract_loop_loop_position", "attract_loop_restart_position",
                "tapToSee", "upTo", "tapCta2", "videoLarge", "headingRed", "legal_misc", "commingsoon"}
 # The same, for a key read elsewhere: (the record's key, the key no screen reads in it).
 UNREAD_IN = {("liveStreaming", "featureVideo")}
