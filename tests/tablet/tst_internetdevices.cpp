@@ -5,6 +5,7 @@
 #include "platform/media/VideoPlayer.h"
 #include "support/InternetFixture.h"
 #include "support/SignalRecorder.h"
+#include "support/StandInBackend.h"
 #include "tablet/android/components/InternetMultipleDevicesDevice.h"
 #include "tablet/android/components/InternetMultipleDevicesDeviceNumToggle.h"
 #include "tablet/android/components/InternetMultipleDevicesMaxMessage.h"
@@ -260,6 +261,27 @@ private slots:
         QVERIFY(phone->video()->container()->isVisible());
         // No media at all: a black screen at every count.
         QVERIFY(!device(view, Tablet)->video() && !device(view, Tablet)->image());
+    }
+
+    void aClipThatCannotPlayIsSkippedForTheNextEntry()
+    {
+        const QString missing = InternetFixture::missingPicture(QStringLiteral("gone.mp4"));
+        detail->internetMultipleDevicesModel->vTvVideos = {HomeFixture::shortClip(), missing,
+                                                           HomeFixture::longClip()};
+        StandInBackend* bridge = StandInBackend::install();
+        InternetInteractiveMultipleDevicesView* view = open();
+        VideoPlayer* tv = device(view, Tv)->video();
+        QCOMPARE(tv->source(), HomeFixture::shortClip());
+        plus(view, Tv);
+        QCOMPARE(tv->source(), missing);
+        QTRY_COMPARE(tv->source(), HomeFixture::longClip());
+        QVERIFY(tv->container()->isVisible());
+        QCOMPARE(bridge->logLines.filter(QStringLiteral("clip %1 cannot play").arg(missing)).size(), 1);
+        // The list goes on without it.
+        plus(view, Tv);
+        QCOMPARE(tv->source(), HomeFixture::shortClip());
+        plus(view, Tv);
+        QCOMPARE(tv->source(), HomeFixture::longClip());
     }
 
     void aCounterActsOnReleaseWhereverTheFingerIsLifted()

@@ -4,6 +4,7 @@
 #include "platform/media/BuiltinPictures.h"
 #include "platform/media/PictureLoader.h"
 #include "platform/media/VideoPlayer.h"
+#include "platform/media/VideoStatus.h"
 #include "tablet/android/components/InternetMultipleDevicesDeviceNumToggle.h"
 
 namespace {
@@ -66,14 +67,40 @@ void InternetMultipleDevicesDevice::setNum(int n)
         _image = nullptr;
     }
     _currentNum = n;
+    _shownIdx = -1;
     if (_numToggle)
         _numToggle->setNum(n);
     if (_vVideos.isEmpty() || n <= 0)
         return;
+    showNext();
+}
+
+void InternetMultipleDevicesDevice::showNext()
+{
     if (_srcIdx >= _vVideos.size())
         _srcIdx = 0;
+    _shownIdx = _srcIdx;
     showMedia(_vVideos.at(_srcIdx));
     ++_srcIdx;
+}
+
+void InternetMultipleDevicesDevice::skipShownClip(const QString& code)
+{
+    // A late word on a clip no longer on the screen (a still has replaced it) changes nothing.
+    if (_shownIdx < 0 || _shownIdx >= _vVideos.size() || _vVideos.at(_shownIdx) != _video->source())
+        return;
+    _ane->log(TAG, QStringLiteral("clip %1 cannot play (%2); skipped").arg(_vVideos.at(_shownIdx), code));
+    _vVideos.removeAt(_shownIdx);
+    if (_srcIdx > _shownIdx)
+        --_srcIdx;
+    _shownIdx = -1;
+    _video->container()->setVisible(false);
+    if (_vVideos.isEmpty())
+        _ane->log(
+            TAG,
+            QStringLiteral("no entry of the %1's list can be shown; its screen stays black").arg(_kindName));
+    else
+        showNext();
 }
 
 void InternetMultipleDevicesDevice::showMedia(const QString& path)
@@ -85,6 +112,11 @@ void InternetMultipleDevicesDevice::showMedia(const QString& path)
             _video = std::make_unique<VideoPlayer>(_screen.width(), _screen.height());
             _video->setVolume(0);
             _video->setLoop(true);
+            // Statuses arrive after the call that started the clip, for the clip on the screen.
+            _video->statusSig.add([this](const QString& code) {
+                if (VideoStatus::isError(code))
+                    skipShownClip(code);
+            });
             _video->container()->setPos(_screen.topLeft());
             addChildAt(_video->container(), getChildIndex(_deviceBM));
         }

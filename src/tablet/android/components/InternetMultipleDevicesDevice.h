@@ -18,7 +18,8 @@ class VideoPlayer;
 /// itself through every move, depth and fade.
 ///
 /// Every count above 0 shows the next entry of its media list, wrapping round; at 0 the
-/// screen is black.
+/// screen is black. A clip that cannot play leaves the list with one log line, and the
+/// screen goes on with the entry after it.
 class InternetMultipleDevicesDevice : public AbstractSprite {
     Q_OBJECT
 public:
@@ -49,7 +50,10 @@ protected:
     void onRemovedFromStage() override;
 
 private:
+    /// Shows the entry at `_srcIdx` and moves on past it.
+    void showNext();
     void showMedia(const QString& path);
+    void skipShownClip(const QString& code);
     void placeCounter();
 
     QStringList _vVideos;
@@ -61,5 +65,7 @@ private:
     PictureLoader* _image = nullptr;
     ChildPtr<InternetMultipleDevicesDeviceNumToggle> _numToggle;
     int _srcIdx = 0;
+    /// The entry on the screen, -1 when none is.
+    int _shownIdx = -1;
     int _currentNum = 0;
 };
