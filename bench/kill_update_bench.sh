@@ -5,7 +5,8 @@
 # runs the update again uninterrupted, which must end on exactly version 2.
 #
 # Usage: bench/kill_update_bench.sh [build dir] [kills] [package MB]
-# Target: 0 mixed content folders, 0 failed recoveries.
+# Target: 0 mixed content folders, 0 failed recoveries, nothing left behind (a download's
+# file or a staging folder) once the next update has run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -81,7 +82,7 @@ hash2=$(tree_hash "$work/reference")
 [ "$hash1" != "$hash2" ] || { echo "kill_update_bench: versions 1 and 2 do not differ" >&2; exit 1; }
 echo "kill_update_bench: ${package_mb} MB package, an update takes ${duration} s; $kills kills"
 
-mixed=0 old=0 new=0 unrecovered=0
+mixed=0 old=0 new=0 unrecovered=0 leftovers=0
 for run in $(seq "$kills"); do
   rm -rf "$work/run"
   cp -a "$work/installed" "$work/run"
@@ -100,6 +101,11 @@ for run in $(seq "$kills"); do
     unrecovered=$((unrecovered + 1))
     echo "kill_update_bench: run $run: the next update did not end on version 2"
   fi
+  left=$(cd "$work/run/storage" && ls -A | grep -vx -e cirra_assets -e .cirra-versions -e '.*\.lock' || true)
+  if [ -n "$left" ]; then
+    leftovers=$((leftovers + 1))
+    echo "kill_update_bench: run $run: left in the storage root:" $left
+  fi
 done
-echo "kill_update_bench: $kills kills: $old left version 1, $new left version 2, $mixed mixed; $unrecovered failed to recover"
-[ "$mixed" -eq 0 ] && [ "$unrecovered" -eq 0 ]
+echo "kill_update_bench: $kills kills: $old left version 1, $new left version 2, $mixed mixed; $unrecovered failed to recover; $leftovers left something behind"
+[ "$mixed" -eq 0 ] && [ "$unrecovered" -eq 0 ] && [ "$leftovers" -eq 0 ]
