@@ -90,8 +90,8 @@ void ContentServerCheck::unavailable(const QString& what, const QString& why)
                                                          BridgePayload::environmentSetting(), _log));
     }
     _log(problem);
-    answer(QStringLiteral("ERROR"),
-           QStringLiteral("No content is installed, and %1.\nPlease try again later.").arg(problem));
+    // No "try again later": the error screen says when it tries again by itself.
+    answer(QStringLiteral("ERROR"), QStringLiteral("No content is installed, and %1.").arg(problem));
 }
 
 void ContentServerCheck::answer(const QString& code, const QString& text)

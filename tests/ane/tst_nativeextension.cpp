@@ -117,7 +117,7 @@ private slots:
         QTest::newRow("a content server with nothing installed")
             << QJsonObject() << false << QStringLiteral("http://kiosk:secret@127.0.0.1:1/")
             << QStringLiteral("error: No content is installed, and the content server cannot be reached "
-                              "(http://127.0.0.1:1/ failed: Connection refused).\nPlease try again later.");
+                              "(http://127.0.0.1:1/ failed: Connection refused).");
         QTest::newRow("a content server does not hide the installed content")
             << QJsonObject{{QStringLiteral("version"), 2}, {QStringLiteral("apkVersion"), v}} << false
             << QStringLiteral("http://127.0.0.1:1/")
