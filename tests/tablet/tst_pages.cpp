@@ -4,6 +4,7 @@
 #include "platform/media/VideoDisplay.h"
 #include "platform/media/VideoStream.h"
 #include "support/HomeFixture.h"
+#include "support/LogRecorder.h"
 #include "support/SignalRecorder.h"
 #include "tablet/android/components/AbstractBulletsContainerView.h"
 #include "tablet/android/components/BackBtn.h"
@@ -391,15 +392,20 @@ private slots:
     {
         auto detail = HomeFixture::section(ViewIDs::CIRRA_TV, 1)->vDetails.front();
         detail->detailsLogo = QStringLiteral("/nowhere/logo.png");
+        LogRecorder log;
         auto* panel = new DetailsContentContainer(detail);
         stage->addChild(panel);
-        QTest::qWait(100);
+        // The logo's load ends on the event loop, with the first delivery of posted events.
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(
+            log.messages(QStringLiteral("PictureLoader")).filter(QStringLiteral("/nowhere/logo.png")).size(),
+            1);
         QCOMPARE(panel->numChildren(), 0);
 
         auto internet = HomeFixture::section(ViewIDs::INTERNET_VIEW, 1)->vDetails.front();
         auto* plain = new InternetDetailsContentContainer(internet);
         stage->addChild(plain);
-        QTest::qWait(100);
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(plain->numChildren(), 0);
     }
 
