@@ -7,8 +7,11 @@
 #   tools/fuzz.sh all 300          every target, five minutes each
 #   tools/fuzz.sh --list           the target names
 #
-# FUZZ_JOBS (default 1) runs that many fuzzing processes of a target at once; keep it at 2 or
-# less on a shared machine. FUZZ_BUILD_DIR (default build-fuzz) is the build folder. New inputs
+# FUZZ_JOBS (default 1) runs that many fuzzing processes of a target at once (libFuzzer's fork
+# mode, which stops at the first finding as a single process does); keep it at 2 or less on a
+# shared machine. Long runs of `archive` want FUZZ_JOBS=2 or more: under AddressSanitizer a
+# single process's memory creeps up with every extraction (the app's own build stays flat)
+# until libFuzzer's 2 GB limit stops it after about 200,000 runs, while forked jobs restart. FUZZ_BUILD_DIR (default build-fuzz) is the build folder. New inputs
 # go to $FUZZ_BUILD_DIR/corpus/TARGET; crashes to $FUZZ_BUILD_DIR/findings/TARGET. The seeds and
 # the regression inputs under tests/fuzz/corpus/TARGET are only read: copy a mended finding
 # there by hand so that every test run keeps checking it.
@@ -46,7 +49,7 @@ run() {
   echo "fuzz: $name for ${SECONDS_EACH}s ($JOBS process(es))"
   local args=("-max_total_time=$SECONDS_EACH" "-artifact_prefix=$findings/" "-print_final_stats=1")
   [ -f "tests/fuzz/dict/$name.dict" ] && args+=("-dict=tests/fuzz/dict/$name.dict")
-  [ "$JOBS" -gt 1 ] && args+=("-fork=$JOBS")
+  [ "$JOBS" -gt 1 ] && args+=("-fork=$JOBS" -ignore_crashes=0 -ignore_ooms=0 -ignore_timeouts=0)
   "$BUILD_DIR/tests/fuzz/fuzz_$name" "${args[@]}" "$corpus" "tests/fuzz/corpus/$name" 2>&1 |
     tee "$BUILD_DIR/findings/$name.log" | grep -E "^#[0-9]+.*(INITED|DONE|pulse)|^stat::|ERROR|SUMMARY|Test unit written" || true
 }
