@@ -42,10 +42,3 @@ QByteArray HashUtil::Sha256::hex() const
         unavailable();
     return QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex();
 }
-
-QByteArray HashUtil::sha256Hex(const QByteArray& data)
-{
-    Sha256 hash;
-    hash.add(data);
-    return hash.hex();
-}

@@ -9,9 +9,6 @@
 /// instructions: an archive of hundreds of megabytes is checked in a fraction of a second.
 class HashUtil {
 public:
-    /// Lower-case hex.
-    static QByteArray sha256Hex(const QByteArray& data);
-
     /// SHA-256 of data that arrives in parts (a download as it comes in).
     class Sha256 {
     public:
