@@ -15,10 +15,7 @@
 #include "tablet/android/components/HomePageMenuTextBtn.h"
 #include "tablet/android/components/PromoCtaBtn.h"
 #include "tablet/android/components/UpgradeAppViewBtn.h"
-#include "tablet/android/components/labels/BackBtnLabel.h"
-#include "tablet/android/components/labels/BundlesBtnLabel.h"
-#include "tablet/android/components/labels/HomePageMenuButtonLabel.h"
-#include "tablet/android/components/labels/UpgradeViewCtaButtonLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 
 #include <QTest>
 

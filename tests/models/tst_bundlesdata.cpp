@@ -8,7 +8,7 @@
 #include "support/TestFonts.h"
 #include "tablet/android/components/BundlesGridTopBar.h"
 #include "tablet/android/components/ChannelOverviewGridCell.h"
-#include "tablet/android/components/labels/ChannelOverviewCellTitleLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/models/BundlesAndOffersModel.h"
 #include "tablet/android/models/BundlesGridConfigModel.h"
 #include "tablet/android/models/BundlesViewModel.h"

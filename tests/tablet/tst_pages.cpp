@@ -16,7 +16,7 @@
 #include "tablet/android/components/GenericBullet.h"
 #include "tablet/android/components/InternetDetailsContentContainer.h"
 #include "tablet/android/components/TapCta.h"
-#include "tablet/android/components/labels/LegalLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/controllers/NavigationController.h"
 #include "tablet/android/models/TapCtaModel.h"
 #include "tablet/android/models/ViewIDs.h"

@@ -10,7 +10,7 @@
 #include "tablet/android/components/TvRemoteControlVideoPlayer.h"
 #include "tablet/android/components/TvStackedVideoPanel.h"
 #include "tablet/android/components/TvViewShowGridButton.h"
-#include "tablet/android/components/labels/TvRecordShowsCopyUnderPhone.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/models/TVLiveStreamingModel.h"
 #include "tablet/android/models/TvRecordShowsModel.h"
 #include "tablet/android/models/ViewDetailsModel.h"

@@ -13,7 +13,7 @@
 #include "support/TestEnvironment.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
 #include "tablet/android/components/RetryCountdown.h"
-#include "tablet/android/components/labels/AboutViewLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/controllers/AppContext.h"
 #include "tablet/android/models/ConfigModel.h"
 #include "tablet/android/views/ErrorView.h"

@@ -11,7 +11,7 @@
 #include "tablet/android/components/GenericBullet.h"
 #include "tablet/android/components/TapCta.h"
 #include "tablet/android/components/TvStackedVideoPanel.h"
-#include "tablet/android/components/labels/LegalLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/controllers/NavigationController.h"
 #include "tablet/android/models/ViewIDs.h"
 #include "tablet/android/models/ViewModel.h"

@@ -19,7 +19,7 @@
 #include "tablet/android/components/OnScreenKeyboard.h"
 #include "tablet/android/components/PromoBtn.h"
 #include "tablet/android/components/RetryCountdown.h"
-#include "tablet/android/components/labels/LegalLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/controllers/NavigationController.h"
 #include "tablet/android/controllers/TimeOutController.h"
 #include "tablet/android/models/BundlesTapTable.h"

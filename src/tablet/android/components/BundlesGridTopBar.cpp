@@ -1,6 +1,6 @@
 #include "tablet/android/components/BundlesGridTopBar.h"
 
-#include "tablet/android/components/labels/BundlesOffersGridTopBarLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/models/BundlesGridConfigModel.h"
 
 std::vector<double> BundlesGridTopBar::columnWidths(int count, double gridWidth, double firstColumnWidth,

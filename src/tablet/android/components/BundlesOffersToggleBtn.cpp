@@ -2,7 +2,7 @@
 
 #include "platform/media/Bitmap.h"
 #include "platform/media/BuiltinPictures.h"
-#include "tablet/android/components/labels/BundlesOffersToggleBtnLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 
 BundlesOffersToggleBtn::BundlesOffersToggleBtn(const QString& label, bool showLabel, bool offOnInit,
                                                bool isDisabledWhenOn)

@@ -1,6 +1,6 @@
 #include "tablet/android/components/ChannelOverviewAlphabetBtn.h"
 
-#include "tablet/android/components/labels/ChannelOverviewAlphabetLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/models/ColorModel.h"
 
 ChannelOverviewAlphabetBtn::ChannelOverviewAlphabetBtn(const QString& letter)

@@ -3,7 +3,7 @@
 #include "managers/TrackingManager.h"
 #include "models/TrackModel.h"
 #include "tablet/android/components/ChannelOverviewAlphabetBtn.h"
-#include "tablet/android/components/labels/ChannelOverviewAlphabetLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/models/ChannelOverviewModel.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "tablet/android/components/ChannelOverviewGridCell.h"
 
-#include "tablet/android/components/labels/ChannelOverviewCellTitleLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/models/BundlesGridConfigModel.h"
 
 ChannelOverviewGridCell::ChannelOverviewGridCell(double width, const QString& title,

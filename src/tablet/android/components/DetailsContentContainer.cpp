@@ -2,9 +2,7 @@
 
 #include "ane/NativeExtension.h"
 #include "platform/media/PictureLoader.h"
-#include "tablet/android/components/labels/DetailsContentDesc.h"
-#include "tablet/android/components/labels/DetailsContentHeaderLabel.h"
-#include "tablet/android/components/labels/DetailsContentTitleLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/models/ViewDetailsModel.h"
 
 DetailsContentContainer::DetailsContentContainer(std::shared_ptr<ViewDetailsModel> model)

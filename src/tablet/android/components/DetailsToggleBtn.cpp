@@ -2,7 +2,7 @@
 
 #include "platform/media/Bitmap.h"
 #include "platform/media/BuiltinPictures.h"
-#include "tablet/android/components/labels/DetailsToggleBtnLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/models/ViewDetailsModel.h"
 
 #include <algorithm>

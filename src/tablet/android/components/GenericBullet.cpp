@@ -2,8 +2,7 @@
 
 #include "platform/media/Bitmap.h"
 #include "platform/media/BuiltinPictures.h"
-#include "tablet/android/components/labels/BulletSubHeader.h"
-#include "tablet/android/components/labels/BulletTitle.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/models/ViewDetailsBulletModel.h"
 
 GenericBullet::GenericBullet(const ViewDetailsBulletModel& model)

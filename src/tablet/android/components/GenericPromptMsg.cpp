@@ -3,7 +3,7 @@
 #include "platform/media/Bitmap.h"
 #include "platform/media/BuiltinPictures.h"
 #include "tablet/android/Fonts.h"
-#include "tablet/android/components/labels/TvRecordShowPromptCopy.h"
+#include "tablet/android/components/labels/Labels.h"
 
 GenericPromptMsg::GenericPromptMsg(bool enableAction)
     : _plus(new Bitmap(BuiltinPictures::get(QStringLiteral("icon_plus.png")))),

@@ -4,8 +4,7 @@
 #include "platform/Tween.h"
 #include "platform/media/BuiltinPictures.h"
 #include "platform/media/PictureLoader.h"
-#include "tablet/android/components/labels/TvKeepSeriesItemNumLabel.h"
-#include "tablet/android/components/labels/TvKeepSeriesItemTitleLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "platform/media/Bitmap.h"
 #include "platform/media/BuiltinPictures.h"
-#include "tablet/android/components/labels/TvKeepSeriesSelectBarLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/models/TvKeepSeriesModel.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/media/Bitmap.h"
 #include "platform/media/BuiltinPictures.h"
 #include "tablet/android/components/TvStackedVideoPanel.h"
-#include "tablet/android/components/labels/TvRecordShowsCopyUnderPhone.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/models/TvRecordShowsModel.h"
 
 TvRecordShowsVideoContainer::TvRecordShowsVideoContainer(std::shared_ptr<TvRecordShowsModel> model)

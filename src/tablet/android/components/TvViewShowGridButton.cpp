@@ -1,6 +1,6 @@
 #include "tablet/android/components/TvViewShowGridButton.h"
 
-#include "tablet/android/components/labels/TvViewShowGridButtonLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/models/ConfigModel.h"
 #include "tablet/android/models/TvRecordShowsModel.h"
 

@@ -7,7 +7,7 @@
 #include "tablet/android/components/BackBtn.h"
 #include "tablet/android/components/DetailsToggleBtns.h"
 #include "tablet/android/components/TapCta.h"
-#include "tablet/android/components/labels/LegalLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/controllers/NavigationController.h"
 #include "tablet/android/controllers/TimeOutController.h"
 #include "tablet/android/models/ConfigModel.h"

@@ -7,7 +7,7 @@
 #include "platform/Stage.h"
 #include "platform/media/PictureLoader.h"
 #include "tablet/android/components/BundlesOfferGridContainer.h"
-#include "tablet/android/components/labels/BundlesViewTitleLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/models/BundlesAndOffersModel.h"
 #include "tablet/android/models/BundlesGridConfigModel.h"
 

@@ -7,7 +7,7 @@
 #include "tablet/android/components/BackBtn.h"
 #include "tablet/android/components/BottomNav.h"
 #include "tablet/android/components/TermsAndCondsBtn.h"
-#include "tablet/android/components/labels/BundlesMiscLegalLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/controllers/TimeOutController.h"
 #include "tablet/android/models/BundlesAndOffersModel.h"
 #include "tablet/android/models/BundlesGridConfigModel.h"

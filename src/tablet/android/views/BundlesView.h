@@ -2,7 +2,7 @@
 
 #include "platform/Stage.h"
 #include "tablet/android/components/BottomNav.h"
-#include "tablet/android/components/labels/BundlesMiscLegalLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/models/BundlesViewInitPropModel.h"
 #include "tablet/android/views/AbstractPageView.h"
 #include "tablet/android/views/BundlesViewTermsAndConditionView.h"

@@ -11,7 +11,7 @@
 #include "tablet/android/components/ChannelOverviewAlphabetMenu.h"
 #include "tablet/android/components/ChannelOverviewTogglesContainer.h"
 #include "tablet/android/components/ChannelsOverviewGridView.h"
-#include "tablet/android/components/labels/BundlesViewTitleLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/models/BundlesGridConfigModel.h"
 #include "tablet/android/models/ChannelOverviewModel.h"
 

@@ -2,7 +2,7 @@
 
 #include "tablet/android/components/BackBtn.h"
 #include "tablet/android/components/TVCirraMobileBullets.h"
-#include "tablet/android/components/labels/LegalLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/models/ViewDetailsModel.h"
 #include "tablet/android/models/ViewIDs.h"
 

@@ -9,7 +9,7 @@
 #include "platform/media/PictureLoader.h"
 #include "tablet/android/components/BundlesOfferGridContainer.h"
 #include "tablet/android/components/CustomTvFeatureImage.h"
-#include "tablet/android/components/labels/BundlesViewTitleLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/models/BundlesGridConfigModel.h"
 #include "tablet/android/models/CustomTvModel.h"
 

@@ -1,6 +1,6 @@
 #include "tablet/android/views/ErrorView.h"
 
-#include "tablet/android/components/labels/AboutViewLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 
 namespace {
 QString asText(const QString& s)

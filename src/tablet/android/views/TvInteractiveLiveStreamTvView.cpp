@@ -7,7 +7,7 @@
 #include "platform/media/PictureLoader.h"
 #include "platform/media/VideoPlayer.h"
 #include "tablet/android/components/TvLiveStreamButton.h"
-#include "tablet/android/components/labels/TvInteractiveHeaderLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/models/TVLiveStreamingModel.h"
 
 TvInteractiveLiveStreamTvView::TvInteractiveLiveStreamTvView(std::shared_ptr<TVLiveStreamingModel> model)

@@ -6,7 +6,7 @@
 #include "platform/media/BuiltinPictures.h"
 #include "platform/media/PictureLoader.h"
 #include "tablet/android/components/TvViewShowGridButton.h"
-#include "tablet/android/components/labels/TvInteractiveHeaderLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/models/TvRecordShowsModel.h"
 
 TvInteractiveShowsGridView::TvInteractiveShowsGridView(std::shared_ptr<TvRecordShowsModel> model)

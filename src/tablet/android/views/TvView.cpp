@@ -7,7 +7,7 @@
 #include "tablet/android/components/DetailsToggleBtns.h"
 #include "tablet/android/components/TVCirraKelvraBullets.h"
 #include "tablet/android/components/TvDetailsContentContainer.h"
-#include "tablet/android/components/labels/LegalLabel.h"
+#include "tablet/android/components/labels/Labels.h"
 #include "tablet/android/models/TVInteractiveModel.h"
 #include "tablet/android/models/TVLiveStreamingModel.h"
 #include "tablet/android/models/TvKeepSeriesModel.h"
