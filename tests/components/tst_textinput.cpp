@@ -4,6 +4,7 @@
 #include "abstracts/TextInputField.h"
 #include "platform/Settings.h"
 #include "platform/Stage.h"
+#include "support/StageQueries.h"
 #include "support/TestEnvironment.h"
 #include "support/TestFonts.h"
 #include "tablet/android/components/OnScreenKeyboard.h"
@@ -22,10 +23,6 @@ TextInputField* fieldOn(Stage& stage, double x = 0)
     return field;
 }
 
-QPointF centre(DisplayObject* o)
-{
-    return o->localToGlobal(o->localBounds().center());
-}
 } // namespace
 
 class TestTextInput : public QObject {

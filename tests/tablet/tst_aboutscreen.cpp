@@ -9,6 +9,7 @@
 #include "support/ConfigFixture.h"
 #include "support/ShellFixture.h"
 #include "support/SilentServer.h"
+#include "support/StageQueries.h"
 #include "support/StandInBackend.h"
 #include "support/TestEnvironment.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
@@ -26,11 +27,6 @@
 #include <QtTest>
 
 namespace {
-QPointF centre(DisplayObject* o)
-{
-    return o->localToGlobal(o->localBounds().center());
-}
-
 const QString TAG = QStringLiteral("Cirra_Tablet_Android: ");
 const QString CAPABLE_OS = QStringLiteral("5.0");
 const QPointF TOP_LEFT(25, 25);

@@ -11,6 +11,7 @@
 #include "support/AddressServiceStandIn.h"
 #include "support/BundlesFixture.h"
 #include "support/LogRecorder.h"
+#include "support/StageQueries.h"
 #include "support/TestEnvironment.h"
 #include "tablet/android/components/AddressListItem.h"
 #include "tablet/android/components/AddressListView.h"
@@ -31,11 +32,6 @@ using FieldId = AddressForm::FieldId;
 
 namespace {
 const QString TOKEN = QStringLiteral("0123456789abcdef0123456789abcdef01234567");
-
-QPointF centre(DisplayObject* o)
-{
-    return o->localToGlobal(o->localBounds().center());
-}
 
 QByteArray reply(const QByteArray& status, const QByteArray& match, const QByteArray& inner = {})
 {

@@ -7,6 +7,7 @@
 #include "platform/Storage.h"
 #include "support/BundlesFixture.h"
 #include "support/ConfigFixture.h"
+#include "support/StageQueries.h"
 #include "support/StandInBackend.h"
 #include "support/TestEnvironment.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
@@ -29,16 +30,6 @@
 #include <QtTest>
 
 namespace {
-void advance(double s)
-{
-    Clock::instance().advance(s);
-}
-
-QPointF centre(DisplayObject* o)
-{
-    return o->localToGlobal(o->localBounds().center());
-}
-
 using Keys = std::optional<BundlesTapTable::Keys>;
 } // namespace
 

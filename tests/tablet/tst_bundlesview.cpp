@@ -11,6 +11,7 @@
 #include "platform/media/PictureLoader.h"
 #include "support/BundlesFixture.h"
 #include "support/ConfigFixture.h"
+#include "support/StageQueries.h"
 #include "tablet/android/components/BackBtn.h"
 #include "tablet/android/components/BottomNav.h"
 #include "tablet/android/components/BottomNavBtn.h"
@@ -38,16 +39,6 @@
 #include <QtTest>
 
 namespace {
-
-void advance(double s)
-{
-    Clock::instance().advance(s);
-}
-
-QPointF centre(DisplayObject* o)
-{
-    return o->localToGlobal(o->localBounds().center());
-}
 
 template <typename T> QList<T*> descendants(DisplayObject* root)
 {

@@ -4,6 +4,7 @@
 #include "support/HomeFixture.h"
 #include "support/LogRecorder.h"
 #include "support/SignalRecorder.h"
+#include "support/StageQueries.h"
 #include "tablet/android/components/HomePageFeatureVideoPlayer.h"
 #include "tablet/android/components/HomePageMenuVideoBtn.h"
 #include "tablet/android/controllers/NavigationController.h"
@@ -40,11 +41,6 @@ protected:
         return lastPage;
     }
 };
-
-void advance(double s)
-{
-    Clock::instance().advance(s);
-}
 
 QPointF stagePoint(DisplayObject* o)
 {

@@ -5,6 +5,7 @@
 #include "platform/media/VideoPlayer.h"
 #include "support/InternetFixture.h"
 #include "support/SignalRecorder.h"
+#include "support/StageQueries.h"
 #include "support/StandInBackend.h"
 #include "tablet/android/components/InternetMultipleDevicesDevice.h"
 #include "tablet/android/components/InternetMultipleDevicesDeviceNumToggle.h"
@@ -29,11 +30,6 @@ Scale scaleOf(const QList<int>& counts)
     for (int c : counts)
         scale.push_back({QString::number(c), c, 10});
     return scale;
-}
-
-QPointF centre(DisplayObject* o)
-{
-    return o->localToGlobal(o->localBounds().center());
 }
 
 /// Phone, tablet, laptop, TV, console.

@@ -1,6 +1,7 @@
 #include "platform/Clock.h"
 #include "platform/Stage.h"
 #include "support/InternetFixture.h"
+#include "support/StageQueries.h"
 #include "tablet/android/components/BackBtn.h"
 #include "tablet/android/components/BottomNav.h"
 #include "tablet/android/components/BottomNavBtn.h"
@@ -26,16 +27,6 @@
 #include <QtTest>
 
 namespace {
-QPointF centre(DisplayObject* o)
-{
-    return o->localToGlobal(o->localBounds().center());
-}
-
-void advance(double s)
-{
-    Clock::instance().advance(s);
-}
-
 /// The time a switch takes until input is back: the old demonstration's exit (at most
 /// 0.8 s), the new one's entrance (at most 1.1 s) and 0.2 s.
 constexpr double SWITCH_SETTLES = 2.2;

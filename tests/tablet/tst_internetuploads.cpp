@@ -4,6 +4,7 @@
 #include "platform/media/VideoPlayer.h"
 #include "support/InternetFixture.h"
 #include "support/SignalRecorder.h"
+#include "support/StageQueries.h"
 #include "tablet/android/components/CompareItCtaBtn.h"
 #include "tablet/android/components/CompareItSpeedLabelsContainer.h"
 #include "tablet/android/components/CompareItSpeedList.h"
@@ -18,11 +19,6 @@
 #include <QtTest>
 
 namespace {
-QPointF centre(DisplayObject* o)
-{
-    return o->localToGlobal(o->localBounds().center());
-}
-
 const QString EVENT = QStringLiteral("internet/internet_faster_uploads/");
 } // namespace
 

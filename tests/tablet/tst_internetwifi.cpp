@@ -3,6 +3,7 @@
 #include "platform/media/PictureLoader.h"
 #include "platform/media/VideoPlayer.h"
 #include "support/InternetFixture.h"
+#include "support/StageQueries.h"
 #include "tablet/android/components/GenericBullet.h"
 #include "tablet/android/components/InternetKelvraGatewayBullets.h"
 #include "tablet/android/components/InternetKelvraGatewayVideoPlayer.h"
@@ -10,13 +11,6 @@
 #include "tablet/android/views/InternetInteractiveKelvraGatewayView.h"
 
 #include <QtTest>
-
-namespace {
-QPointF centre(DisplayObject* o)
-{
-    return o->localToGlobal(o->localBounds().center());
-}
-} // namespace
 
 class TestInternetWifi : public QObject {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "support/HomeFixture.h"
 #include "support/LogRecorder.h"
 #include "support/SignalRecorder.h"
+#include "support/StageQueries.h"
 #include "tablet/android/components/AbstractBulletsContainerView.h"
 #include "tablet/android/components/BackBtn.h"
 #include "tablet/android/components/BottomNav.h"
@@ -68,25 +69,6 @@ class PlainInteractiveView : public AbstractPageInteractiveView {
 public:
     PlainInteractiveView() : AbstractPageInteractiveView(nullptr) {}
 };
-
-void advance(double s)
-{
-    Clock::instance().advance(s);
-}
-
-QPointF centre(DisplayObject* o)
-{
-    return o->localToGlobal(o->localBounds().center());
-}
-
-template <typename T> QList<T*> childrenOf(DisplayObject* parent)
-{
-    QList<T*> out;
-    for (DisplayObject* c : parent->children())
-        if (auto* t = qobject_cast<T*>(c))
-            out << t;
-    return out;
-}
 
 std::vector<ViewDetailsBulletModel> bulletModels(int n)
 {

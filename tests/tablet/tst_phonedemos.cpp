@@ -2,6 +2,7 @@
 #include "platform/Stage.h"
 #include "platform/media/BuiltinPictures.h"
 #include "support/HomeFixture.h"
+#include "support/StageQueries.h"
 #include "support/TvFixture.h"
 #include "tablet/android/components/HeldPress.h"
 #include "tablet/android/components/TVRemoteControlBtn.h"
@@ -25,16 +26,6 @@
 #include <QtTest>
 
 namespace {
-
-void advance(double s)
-{
-    Clock::instance().advance(s);
-}
-
-QPointF centre(DisplayObject* o)
-{
-    return o->getBounds().center();
-}
 
 TvRecordShowsShowModel show(const QString& title, bool interactable, int spaces, const QString& video)
 {

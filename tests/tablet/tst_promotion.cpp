@@ -8,6 +8,7 @@
 #include "support/HomeFixture.h"
 #include "support/ShellFixture.h"
 #include "support/SignalRecorder.h"
+#include "support/StageQueries.h"
 #include "support/TestEnvironment.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
 #include "tablet/android/components/BundlesAvailabilityBtn.h"
@@ -24,16 +25,6 @@
 #include <QtTest>
 
 namespace {
-void advance(double s)
-{
-    Clock::instance().advance(s);
-}
-
-QPointF centre(DisplayObject* o)
-{
-    return o->localToGlobal(o->localBounds().center());
-}
-
 const QString OPEN = QStringLiteral("home/home/promo");
 const QString TO_BUNDLES = QStringLiteral("promo/promo/bundles_channels");
 const QString CLOSE = QStringLiteral("promo/promo/close");

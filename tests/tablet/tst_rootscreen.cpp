@@ -7,6 +7,7 @@
 #include "platform/Stage.h"
 #include "platform/Storage.h"
 #include "support/ConfigFixture.h"
+#include "support/StageQueries.h"
 #include "support/StandInBackend.h"
 #include "support/TestEnvironment.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
@@ -22,11 +23,6 @@
 #include <QtTest>
 
 namespace {
-
-void advance(double s)
-{
-    Clock::instance().advance(s);
-}
 
 QJsonArray queued(const char* kind)
 {

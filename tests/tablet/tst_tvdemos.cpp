@@ -5,6 +5,7 @@
 #include "platform/media/VideoStatus.h"
 #include "support/HomeFixture.h"
 #include "support/SignalRecorder.h"
+#include "support/StageQueries.h"
 #include "support/TvFixture.h"
 #include "tablet/android/components/GenericPromptMsg.h"
 #include "tablet/android/components/TvKeepSeriesItem.h"
@@ -26,11 +27,6 @@
 
 namespace {
 
-void advance(double s)
-{
-    Clock::instance().advance(s);
-}
-
 // Steps the application clock a frame at a time, delivering what each step causes, until
 // `done` holds or `seconds` have passed; media time runs on this clock.
 bool stepUntil(const std::function<bool()>& done, double seconds = 5)
@@ -40,20 +36,6 @@ bool stepUntil(const std::function<bool()>& done, double seconds = 5)
         QCoreApplication::processEvents();
     }
     return done();
-}
-
-QPointF centre(DisplayObject* o)
-{
-    return o->localToGlobal(o->localBounds().center());
-}
-
-template <typename T> QList<T*> childrenOf(DisplayObject* parent)
-{
-    QList<T*> out;
-    for (DisplayObject* c : parent->children())
-        if (auto* t = dynamic_cast<T*>(c))
-            out << t;
-    return out;
 }
 
 /// The prompt's texts in the order they stand: the copy, the number, the second copy.

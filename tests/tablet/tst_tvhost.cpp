@@ -1,6 +1,7 @@
 #include "platform/Clock.h"
 #include "platform/Stage.h"
 #include "support/HomeFixture.h"
+#include "support/StageQueries.h"
 #include "support/TvFixture.h"
 #include "tablet/android/models/ViewModel.h"
 #include "tablet/android/views/TvKeepSeriesView.h"
@@ -9,15 +10,6 @@
 #include "tablet/android/views/TvViewInteractiveView.h"
 
 #include <QtTest>
-
-namespace {
-
-void advance(double s)
-{
-    Clock::instance().advance(s);
-}
-
-} // namespace
 
 /// The interaction host on its own: one ready call per request, stale ones dropped,
 /// nothing left running once it is gone, and the phone of the mobile-app detail.

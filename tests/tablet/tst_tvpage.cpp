@@ -2,6 +2,7 @@
 #include "platform/Stage.h"
 #include "platform/Tween.h"
 #include "support/HomeFixture.h"
+#include "support/StageQueries.h"
 #include "support/TvFixture.h"
 #include "tablet/android/components/AbstractBulletsContainerView.h"
 #include "tablet/android/components/BackBtn.h"
@@ -35,25 +36,6 @@ public:
     BackBtn* back() const { return this->backBtn; }
     DetailsToggleBtns* toggle() const { return this->detailsToggle; }
 };
-
-void advance(double s)
-{
-    Clock::instance().advance(s);
-}
-
-QPointF centre(DisplayObject* o)
-{
-    return o->localToGlobal(o->localBounds().center());
-}
-
-template <typename T> QList<T*> childrenOf(DisplayObject* parent)
-{
-    QList<T*> out;
-    for (DisplayObject* c : parent->children())
-        if (auto* t = qobject_cast<T*>(c))
-            out << t;
-    return out;
-}
 
 /// Seconds from a switch away from the record view until the next demonstration is
 /// ready: the record exit (0.3 s) plus the set-up's own time.
