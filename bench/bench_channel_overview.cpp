@@ -7,19 +7,19 @@
 // Usage: bench_channel_overview [storage root, default: the build's sample content]
 
 #include "app/Application.h"
-#include "managers/AssetPathManager.h"
-#include "managers/TrackingManager.h"
+#include "content/AssetPathManager.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 #include "platform/Stage.h"
 #include "tablet/android/Fonts.h"
-#include "tablet/android/components/ChannelsOverviewGridView.h"
-#include "tablet/android/controllers/AppContext.h"
-#include "tablet/android/models/BundlesViewModel.h"
-#include "tablet/android/models/ChannelOverviewModel.h"
-#include "tablet/android/models/ConfigModel.h"
-#include "tablet/android/views/BundlesView.h"
-#include "tablet/android/views/ChannelsOverviewView.h"
+#include "tablet/android/bundles/components/ChannelsOverviewGridView.h"
+#include "tablet/android/bundles/models/BundlesViewModel.h"
+#include "tablet/android/bundles/models/ChannelOverviewModel.h"
+#include "tablet/android/bundles/views/BundlesView.h"
+#include "tablet/android/bundles/views/ChannelsOverviewView.h"
+#include "tablet/android/config/ConfigModel.h"
+#include "tablet/android/shell/AppContext.h"
+#include "tracking/TrackingManager.h"
 #include "utils/JsonFileUtil.h"
 
 #include <QApplication>

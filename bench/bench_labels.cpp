@@ -3,7 +3,7 @@
 #include "gallery/TextGallery.h"
 #include "platform/Stage.h"
 #include "tablet/android/Fonts.h"
-#include "tablet/android/components/labels/Labels.h"
+#include "tablet/android/kit/labels/Labels.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

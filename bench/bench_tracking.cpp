@@ -11,12 +11,12 @@
 //                             (default: the system's temporary folder); pass a memory-backed
 //                             folder such as /dev/shm to see the cost without the disk.
 
-#include "managers/TrackingManager.h"
-#include "models/TrackModel.h"
-#include "models/TrackingQueue.h"
 #include "platform/Settings.h"
 #include "platform/Storage.h"
-#include "tablet/android/controllers/AppContext.h"
+#include "tablet/android/shell/AppContext.h"
+#include "tracking/TrackModel.h"
+#include "tracking/TrackingManager.h"
+#include "tracking/TrackingQueue.h"
 
 #include <QCoreApplication>
 #include <QDir>

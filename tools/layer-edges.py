@@ -10,7 +10,7 @@ import sys
 # Lowest layer first; a file may include its own layer and any layer before it.
 LAYERS = [
     ("platform", ["platform"]),
-    ("services", ["ane", "models", "managers", "utils"]),
+    ("services", ["ane", "content", "tracking", "address", "records", "utils"]),
     ("ui", ["abstracts", "components", "views", "tablet", "gallery", "fps"]),
     ("app", ["app"]),
 ]

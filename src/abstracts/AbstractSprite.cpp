@@ -1,8 +1,8 @@
 #include "abstracts/AbstractSprite.h"
 
 #include "ane/NativeExtension.h"
-#include "models/TrackModel.h"
 #include "platform/Log.h"
+#include "tracking/TrackModel.h"
 
 AbstractSprite::AbstractSprite() : trackModel(TrackModel::getInstance()), _ane(NativeExtension::getInstance())
 {

@@ -1,7 +1,7 @@
 #include "ane/BridgePayload.h"
 
+#include "content/ZipUtil.h"
 #include "platform/Settings.h"
-#include "utils/ZipUtil.h"
 #include "version/AppVersion.h"
 
 #include <algorithm>

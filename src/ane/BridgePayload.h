@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ane/ContentManifest.h"
-#include "ane/InstalledContent.h"
+#include "content/ContentManifest.h"
+#include "content/InstalledContent.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #include "ane/DesktopBackend.h"
 
 #include "ane/BridgePayload.h"
-#include "ane/ContentServerCheck.h"
 #include "ane/DeviceInfo.h"
+#include "content/ContentServerCheck.h"
 #include "platform/Settings.h"
 #include "platform/Storage.h"
 #include "version/AppVersion.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ane/DeviceLog.h"
-#include "ane/InstalledContent.h"
 #include "ane/NativeBackend.h"
 #include "ane/ShutDownService.h"
+#include "content/InstalledContent.h"
 
 #include <QHash>
 #include <QObject>

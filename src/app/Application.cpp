@@ -13,8 +13,8 @@
 #include "platform/Storage.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
 #include "tablet/android/Fonts.h"
-#include "tablet/android/components/OnScreenKeyboard.h"
-#include "tablet/android/controllers/AppContext.h"
+#include "tablet/android/kit/OnScreenKeyboard.h"
+#include "tablet/android/shell/AppContext.h"
 #include "version/AppVersion.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "platform/media/Bitmap.h"
 #include "platform/media/PictureLoader.h"
 #include "platform/media/VideoPlayer.h"
-#include "tablet/android/controllers/BitmapDataDrawHelper.h"
+#include "tablet/android/kit/BitmapDataDrawHelper.h"
 
 #include <QPointer>
 

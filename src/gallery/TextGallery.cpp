@@ -3,7 +3,7 @@
 #include "abstracts/AbstractTextField.h"
 #include "platform/ColorUtil.h"
 #include "tablet/android/Fonts.h"
-#include "tablet/android/components/labels/Labels.h"
+#include "tablet/android/kit/labels/Labels.h"
 
 namespace {
 struct Layout {

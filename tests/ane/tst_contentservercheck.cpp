@@ -2,14 +2,14 @@
 #include "ane/DeviceLog.h"
 #include "ane/NativeExtension.h"
 #include "app/Application.h"
-#include "managers/StartRecord.h"
+#include "content/StartRecord.h"
+#include "content/ZipUtil.h"
 #include "platform/Settings.h"
 #include "platform/Storage.h"
 #include "support/ContentServer.h"
 #include "support/TestEnvironment.h"
 #include "support/ZipBuilder.h"
-#include "tablet/android/models/DownloadPayload.h"
-#include "utils/ZipUtil.h"
+#include "tablet/android/shell/DownloadPayload.h"
 
 #include <QCryptographicHash>
 #include <QDir>

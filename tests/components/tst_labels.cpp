@@ -2,7 +2,7 @@
 #include "support/TestFonts.h"
 #include "support/TextProbe.h"
 #include "tablet/android/Fonts.h"
-#include "tablet/android/components/labels/Labels.h"
+#include "tablet/android/kit/labels/Labels.h"
 
 #include <QApplication>
 

@@ -9,8 +9,8 @@
 #include "platform/Stage.h"
 #include "platform/StageView.h"
 #include "platform/Tween.h"
-#include "tablet/android/components/slider/CirraScrollSliderView.h"
-#include "tablet/android/components/slider/CirraSliderBar.h"
+#include "tablet/android/kit/slider/CirraScrollSliderView.h"
+#include "tablet/android/kit/slider/CirraSliderBar.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -7,8 +7,8 @@
 #include "support/StageQueries.h"
 #include "support/TestEnvironment.h"
 #include "support/TestFonts.h"
-#include "tablet/android/components/OnScreenKeyboard.h"
-#include "tablet/android/components/OnScreenKeyboardKey.h"
+#include "tablet/android/kit/OnScreenKeyboard.h"
+#include "tablet/android/kit/OnScreenKeyboardKey.h"
 
 #include <QTest>
 

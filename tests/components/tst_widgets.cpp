@@ -5,11 +5,11 @@
 #include "support/StandInPictures.h"
 #include "support/TestEnvironment.h"
 #include "support/TestFonts.h"
-#include "tablet/android/components/ButtonStyles.h"
-#include "tablet/android/components/CloseBtn.h"
-#include "tablet/android/components/RadioButton.h"
-#include "tablet/android/components/SpinLoader.h"
-#include "tablet/android/components/TermsAndCondsBtn.h"
+#include "tablet/android/bundles/components/TermsAndCondsBtn.h"
+#include "tablet/android/kit/ButtonStyles.h"
+#include "tablet/android/kit/CloseBtn.h"
+#include "tablet/android/kit/RadioButton.h"
+#include "tablet/android/kit/SpinLoader.h"
 #include "utils/MathUtil.h"
 
 #include <QTest>

@@ -3,10 +3,10 @@
 // installed storage root, and the built-in pictures compiled into the app.
 
 #include "app/Application.h"
-#include "managers/AssetPathManager.h"
-#include "models/TrackModel.h"
+#include "content/AssetPathManager.h"
 #include "platform/Settings.h"
-#include "tablet/android/models/ConfigModel.h"
+#include "tablet/android/config/ConfigModel.h"
+#include "tracking/TrackModel.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -2,7 +2,7 @@
 // for a first request and for the one that confirms a chosen candidate.
 #include "FuzzSupport.h"
 
-#include "models/AddressReply.h"
+#include "address/AddressReply.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

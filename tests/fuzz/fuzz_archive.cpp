@@ -4,7 +4,7 @@
 // Nothing may land outside the extraction root, whatever the names.
 #include "FuzzSupport.h"
 
-#include "utils/ArchiveExtractor.h"
+#include "content/ArchiveExtractor.h"
 
 #include <QBuffer>
 #include <QDir>

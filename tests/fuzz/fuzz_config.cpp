@@ -5,8 +5,8 @@
 
 #include "platform/Clock.h"
 #include "platform/Storage.h"
-#include "tablet/android/models/ConfigModel.h"
-#include "tablet/android/models/ConfigNode.h"
+#include "records/ConfigNode.h"
+#include "tablet/android/config/ConfigModel.h"
 #include "utils/JsonFileUtil.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // version to install.
 #include "FuzzSupport.h"
 
-#include "ane/ContentManifest.h"
+#include "content/ContentManifest.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

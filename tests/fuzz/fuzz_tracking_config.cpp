@@ -1,8 +1,8 @@
 // The tracking configuration "tracking_config.json", read as at start-up.
 #include "FuzzSupport.h"
 
-#include "managers/TrackingManager.h"
-#include "models/TrackModel.h"
+#include "tracking/TrackModel.h"
+#include "tracking/TrackingManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

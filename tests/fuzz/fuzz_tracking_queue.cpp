@@ -2,8 +2,8 @@
 // does (the oldest tags read, sent ones removed, a new tag appended).
 #include "FuzzSupport.h"
 
-#include "models/TrackingQueue.h"
 #include "platform/Storage.h"
+#include "tracking/TrackingQueue.h"
 
 #include <QDir>
 #include <QJsonObject>

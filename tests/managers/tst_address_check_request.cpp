@@ -3,7 +3,7 @@
 #include "support/SilentServer.h"
 #include "support/TestEnvironment.h"
 
-#include "managers/AddressCheckRequest.h"
+#include "address/AddressCheckRequest.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 

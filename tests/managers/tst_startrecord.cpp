@@ -1,12 +1,12 @@
-#include "ane/InstalledContent.h"
-#include "managers/StartRecord.h"
+#include "content/ArchiveExtractor.h"
+#include "content/ContentVersions.h"
+#include "content/InstalledContent.h"
+#include "content/StartRecord.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
 #include "support/StandInBackend.h"
 #include "support/TestEnvironment.h"
 #include "support/ZipBuilder.h"
-#include "utils/ArchiveExtractor.h"
-#include "utils/ContentVersions.h"
 
 #include <QDir>
 #include <QJsonDocument>

@@ -4,11 +4,11 @@
 #include "support/StandInBackend.h"
 #include "support/TestEnvironment.h"
 
-#include "managers/TrackingManager.h"
-#include "models/TrackModel.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 #include "platform/Storage.h"
+#include "tracking/TrackModel.h"
+#include "tracking/TrackingManager.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "models/AddressForm.h"
+#include "address/AddressForm.h"
 
 #include <QtTest>
 

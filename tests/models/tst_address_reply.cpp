@@ -1,4 +1,4 @@
-#include "models/AddressReply.h"
+#include "address/AddressReply.h"
 
 #include <QtTest>
 

@@ -1,20 +1,20 @@
 // The bundles section's records: reading the document, the channel grid's column layout,
 // the channel row pictures and the shortening of long names.
 
-#include "models/TrackNameTable.h"
 #include "support/BundlesFixture.h"
 #include "support/ConfigFixture.h"
 #include "support/LogRecorder.h"
 #include "support/TestFonts.h"
-#include "tablet/android/components/BundlesGridTopBar.h"
-#include "tablet/android/components/ChannelOverviewGridCell.h"
-#include "tablet/android/components/labels/Labels.h"
-#include "tablet/android/models/BundlesAndOffersModel.h"
-#include "tablet/android/models/BundlesGridConfigModel.h"
-#include "tablet/android/models/BundlesViewModel.h"
-#include "tablet/android/models/ChannelOverviewModel.h"
-#include "tablet/android/models/ConfigModel.h"
-#include "tablet/android/models/CustomTvModel.h"
+#include "tablet/android/bundles/components/BundlesGridTopBar.h"
+#include "tablet/android/bundles/components/ChannelOverviewGridCell.h"
+#include "tablet/android/bundles/models/BundlesAndOffersModel.h"
+#include "tablet/android/bundles/models/BundlesGridConfigModel.h"
+#include "tablet/android/bundles/models/BundlesViewModel.h"
+#include "tablet/android/bundles/models/ChannelOverviewModel.h"
+#include "tablet/android/bundles/models/CustomTvModel.h"
+#include "tablet/android/config/ConfigModel.h"
+#include "tablet/android/kit/labels/Labels.h"
+#include "tracking/TrackNameTable.h"
 
 #include <QJsonArray>
 #include <QPainter>

@@ -1,5 +1,5 @@
-#include "tablet/android/models/ConfigFields.h"
-#include "tablet/android/models/ConfigReadError.h"
+#include "records/ConfigFields.h"
+#include "records/ConfigReadError.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,5 +1,5 @@
-#include "models/TrackModel.h"
 #include "platform/Log.h"
+#include "tracking/TrackModel.h"
 
 #include <QJsonArray>
 #include <QtTest>

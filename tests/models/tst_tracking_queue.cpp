@@ -1,7 +1,7 @@
 #include "support/TestEnvironment.h"
 
-#include "models/TrackingQueue.h"
 #include "platform/Storage.h"
+#include "tracking/TrackingQueue.h"
 
 #include <QDir>
 #include <QJsonArray>

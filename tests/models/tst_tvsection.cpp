@@ -1,12 +1,12 @@
 #include "support/ConfigFixture.h"
 #include "support/TestEnvironment.h"
-#include "tablet/android/models/ConfigModel.h"
-#include "tablet/android/models/TVLiveStreamingModel.h"
-#include "tablet/android/models/TvKeepSeriesModel.h"
-#include "tablet/android/models/TvMultiRoomViewingModel.h"
-#include "tablet/android/models/TvRecordMultiShowsModel.h"
-#include "tablet/android/models/TvRecordShowsModel.h"
-#include "tablet/android/models/TvRemoteControlModel.h"
+#include "tablet/android/config/ConfigModel.h"
+#include "tablet/android/tv/models/TVLiveStreamingModel.h"
+#include "tablet/android/tv/models/TvKeepSeriesModel.h"
+#include "tablet/android/tv/models/TvMultiRoomViewingModel.h"
+#include "tablet/android/tv/models/TvRecordMultiShowsModel.h"
+#include "tablet/android/tv/models/TvRecordShowsModel.h"
+#include "tablet/android/tv/models/TvRemoteControlModel.h"
 
 #include <QJsonArray>
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "platform/Stage.h"
 #include "platform/media/Bitmap.h"
-#include "tablet/android/controllers/BitmapDataDrawHelper.h"
+#include "tablet/android/kit/BitmapDataDrawHelper.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 #include "platform/Clock.h"
 #include "platform/Stage.h"
 #include "platform/media/Bitmap.h"
-#include "tablet/android/controllers/BitmapDataDrawHelper.h"
+#include "tablet/android/kit/BitmapDataDrawHelper.h"
 
 #include <QPainter>
 #include <QTest>

@@ -8,7 +8,7 @@
 #include "platform/media/VideoPlayer.h"
 #include "platform/media/VideoStatus.h"
 #include "platform/media/VideoStream.h"
-#include "tablet/android/controllers/BitmapDataDrawHelper.h"
+#include "tablet/android/kit/BitmapDataDrawHelper.h"
 
 #include <QElapsedTimer>
 #include <QFile>

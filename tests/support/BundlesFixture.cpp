@@ -1,10 +1,10 @@
 #include "support/BundlesFixture.h"
 
-#include "managers/AssetPathManager.h"
-#include "managers/TrackingManager.h"
-#include "models/TrackModel.h"
+#include "content/AssetPathManager.h"
 #include "support/ConfigFixture.h"
-#include "tablet/android/models/ConfigModel.h"
+#include "tablet/android/config/ConfigModel.h"
+#include "tracking/TrackModel.h"
+#include "tracking/TrackingManager.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "support/HomeFixture.h"
 
-#include "managers/TrackingManager.h"
-#include "models/TrackModel.h"
-#include "models/TrackingQueue.h"
 #include "support/TestFonts.h"
-#include "tablet/android/models/ConfigModel.h"
-#include "tablet/android/models/ViewIDs.h"
+#include "tablet/android/config/ConfigModel.h"
+#include "tablet/android/shell/ViewIDs.h"
+#include "tracking/TrackModel.h"
+#include "tracking/TrackingManager.h"
+#include "tracking/TrackingQueue.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,11 +1,11 @@
 #include "support/InternetFixture.h"
 
-#include "tablet/android/models/InternetKelvraGatewayModels.h"
-#include "tablet/android/models/InternetMultipleDevicesModel.h"
-#include "tablet/android/models/InternetSpeedMatchModel.h"
-#include "tablet/android/models/TapCtaModel.h"
-#include "tablet/android/models/ViewIDs.h"
-#include "tablet/android/models/ViewModel.h"
+#include "tablet/android/config/TapCtaModel.h"
+#include "tablet/android/config/ViewModel.h"
+#include "tablet/android/internet/models/InternetKelvraGatewayModels.h"
+#include "tablet/android/internet/models/InternetMultipleDevicesModel.h"
+#include "tablet/android/internet/models/InternetSpeedMatchModel.h"
+#include "tablet/android/shell/ViewIDs.h"
 
 namespace {
 const QStringList TRACKING_KEYS = {

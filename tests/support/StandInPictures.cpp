@@ -2,8 +2,8 @@
 
 #include "platform/DisplayObject.h"
 #include "platform/media/BuiltinPictures.h"
-#include "tablet/android/components/ButtonStyles.h"
-#include "tablet/android/controllers/BitmapDataDrawHelper.h"
+#include "tablet/android/kit/BitmapDataDrawHelper.h"
+#include "tablet/android/kit/ButtonStyles.h"
 
 #include <QPainterPath>
 

@@ -1,14 +1,14 @@
 #include "support/TvFixture.h"
 
 #include "support/HomeFixture.h"
-#include "tablet/android/models/TVLiveStreamingModel.h"
-#include "tablet/android/models/TvKeepSeriesModel.h"
-#include "tablet/android/models/TvMultiRoomViewingModel.h"
-#include "tablet/android/models/TvRecordMultiShowsModel.h"
-#include "tablet/android/models/TvRecordShowsModel.h"
-#include "tablet/android/models/TvRemoteControlModel.h"
-#include "tablet/android/models/ViewIDs.h"
-#include "tablet/android/models/ViewModel.h"
+#include "tablet/android/config/ViewModel.h"
+#include "tablet/android/shell/ViewIDs.h"
+#include "tablet/android/tv/models/TVLiveStreamingModel.h"
+#include "tablet/android/tv/models/TvKeepSeriesModel.h"
+#include "tablet/android/tv/models/TvMultiRoomViewingModel.h"
+#include "tablet/android/tv/models/TvRecordMultiShowsModel.h"
+#include "tablet/android/tv/models/TvRecordShowsModel.h"
+#include "tablet/android/tv/models/TvRemoteControlModel.h"
 
 #include <QDir>
 #include <QImage>

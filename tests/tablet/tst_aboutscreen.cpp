@@ -13,14 +13,14 @@
 #include "support/StandInBackend.h"
 #include "support/TestEnvironment.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
-#include "tablet/android/components/HomePageFeatureVideoPlayer.h"
-#include "tablet/android/components/PromoBtn.h"
-#include "tablet/android/components/labels/Labels.h"
-#include "tablet/android/models/ConfigModel.h"
-#include "tablet/android/models/DeviceOSVersion.h"
-#include "tablet/android/views/AboutView.h"
-#include "tablet/android/views/HomePageView.h"
-#include "tablet/android/views/UpgradeAppView.h"
+#include "tablet/android/config/ConfigModel.h"
+#include "tablet/android/home/HomePageFeatureVideoPlayer.h"
+#include "tablet/android/home/HomePageView.h"
+#include "tablet/android/kit/labels/Labels.h"
+#include "tablet/android/promo/PromoBtn.h"
+#include "tablet/android/shell/AboutView.h"
+#include "tablet/android/shell/DeviceOSVersion.h"
+#include "tablet/android/shell/UpgradeAppView.h"
 
 #include <QDesktopServices>
 #include <QTcpServer>

@@ -13,14 +13,14 @@
 #include "support/LogRecorder.h"
 #include "support/StageQueries.h"
 #include "support/TestEnvironment.h"
-#include "tablet/android/components/AddressListItem.h"
-#include "tablet/android/components/AddressListView.h"
-#include "tablet/android/components/FlatButton.h"
-#include "tablet/android/components/OnScreenKeyboard.h"
-#include "tablet/android/components/OnScreenKeyboardKey.h"
-#include "tablet/android/models/ConfigModel.h"
-#include "tablet/android/models/ViewModel.h"
-#include "tablet/android/views/AddressCheckPageView.h"
+#include "tablet/android/address/AddressCheckPageView.h"
+#include "tablet/android/address/AddressListItem.h"
+#include "tablet/android/address/AddressListView.h"
+#include "tablet/android/config/ConfigModel.h"
+#include "tablet/android/config/ViewModel.h"
+#include "tablet/android/kit/FlatButton.h"
+#include "tablet/android/kit/OnScreenKeyboard.h"
+#include "tablet/android/kit/OnScreenKeyboardKey.h"
 
 #include <QPointer>
 #include <QTcpServer>

@@ -1,7 +1,9 @@
 #include "ane/DeviceLog.h"
 #include "ane/NativeExtension.h"
 #include "app/Application.h"
-#include "managers/StartRecord.h"
+#include "content/ContentVersions.h"
+#include "content/StartRecord.h"
+#include "content/ZipUtil.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 #include "platform/Stage.h"
@@ -13,11 +15,9 @@
 #include "support/TestEnvironment.h"
 #include "support/ZipBuilder.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
-#include "tablet/android/components/RetryCountdown.h"
-#include "tablet/android/models/ConfigModel.h"
-#include "tablet/android/views/ZippedAssetDownloadView.h"
-#include "utils/ContentVersions.h"
-#include "utils/ZipUtil.h"
+#include "tablet/android/config/ConfigModel.h"
+#include "tablet/android/shell/RetryCountdown.h"
+#include "tablet/android/shell/ZippedAssetDownloadView.h"
 
 #include <QDir>
 #include <QJsonDocument>

@@ -5,13 +5,13 @@
 #include "support/LogRecorder.h"
 #include "support/SignalRecorder.h"
 #include "support/StageQueries.h"
-#include "tablet/android/components/HomePageFeatureVideoPlayer.h"
-#include "tablet/android/components/HomePageMenuVideoBtn.h"
-#include "tablet/android/controllers/NavigationController.h"
-#include "tablet/android/controllers/TimeOutController.h"
-#include "tablet/android/models/ViewIDs.h"
-#include "tablet/android/views/HomePageMenuView.h"
-#include "tablet/android/views/HomePageView.h"
+#include "tablet/android/home/HomePageFeatureVideoPlayer.h"
+#include "tablet/android/home/HomePageMenuVideoBtn.h"
+#include "tablet/android/home/HomePageMenuView.h"
+#include "tablet/android/home/HomePageView.h"
+#include "tablet/android/shell/NavigationController.h"
+#include "tablet/android/shell/TimeOutController.h"
+#include "tablet/android/shell/ViewIDs.h"
 
 #include <QtTest>
 

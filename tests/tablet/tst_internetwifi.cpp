@@ -4,11 +4,11 @@
 #include "platform/media/VideoPlayer.h"
 #include "support/InternetFixture.h"
 #include "support/StageQueries.h"
-#include "tablet/android/components/GenericBullet.h"
-#include "tablet/android/components/InternetKelvraGatewayBullets.h"
-#include "tablet/android/components/InternetKelvraGatewayVideoPlayer.h"
-#include "tablet/android/models/ViewDetailsModel.h"
-#include "tablet/android/views/InternetInteractiveKelvraGatewayView.h"
+#include "tablet/android/config/ViewDetailsModel.h"
+#include "tablet/android/internet/components/InternetKelvraGatewayBullets.h"
+#include "tablet/android/internet/components/InternetKelvraGatewayVideoPlayer.h"
+#include "tablet/android/internet/views/InternetInteractiveKelvraGatewayView.h"
+#include "tablet/android/page/GenericBullet.h"
 
 #include <QtTest>
 

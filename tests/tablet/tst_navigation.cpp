@@ -1,10 +1,10 @@
 #include "platform/Clock.h"
 #include "platform/Stage.h"
 #include "support/TestEnvironment.h"
-#include "tablet/android/controllers/NavigationController.h"
-#include "tablet/android/controllers/TimeOutController.h"
-#include "tablet/android/models/ConfigModel.h"
-#include "tablet/android/models/ViewIDs.h"
+#include "tablet/android/config/ConfigModel.h"
+#include "tablet/android/shell/NavigationController.h"
+#include "tablet/android/shell/TimeOutController.h"
+#include "tablet/android/shell/ViewIDs.h"
 
 #include <QtTest>
 

@@ -3,8 +3,8 @@
 #include "platform/Stage.h"
 #include "platform/Tween.h"
 #include "support/TestEnvironment.h"
-#include "tablet/android/components/GenericPromptMsg.h"
-#include "tablet/android/components/TapCta.h"
+#include "tablet/android/page/GenericPromptMsg.h"
+#include "tablet/android/page/TapCta.h"
 
 #include <QtTest>
 

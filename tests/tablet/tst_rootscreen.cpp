@@ -1,7 +1,5 @@
 #include "ane/NativeExtension.h"
 #include "fps/fpsBox.h"
-#include "managers/TrackingManager.h"
-#include "models/TrackModel.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 #include "platform/Stage.h"
@@ -11,12 +9,14 @@
 #include "support/StandInBackend.h"
 #include "support/TestEnvironment.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
-#include "tablet/android/components/BundlesAvailabilityBtn.h"
-#include "tablet/android/components/labels/Labels.h"
-#include "tablet/android/controllers/NavigationController.h"
-#include "tablet/android/models/ConfigModel.h"
-#include "tablet/android/models/ViewIDs.h"
-#include "tablet/android/views/HomePageView.h"
+#include "tablet/android/bundles/components/BundlesAvailabilityBtn.h"
+#include "tablet/android/config/ConfigModel.h"
+#include "tablet/android/home/HomePageView.h"
+#include "tablet/android/kit/labels/Labels.h"
+#include "tablet/android/shell/NavigationController.h"
+#include "tablet/android/shell/ViewIDs.h"
+#include "tracking/TrackModel.h"
+#include "tracking/TrackingManager.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

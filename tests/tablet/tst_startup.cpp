@@ -2,7 +2,6 @@
 #include "ane/DeviceLog.h"
 #include "ane/NativeExtension.h"
 #include "app/Application.h"
-#include "managers/TrackingManager.h"
 #include "platform/Clock.h"
 #include "platform/Pointer.h"
 #include "platform/Settings.h"
@@ -12,11 +11,12 @@
 #include "support/StandInBackend.h"
 #include "support/TestEnvironment.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
-#include "tablet/android/components/RetryCountdown.h"
-#include "tablet/android/components/labels/Labels.h"
-#include "tablet/android/controllers/AppContext.h"
-#include "tablet/android/models/ConfigModel.h"
-#include "tablet/android/views/ErrorView.h"
+#include "tablet/android/config/ConfigModel.h"
+#include "tablet/android/kit/labels/Labels.h"
+#include "tablet/android/shell/AppContext.h"
+#include "tablet/android/shell/ErrorView.h"
+#include "tablet/android/shell/RetryCountdown.h"
+#include "tracking/TrackingManager.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "tablet/android/models/DownloadPayload.h"
-#include "tablet/android/models/GlobalModel.h"
-#include "tablet/android/models/LoadWithoutDownloadPayload.h"
-#include "tablet/android/models/VersionRecord.h"
+#include "tablet/android/config/GlobalModel.h"
+#include "tablet/android/shell/DownloadPayload.h"
+#include "tablet/android/shell/LoadWithoutDownloadPayload.h"
+#include "tablet/android/shell/VersionRecord.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

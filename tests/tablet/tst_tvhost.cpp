@@ -3,11 +3,11 @@
 #include "support/HomeFixture.h"
 #include "support/StageQueries.h"
 #include "support/TvFixture.h"
-#include "tablet/android/models/ViewModel.h"
-#include "tablet/android/views/TvKeepSeriesView.h"
-#include "tablet/android/views/TvMultiRoomView.h"
-#include "tablet/android/views/TvRecordMultiShowsView.h"
-#include "tablet/android/views/TvViewInteractiveView.h"
+#include "tablet/android/config/ViewModel.h"
+#include "tablet/android/tv/views/TvKeepSeriesView.h"
+#include "tablet/android/tv/views/TvMultiRoomView.h"
+#include "tablet/android/tv/views/TvRecordMultiShowsView.h"
+#include "tablet/android/tv/views/TvViewInteractiveView.h"
 
 #include <QtTest>
 

@@ -5,10 +5,10 @@
 #include "support/SignalRecorder.h"
 #include "support/StandInBackend.h"
 #include "support/TestEnvironment.h"
-#include "tablet/android/components/FeatureVideoPlayer.h"
-#include "tablet/android/components/HomePageFeatureVideoPlayer.h"
-#include "tablet/android/components/HomePageMenuVideoBtn.h"
-#include "tablet/android/models/ConfigModel.h"
+#include "tablet/android/config/ConfigModel.h"
+#include "tablet/android/home/HomePageFeatureVideoPlayer.h"
+#include "tablet/android/home/HomePageMenuVideoBtn.h"
+#include "tablet/android/page/FeatureVideoPlayer.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
 
-#include "managers/AddressCheckRequest.h"
+#include "address/AddressCheckRequest.h"
 #include "platform/Settings.h"
 
 #include <QProcess>

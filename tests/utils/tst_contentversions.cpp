@@ -1,6 +1,9 @@
 #include "ane/DeviceLog.h"
-#include "ane/InstalledContent.h"
-#include "managers/StartRecord.h"
+#include "content/ArchiveExtractor.h"
+#include "content/ContentVersions.h"
+#include "content/InstalledContent.h"
+#include "content/StartRecord.h"
+#include "content/ZipUtil.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/NoFollowFs.h"
@@ -10,9 +13,6 @@
 #include "support/StandInBackend.h"
 #include "support/TestEnvironment.h"
 #include "support/ZipBuilder.h"
-#include "utils/ArchiveExtractor.h"
-#include "utils/ContentVersions.h"
-#include "utils/ZipUtil.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -3,7 +3,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Settings.h"
-#include "utils/InternetUtil.h"
+#include "tracking/InternetUtil.h"
 
 #include <QTcpServer>
 #include <QtTest>

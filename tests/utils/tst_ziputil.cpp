@@ -1,3 +1,6 @@
+#include "content/ArchiveExtractor.h"
+#include "content/ContentVersions.h"
+#include "content/ZipUtil.h"
 #include "platform/Settings.h"
 #include "platform/Storage.h"
 #include "support/ContentServer.h"
@@ -7,9 +10,6 @@
 #include "support/StandInBackend.h"
 #include "support/TestEnvironment.h"
 #include "support/ZipBuilder.h"
-#include "utils/ArchiveExtractor.h"
-#include "utils/ContentVersions.h"
-#include "utils/ZipUtil.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,3 +1,4 @@
+#include "content/ZipUtil.h"
 #include "platform/Clock.h"
 #include "platform/Stage.h"
 #include "platform/Storage.h"
@@ -7,9 +8,8 @@
 #include "support/StandInBackend.h"
 #include "support/TestEnvironment.h"
 #include "support/ZipBuilder.h"
-#include "tablet/android/components/labels/StyledLabel.h"
-#include "tablet/android/views/ZippedAssetDownloadView.h"
-#include "utils/ZipUtil.h"
+#include "tablet/android/kit/labels/StyledLabel.h"
+#include "tablet/android/shell/ZippedAssetDownloadView.h"
 
 #include <QDir>
 #include <QtTest>

@@ -1,0 +1,335 @@
+#include "content/ArchiveExtractor.h"
+
+#include "content/AssetPathManager.h"
+#include "content/ContentVersions.h"
+#include "platform/NoFollowFs.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStorageInfo>
+
+#include <algorithm>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipfileinfo.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace {
+constexpr qint64 CHUNK_SIZE = 1024 * 1024;
+
+QString yesNo(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+/// A file the content rules keep off the device: hidden files, resource forks, and
+/// files without an extension.
+bool isSkippedFile(const QString& fileName)
+{
+    return fileName.startsWith(QLatin1Char('.')) || fileName.startsWith(QLatin1Char('_')) ||
+           !fileName.contains(QLatin1Char('.'));
+}
+} // namespace
+
+ArchiveExtractor::ArchiveExtractor(const QString& root, Log log)
+    : _root(QDir::cleanPath(QDir(root).absolutePath())), _staging(_root.filePath(STAGING_FOLDER)),
+      _log(std::move(log))
+{
+}
+
+ArchiveExtractor::~ArchiveExtractor()
+{
+    discard();
+}
+
+bool ArchiveExtractor::fail(const QString& why)
+{
+    if (_error.isEmpty())
+        _error = why;
+    return false;
+}
+
+bool ArchiveExtractor::finish(bool ok, QString* error)
+{
+    if (!ok) {
+        discard();
+        if (error)
+            *error = _error;
+    }
+    return ok;
+}
+
+bool ArchiveExtractor::extract(const QByteArray& archive, QString* error)
+{
+    QBuffer buffer;
+    buffer.setData(archive);
+    buffer.open(QIODevice::ReadOnly);
+    return stage(buffer, error) && checkStaged(error) && install(error);
+}
+
+bool ArchiveExtractor::stage(QIODevice& archive, QString* error)
+{
+    // A staging folder left by an earlier run that stopped half-way goes first (a link
+    // planted in its place goes as a link).
+    QString why;
+    bool ok = NoFollowFs::remove(_root.path(), STAGING_FOLDER, &why) &&
+              NoFollowFs::openDir(_root.path(), STAGING_FOLDER, true, &why).isOpen();
+    if (!ok)
+        fail(QStringLiteral("the staging folder %1 cannot be made: %2").arg(_staging.path(), why));
+    QStorageInfo disk(_root.path());
+    if (disk.isValid())
+        _maxUnpacked =
+            std::min(_maxUnpacked, std::max<qint64>(disk.bytesAvailable() - FREE_SPACE_RESERVE, 0));
+    _unpacked = 0;
+
+    QuaZip zip(&archive);
+    if (ok && !zip.open(QuaZip::mdUnzip))
+        ok = fail(
+            QStringLiteral("the archive is not a readable ZIP archive (error %1)").arg(zip.getZipError()));
+    if (ok) {
+        QuaZipFileInfo64 info;
+        for (bool more = zip.goToFirstFile(); ok && more; more = zip.goToNextFile())
+            ok = !stopped() && (zip.getCurrentFileInfo(&info)
+                                    ? stageEntry(zip, info)
+                                    : fail(QStringLiteral("an entry of the archive cannot be read")));
+        if (ok && zip.getZipError() != UNZ_OK)
+            ok = fail(QStringLiteral("the archive's directory is damaged (error %1)").arg(zip.getZipError()));
+        zip.close();
+    }
+    return finish(ok, error);
+}
+
+bool ArchiveExtractor::install(QString* error)
+{
+    if (!finish(!stopped() && commit(), error))
+        return false;
+    discard();
+    return true;
+}
+
+bool ArchiveExtractor::stopped()
+{
+    return _cancelled && !fail(QStringLiteral("the extraction was stopped"));
+}
+
+bool ArchiveExtractor::stageEntry(QuaZip& zip, const QuaZipFileInfo64& info)
+{
+    const QString& name = info.name;
+    _log(name);
+    const QString unsafe = unsafeReason(name);
+    if (!unsafe.isEmpty() || targetOf(name).isEmpty()) {
+        _log(
+            QStringLiteral("skipped %1: %2")
+                .arg(name, unsafe.isEmpty()
+                               ? QStringLiteral(
+                                     "it would land outside the storage root or in a folder of the app's own")
+                               : unsafe));
+        return true;
+    }
+    if (info.isSymbolicLink()) {
+        _log(QStringLiteral("skipped %1: a link").arg(name));
+        return true;
+    }
+    const QString fileName = name.section(QLatin1Char('/'), -1);
+    if (fileName.isEmpty()) {
+        if (name.startsWith(QLatin1Char('_')))
+            return true;
+        const QString folder = targetOf(name);
+        _log(name + QStringLiteral(" exist = ") + yesNo(QFileInfo(_root.filePath(folder)).isDir()));
+        _folders << folder;
+        return true;
+    }
+    if (isSkippedFile(fileName))
+        return true;
+    return stageFile(zip, name);
+}
+
+bool ArchiveExtractor::stageFile(QuaZip& zip, const QString& name)
+{
+    const QString target = targetOf(name);
+    if (QFileInfo(_root.filePath(target)).isDir())
+        return fail(QStringLiteral("%1 cannot replace the folder %2").arg(name, _root.filePath(target)));
+    const QString tempName = QString::number(_staged.size());
+    const QString temp = _staging.filePath(tempName);
+    QuaZipFile entry(&zip);
+    if (!entry.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("%1 cannot be read from the archive (error %2)")
+                        .arg(name)
+                        .arg(entry.getZipError()));
+    QString why;
+    const NoFollowFs::Dir staging = NoFollowFs::openDir(_root.path(), STAGING_FOLDER, false, &why);
+    const int fd = staging.isOpen() ? ::openat(staging.fd(), QFile::encodeName(tempName).constData(),
+                                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644)
+                                    : -1;
+    QFile out;
+    if (fd < 0 || !out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+        return fail(QStringLiteral("%1 cannot be written: %2")
+                        .arg(temp, why.isEmpty() ? qt_error_string(errno) : why));
+    QByteArray chunk(CHUNK_SIZE, Qt::Uninitialized);
+    qint64 read = 0;
+    while ((read = entry.read(chunk.data(), CHUNK_SIZE)) > 0) {
+        if (stopped())
+            return false;
+        _unpacked += read;
+        if (_unpacked > _maxUnpacked)
+            return fail(
+                QStringLiteral("it unpacks to more than the %1 MB allowed (or that the disk has room for)")
+                    .arg(QString::number(double(_maxUnpacked) / 1e6, 'f', 1)));
+        if (out.write(chunk.constData(), read) != read)
+            return fail(QStringLiteral("%1 cannot be written: %2").arg(temp, out.errorString()));
+    }
+    entry.close();
+    // The entry's checksum is checked on closing it.
+    if (read < 0 || entry.getZipError() != UNZ_OK)
+        return fail(
+            QStringLiteral("%1 is damaged in the archive (error %2)").arg(name).arg(entry.getZipError()));
+    if (!out.flush())
+        return fail(QStringLiteral("%1 cannot be written: %2").arg(temp, out.errorString()));
+#ifdef Q_OS_LINUX
+    // Starts writing the file to disk now, while the next entries are decompressed, so
+    // that the flush before the swap has little left to do.
+    ::sync_file_range(out.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+    _staged.append({tempName, target, name});
+    _log(QStringLiteral("extracted = ") + QDir::toNativeSeparators(_root.filePath(target)));
+    return true;
+}
+
+bool ArchiveExtractor::syncToDisk()
+{
+#ifdef Q_OS_LINUX
+    const int fd = ::open(QFile::encodeName(_root.path()).constData(), O_RDONLY | O_DIRECTORY);
+    const bool ok = fd >= 0 && ::syncfs(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (!ok)
+        return fail(QStringLiteral("the extracted files cannot be flushed to disk"));
+#else
+    ::sync();
+#endif
+    return true;
+}
+
+bool ArchiveExtractor::checkStaged(QString* error)
+{
+    if (!_check)
+        return true;
+    for (const Staged& file : std::as_const(_staged))
+        if (const QString refused = _check(file.name, _staging.filePath(file.temp)); !refused.isEmpty())
+            return finish(fail(QStringLiteral("its %1 is refused: %2").arg(file.name, refused)), error);
+    return true;
+}
+
+bool ArchiveExtractor::isContent(const QString& target)
+{
+    return target == AssetPathManager::ASSETS_FOLDER ||
+           target.startsWith(AssetPathManager::ASSETS_FOLDER + QLatin1Char('/'));
+}
+
+bool ArchiveExtractor::putInPlace(const Staged& file, const QString& base, const QString& below)
+{
+    const int slash = int(below.lastIndexOf(QLatin1Char('/')));
+    QString why;
+    const NoFollowFs::Dir staging = NoFollowFs::openDir(_root.path(), STAGING_FOLDER, false, &why);
+    const NoFollowFs::Dir folder = NoFollowFs::openDir(base, below.left(std::max(slash, 0)), true, &why);
+    if (!staging.isOpen() || !folder.isOpen())
+        return fail(
+            QStringLiteral("the folder of %1 cannot be made: %2").arg(_root.filePath(file.target), why));
+    const QString fileName = below.mid(slash + 1);
+    if (NoFollowFs::isLinkAt(folder, fileName))
+        NoFollowFs::removePlantedLink(folder, fileName, _root.filePath(file.target));
+    // renameat() replaces the entry in one step; a hard link of the current version's
+    // file in its place is replaced, never written into.
+    if (::renameat(staging.fd(), QFile::encodeName(file.temp).constData(), folder.fd(),
+                   QFile::encodeName(fileName).constData()) != 0)
+        return fail(QStringLiteral("%1 cannot be put in place: %2")
+                        .arg(_root.filePath(file.target), qt_error_string(errno)));
+    return true;
+}
+
+bool ArchiveExtractor::commit()
+{
+    const bool hasContent = std::ranges::any_of(_folders, isContent) ||
+                            std::ranges::any_of(_staged, [](const Staged& f) { return isContent(f.target); });
+    ContentVersions versions(_root.path(), _log);
+    QString why;
+    // A content folder of the old layout becomes a version first.
+    if (hasContent && !versions.adoptOldLayout(&why))
+        return fail(QStringLiteral("the content folder cannot be prepared: %1").arg(why));
+    if (hasContent) {
+        _newVersion = versions.layOutNext(&why);
+        if (_newVersion.isEmpty())
+            return fail(QStringLiteral("the new content version cannot be laid out: %1").arg(why));
+    }
+    const QString versionBase = versions.pathOf(_newVersion);
+    // A path below the root, or, inside the content folder, below the new version.
+    auto placeOf = [&](const QString& target) {
+        return isContent(target)
+                   ? std::pair(versionBase, target.mid(AssetPathManager::ASSETS_FOLDER.size() + 1))
+                   : std::pair(_root.path(), target);
+    };
+    for (const QString& folder : std::as_const(_folders)) {
+        const auto [base, below] = placeOf(folder);
+        if (!NoFollowFs::openDir(base, below, true, &why).isOpen())
+            return fail(QStringLiteral("the folder %1 cannot be made: %2").arg(_root.filePath(folder), why));
+    }
+    for (const Staged& file : std::as_const(_staged)) {
+        const auto [base, below] = placeOf(file.target);
+        if (!putInPlace(file, base, below))
+            return false;
+    }
+    if (!syncToDisk() || stopped())
+        return false;
+    if (hasContent && !versions.makeCurrent(_newVersion, &why))
+        return fail(QStringLiteral("the new content version cannot be made current: %1").arg(why));
+    _newVersion.clear();
+    return true;
+}
+
+void ArchiveExtractor::discard()
+{
+    QString why;
+    if (!NoFollowFs::remove(_root.path(), STAGING_FOLDER, &why))
+        _log(why);
+    if (!_newVersion.isEmpty())
+        ContentVersions(_root.path(), _log).discard(std::exchange(_newVersion, {}));
+    _staged.clear();
+    _folders.clear();
+}
+
+QString ArchiveExtractor::targetOf(const QString& name) const
+{
+    const QString path = QDir::cleanPath(name);
+    const QString top = path.section(QLatin1Char('/'), 0, 0);
+    if (path.isEmpty() || path == QLatin1String(".") || path.startsWith(QLatin1Char('/')) ||
+        top == QLatin1String("..") || top == STAGING_FOLDER || top == ContentVersions::VERSIONS_FOLDER ||
+        top.startsWith(QStringLiteral(".cirra")))
+        return {};
+    return path;
+}
+
+QString ArchiveExtractor::unsafeReason(const QString& entryName)
+{
+    static const QRegularExpression driveLetter(QStringLiteral("^[A-Za-z]:"));
+    if (entryName.isEmpty())
+        return QStringLiteral("an empty name");
+    if (entryName.contains(QLatin1Char('\\')))
+        return QStringLiteral("a backslash in the name");
+    if (entryName.startsWith(QLatin1Char('/')))
+        return QStringLiteral("an absolute path");
+    if (driveLetter.match(entryName).hasMatch())
+        return QStringLiteral("a drive letter");
+    if (entryName.split(QLatin1Char('/')).contains(QStringLiteral("..")))
+        return QStringLiteral("a parent-folder step");
+    if (entryName.contains(QChar(0)))
+        return QStringLiteral("a NUL character in the name");
+    return {};
+}

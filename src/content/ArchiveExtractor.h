@@ -1,0 +1,104 @@
+#pragma once
+
+#include "content/ContentVersions.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QList>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <limits>
+
+class QIODevice;
+class QuaZip;
+struct QuaZipFileInfo64;
+
+/// Extracts a ZIP archive (a file, or bytes in memory) under a root folder, by the content package's
+/// rules (see ZipUtil); names that could reach outside the root and links are skipped.
+///
+/// Three phases, so that the slow ones can run off the main thread: stage() decompresses
+/// every file to be written into a staging folder under the root; checkStaged() runs the
+/// check on them (on the thread that owns what the check reads); install() lays out the
+/// content folder's files as a new version beside the current one (ContentVersions),
+/// flushes it to disk and makes it current in one rename; files outside the content folder
+/// are renamed into place one by one. A damaged archive changes nothing, and a kill leaves
+/// exactly the old or exactly the new content. Nothing below the root is followed through
+/// a link while writing or removing.
+class ArchiveExtractor {
+public:
+    using Log = std::function<void(const QString&)>;
+
+    static inline const QString STAGING_FOLDER = ContentVersions::STAGING_FOLDER;
+
+    ArchiveExtractor(const QString& root, Log log);
+    ~ArchiveExtractor();
+
+    /// Free space left on the disk after an extraction, at the least.
+    static constexpr qint64 FREE_SPACE_RESERVE = qint64(64) << 20;
+
+    /// The most bytes the archive's files may unpack to together; the free space of the
+    /// disk (less FREE_SPACE_RESERVE) bounds it further. An archive that passes it is
+    /// refused as it unpacks, whatever its directory claims.
+    void setMaxUnpackedSize(qint64 bytes) { _maxUnpacked = bytes; }
+
+    /// Says why a staged file may not be installed (empty when it may): `entryName` is its
+    /// name in the archive, `stagedFile` where its bytes wait.
+    using Check = std::function<QString(const QString& entryName, const QString& stagedFile)>;
+    /// Every staged file passes the check before anything is put in place; one refusal
+    /// refuses the whole archive, as a damaged one.
+    void setCheck(Check check) { _check = std::move(check); }
+
+    /// All three phases in a row, for an archive in memory; returns false and fills
+    /// `error` when the archive cannot be extracted.
+    bool extract(const QByteArray& archive, QString* error);
+    /// Decompresses the files to be written from `archive`, open for reading and seekable.
+    bool stage(QIODevice& archive, QString* error);
+    bool checkStaged(QString* error);
+    bool install(QString* error);
+    /// Drops what was staged (and a new version not made current). Also done on destruction.
+    void discard();
+    /// Stops the phase under way at its next step, from any thread; it then fails.
+    void cancel() { _cancelled = true; }
+
+    /// Why an entry of this name may not be extracted (empty when it may): an absolute
+    /// path, a drive letter, a backslash or a ".." step could reach outside the root.
+    static QString unsafeReason(const QString& entryName);
+
+private:
+    struct Staged {
+        QString temp;
+        /// The file's place below the root, "/"-separated.
+        QString target;
+        QString name;
+    };
+
+    bool stageEntry(QuaZip& zip, const QuaZipFileInfo64& info);
+    bool stageFile(QuaZip& zip, const QString& name);
+    bool commit();
+    /// Renames the staged file into `base`/`below` without following links.
+    bool putInPlace(const Staged& file, const QString& base, const QString& below);
+    bool fail(const QString& why);
+    /// Whether cancel() was called; the failure then says so.
+    bool stopped();
+    bool finish(bool ok, QString* error);
+    /// Flushes what was written under the root to the disk.
+    bool syncToDisk();
+    /// The entry's place below the root, or empty when it would land outside or in a
+    /// folder the app keeps for itself.
+    QString targetOf(const QString& name) const;
+    static bool isContent(const QString& target);
+
+    QDir _root;
+    QDir _staging;
+    Log _log;
+    QStringList _folders;
+    QList<Staged> _staged;
+    QString _error;
+    QString _newVersion;
+    qint64 _maxUnpacked = std::numeric_limits<qint64>::max();
+    qint64 _unpacked = 0;
+    Check _check;
+    std::atomic<bool> _cancelled = false;
+};

@@ -1,0 +1,336 @@
+#include "content/ContentVersions.h"
+
+#include "content/AssetPathManager.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+/// Where the next link waits before it is renamed over the current one.
+const QString NEXT_LINK = QStringLiteral(".cirra-assets-next");
+const QString NEXT_PREVIOUS = QStringLiteral(".previous-next");
+/// Where an old-layout folder steps aside when the file system cannot exchange two names.
+const QString OLD_FOLDER = QStringLiteral(".cirra-assets-old");
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+QByteArray encoded(const QString& name)
+{
+    return QFile::encodeName(name);
+}
+
+/// Kind of `name` in `fd`, links not followed; 0 when it is missing.
+mode_t kindAt(int fd, const QString& name)
+{
+    struct stat info {};
+    return ::fstatat(fd, encoded(name).constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 ? info.st_mode & S_IFMT
+                                                                                     : 0;
+}
+
+QStringList entriesOf(int fd)
+{
+    QStringList names;
+    DIR* listing = ::fdopendir(::dup(fd));
+    if (!listing)
+        return names;
+    ::rewinddir(listing);
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names << QFile::decodeName(name);
+    }
+    ::closedir(listing);
+    return names;
+}
+
+/// Hard links of every regular file under `from` into `to`, folders made alike.
+bool linkTree(const NoFollowFs::Dir& from, const NoFollowFs::Dir& to, const QString& shown, QString* error)
+{
+    for (const QString& name : entriesOf(from.fd())) {
+        const QString path = shown + QLatin1Char('/') + name;
+        const mode_t kind = kindAt(from.fd(), name);
+        if (kind == S_IFLNK) {
+            NoFollowFs::removePlantedLink(from, name, path);
+        } else if (kind == S_IFDIR) {
+            const NoFollowFs::Dir source = NoFollowFs::openChild(from, name, false, path, error);
+            const NoFollowFs::Dir target = NoFollowFs::openChild(to, name, true, path, error);
+            if (!source.isOpen() || !target.isOpen() || !linkTree(source, target, path, error))
+                return false;
+        } else if (kind == S_IFREG && ::linkat(from.fd(), encoded(name).constData(), to.fd(),
+                                               encoded(name).constData(), 0) != 0) {
+            *error = QStringLiteral("%1 cannot be linked into the new version: %2").arg(path, systemError());
+            return false;
+        }
+    }
+    return true;
+}
+
+QString newVersionName()
+{
+    return QStringLiteral("v%1-%2")
+        .arg(QDateTime::currentMSecsSinceEpoch(), 0, 16)
+        .arg(QRandomGenerator::global()->bounded(0x10000), 4, 16, QLatin1Char('0'));
+}
+
+bool isPlainName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".") &&
+           name != QLatin1String("..") && !name.startsWith(QLatin1Char('.'));
+}
+} // namespace
+
+ContentVersions::ContentVersions(QString storageRoot, Log log)
+    : _root(QDir::cleanPath(QDir(storageRoot).absolutePath())), _log(std::move(log))
+{
+}
+
+void ContentVersions::log(const QString& message) const
+{
+    if (_log)
+        _log(message);
+}
+
+NoFollowFs::Dir ContentVersions::openRoot(QString* error) const
+{
+    return NoFollowFs::openDir(_root, QString(), true, error);
+}
+
+NoFollowFs::Dir ContentVersions::openVersions(bool create, QString* error) const
+{
+    return NoFollowFs::openDir(_root, VERSIONS_FOLDER, create, error);
+}
+
+QString ContentVersions::pathOf(const QString& name) const
+{
+    return _root + QLatin1Char('/') + VERSIONS_FOLDER + QLatin1Char('/') + name;
+}
+
+QString ContentVersions::linkedVersion(const NoFollowFs::Dir& dir, const QString& link,
+                                       const QString& prefix) const
+{
+    char target[PATH_MAX] = {};
+    const ssize_t length = ::readlinkat(dir.fd(), encoded(link).constData(), target, sizeof target - 1);
+    if (length <= 0)
+        return {};
+    const QString text = QFile::decodeName(QByteArray(target, int(length)));
+    if (!text.startsWith(prefix))
+        return {};
+    const QString name = text.mid(prefix.size());
+    QString error;
+    const NoFollowFs::Dir versions = NoFollowFs::openDir(_root, VERSIONS_FOLDER, false, &error);
+    return isPlainName(name) && versions.isOpen() && kindAt(versions.fd(), name) == S_IFDIR ? name
+                                                                                            : QString();
+}
+
+QString ContentVersions::current() const
+{
+    QString error;
+    const NoFollowFs::Dir root = NoFollowFs::openDir(_root, QString(), false, &error);
+    return root.isOpen()
+               ? linkedVersion(root, AssetPathManager::ASSETS_FOLDER, VERSIONS_FOLDER + QLatin1Char('/'))
+               : QString();
+}
+
+QString ContentVersions::previous() const
+{
+    QString error;
+    const NoFollowFs::Dir versions = openVersions(false, &error);
+    const QString name = versions.isOpen() ? linkedVersion(versions, PREVIOUS_LINK, QString()) : QString();
+    return name == current() ? QString() : name;
+}
+
+bool ContentVersions::adoptOldLayout(QString* error)
+{
+    const NoFollowFs::Dir root = openRoot(error);
+    if (!root.isOpen())
+        return false;
+    // A move without the exchange stopped between its two renames: the folder goes back.
+    if (kindAt(root.fd(), AssetPathManager::ASSETS_FOLDER) == 0 && kindAt(root.fd(), OLD_FOLDER) == S_IFDIR)
+        ::renameat(root.fd(), encoded(OLD_FOLDER).constData(), root.fd(),
+                   encoded(AssetPathManager::ASSETS_FOLDER).constData());
+    return kindAt(root.fd(), AssetPathManager::ASSETS_FOLDER) != S_IFDIR || migrate(root, error);
+}
+
+bool ContentVersions::prepare(QString* error)
+{
+    if (!adoptOldLayout(error))
+        return false;
+    const NoFollowFs::Dir root = openRoot(error);
+    if (!root.isOpen())
+        return false;
+    const mode_t kind = kindAt(root.fd(), AssetPathManager::ASSETS_FOLDER);
+    if (kind == S_IFLNK && current().isEmpty()) {
+        // Not a link this app made: nothing installed is behind it.
+        NoFollowFs::removePlantedLink(root, AssetPathManager::ASSETS_FOLDER,
+                                      _root + QLatin1Char('/') + AssetPathManager::ASSETS_FOLDER);
+    }
+    QString ignored;
+    NoFollowFs::removeAt(root, NEXT_LINK, &ignored);
+    NoFollowFs::removeAt(root, OLD_FOLDER, &ignored);
+    if (!NoFollowFs::remove(_root, STAGING_FOLDER, &ignored))
+        log(ignored);
+    if (kindAt(root.fd(), VERSIONS_FOLDER) == S_IFLNK)
+        NoFollowFs::removePlantedLink(root, VERSIONS_FOLDER, _root + QLatin1Char('/') + VERSIONS_FOLDER);
+    const NoFollowFs::Dir versions = openVersions(false, &ignored);
+    if (versions.isOpen())
+        removeOthers(versions);
+    return true;
+}
+
+// The old layout's folder becomes the first version: its files are linked into a version
+// folder, a link to that is exchanged with the folder in one step, and the old folder,
+// now under the link's temporary name, is removed. A kill before the exchange leaves the
+// old folder (the half-made version is removed at the next start); after it, the link.
+bool ContentVersions::migrate(const NoFollowFs::Dir& root, QString* error)
+{
+    const QString name = newVersionName();
+    const NoFollowFs::Dir versions = openVersions(true, error);
+    if (!versions.isOpen())
+        return false;
+    const NoFollowFs::Dir target = NoFollowFs::openChild(versions, name, true, pathOf(name), error);
+    const NoFollowFs::Dir source = NoFollowFs::openChild(root, AssetPathManager::ASSETS_FOLDER, false,
+                                                         AssetPathManager::ASSETS_FOLDER, error);
+    if (!target.isOpen() || !source.isOpen() ||
+        !linkTree(source, target, _root + QLatin1Char('/') + AssetPathManager::ASSETS_FOLDER, error))
+        return false;
+    ::syncfs(root.fd());
+    QString ignored;
+    NoFollowFs::removeAt(root, NEXT_LINK, &ignored);
+    const QByteArray link = encoded(VERSIONS_FOLDER + QLatin1Char('/') + name);
+    const QByteArray assets = encoded(AssetPathManager::ASSETS_FOLDER);
+    const QByteArray next = encoded(NEXT_LINK);
+    bool moved =
+        ::symlinkat(link.constData(), root.fd(), next.constData()) == 0 &&
+        ::renameat2(root.fd(), next.constData(), root.fd(), assets.constData(), RENAME_EXCHANGE) == 0;
+    QString aside = NEXT_LINK;
+    if (!moved && (errno == EINVAL || errno == ENOSYS)) {
+        // No exchange on this file system: two renames, which the next start undoes (see
+        // adoptOldLayout) when a kill falls between them.
+        aside = OLD_FOLDER;
+        moved = ::renameat(root.fd(), assets.constData(), root.fd(), encoded(OLD_FOLDER).constData()) == 0 &&
+                ::renameat(root.fd(), next.constData(), root.fd(), assets.constData()) == 0;
+    }
+    if (!moved) {
+        *error = QStringLiteral("the content folder cannot be moved into %1: %2")
+                     .arg(VERSIONS_FOLDER, systemError());
+        return false;
+    }
+    NoFollowFs::syncDir(root);
+    if (!NoFollowFs::removeAt(root, aside, &ignored))
+        log(ignored);
+    log(QStringLiteral("moved the content folder into %1/%2").arg(VERSIONS_FOLDER, name));
+    return true;
+}
+
+QString ContentVersions::layOutNext(QString* error)
+{
+    const NoFollowFs::Dir versions = openVersions(true, error);
+    if (!versions.isOpen())
+        return {};
+    const QString name = newVersionName();
+    const NoFollowFs::Dir target = NoFollowFs::openChild(versions, name, true, pathOf(name), error);
+    if (!target.isOpen())
+        return {};
+    if (const QString now = current(); !now.isEmpty()) {
+        const NoFollowFs::Dir source = NoFollowFs::openChild(versions, now, false, pathOf(now), error);
+        if (!source.isOpen() || !linkTree(source, target, pathOf(now), error)) {
+            discard(name);
+            return {};
+        }
+    }
+    return name;
+}
+
+bool ContentVersions::pointLink(const NoFollowFs::Dir& dir, const QString& link, const QString& target,
+                                QString* error)
+{
+    const QString next = link == PREVIOUS_LINK ? NEXT_PREVIOUS : NEXT_LINK;
+    QString ignored;
+    NoFollowFs::removeAt(dir, next, &ignored);
+    if (::symlinkat(encoded(target).constData(), dir.fd(), encoded(next).constData()) != 0 ||
+        ::renameat(dir.fd(), encoded(next).constData(), dir.fd(), encoded(link).constData()) != 0) {
+        *error = QStringLiteral("%1 cannot point to %2: %3").arg(link, target, systemError());
+        return false;
+    }
+    NoFollowFs::syncDir(dir);
+    return true;
+}
+
+bool ContentVersions::makeCurrent(const QString& name, QString* error)
+{
+    const NoFollowFs::Dir root = openRoot(error);
+    const NoFollowFs::Dir versions = openVersions(false, error);
+    if (!root.isOpen() || !versions.isOpen())
+        return false;
+    if (const QString old = current(); !old.isEmpty() && !pointLink(versions, PREVIOUS_LINK, old, error))
+        return false;
+    if (!pointLink(root, AssetPathManager::ASSETS_FOLDER, VERSIONS_FOLDER + QLatin1Char('/') + name, error))
+        return false;
+    log(QStringLiteral("content version folder %1 is current").arg(name));
+    removeOthers(versions);
+    return true;
+}
+
+QString ContentVersions::rollBack(QString* error)
+{
+    const QString back = previous();
+    if (back.isEmpty()) {
+        *error = QStringLiteral("there is no previous content version to go back to");
+        return {};
+    }
+    const QString bad = current();
+    const NoFollowFs::Dir root = openRoot(error);
+    const NoFollowFs::Dir versions = openVersions(false, error);
+    if (!root.isOpen() || !versions.isOpen() ||
+        !pointLink(root, AssetPathManager::ASSETS_FOLDER, VERSIONS_FOLDER + QLatin1Char('/') + back, error))
+        return {};
+    QString ignored;
+    NoFollowFs::removeAt(versions, PREVIOUS_LINK, &ignored);
+    if (!bad.isEmpty() && !NoFollowFs::removeAt(versions, bad, &ignored))
+        log(ignored);
+    log(QStringLiteral("went back to the content version folder %1 from %2").arg(back, bad));
+    return back;
+}
+
+void ContentVersions::discard(const QString& name)
+{
+    QString error;
+    if (!isPlainName(name) || name == current() || name == previous())
+        return;
+    if (!NoFollowFs::remove(_root, VERSIONS_FOLDER + QLatin1Char('/') + name, &error))
+        log(error);
+}
+
+void ContentVersions::removeOthers(const NoFollowFs::Dir& versions)
+{
+    const QString keepCurrent = current();
+    const QString keepPrevious = previous();
+    for (const QString& name : entriesOf(versions.fd())) {
+        if (name == keepCurrent || name == keepPrevious || (name == PREVIOUS_LINK && !keepPrevious.isEmpty()))
+            continue;
+        const mode_t kind = kindAt(versions.fd(), name);
+        QString error;
+        if (kind == S_IFLNK && name != PREVIOUS_LINK && name != NEXT_PREVIOUS)
+            NoFollowFs::removePlantedLink(versions, name, pathOf(name));
+        else if (!NoFollowFs::removeAt(versions, name, &error))
+            log(error);
+        else if (kind == S_IFDIR)
+            log(QStringLiteral("removed the old content version folder %1").arg(name));
+    }
+}

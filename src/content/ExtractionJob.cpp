@@ -1,0 +1,72 @@
+#include "content/ExtractionJob.h"
+
+#include <QFile>
+
+ExtractionJob::ExtractionJob(const QString& root, ArchiveExtractor::Check check, qint64 maxUnpacked, Log log,
+                             Done done, QObject* parent)
+    : QObject(parent), _log(std::move(log)), _done(std::move(done)),
+      // Lines from the worker reach the log on the main thread, in order.
+      _extractor(root, [this](const QString& line) {
+          QMetaObject::invokeMethod(
+              this, [this, line] { _log(line); }, Qt::QueuedConnection);
+      })
+{
+    _extractor.setCheck(std::move(check));
+    _extractor.setMaxUnpackedSize(maxUnpacked);
+}
+
+ExtractionJob::~ExtractionJob()
+{
+    _extractor.cancel();
+    if (_worker.joinable())
+        _worker.join();
+}
+
+void ExtractionJob::start(ArchiveFile archive)
+{
+    _archive = std::move(archive);
+    offThread(
+        [this](QString* error) {
+            QFile file;
+            if (!_archive.openForReading(file)) {
+                *error = QStringLiteral("the downloaded archive cannot be read back");
+                return false;
+            }
+            return _extractor.stage(file, error);
+        },
+        [this](bool ok, const QString& error) { onStaged(ok, error); });
+}
+
+void ExtractionJob::offThread(Phase phase, std::function<void(bool, const QString&)> then)
+{
+    if (_worker.joinable())
+        _worker.join();
+    _worker = std::thread([this, phase = std::move(phase), then = std::move(then)] {
+        QString error;
+        const bool ok = phase(&error);
+        // Queued on the job: dropped when the job is destroyed before it arrives.
+        QMetaObject::invokeMethod(
+            this,
+            [this, then, ok, error] {
+                _worker.join();
+                then(ok, error);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ExtractionJob::onStaged(bool ok, const QString& error)
+{
+    QString refused;
+    if (!ok || !_extractor.checkStaged(&refused))
+        return report(false, ok ? refused : error);
+    offThread([this](QString* why) { return _extractor.install(why); },
+              [this](bool installed, const QString& why) { report(installed, why); });
+}
+
+void ExtractionJob::report(bool ok, const QString& error)
+{
+    // The owner may drop the job from inside its callback.
+    const Done done = _done;
+    done(ok, error);
+}

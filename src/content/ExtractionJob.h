@@ -1,0 +1,42 @@
+#pragma once
+
+#include "content/ArchiveExtractor.h"
+#include "content/ArchiveFile.h"
+
+#include <QObject>
+
+#include <functional>
+#include <thread>
+
+/// One archive extraction with its slow phases off the main thread, so the screen keeps
+/// painting: staging (decompressing) and installing (laying out, flushing, the swap) run
+/// on a worker; the check of the staged documents, every log line and the one result
+/// come back on the main thread. Destroying the job stops it at its next step and waits
+/// for the worker; nothing is reported then, and what was staged is removed.
+class ExtractionJob : public QObject {
+    Q_OBJECT
+public:
+    using Log = std::function<void(const QString&)>;
+    /// Called once, on the main thread: ok, or the reason of the failure.
+    using Done = std::function<void(bool ok, const QString& error)>;
+
+    ExtractionJob(const QString& root, ArchiveExtractor::Check check, qint64 maxUnpacked, Log log, Done done,
+                  QObject* parent);
+    ~ExtractionJob() override;
+
+    /// Starts extracting `archive`, which the job closes (and so removes) once staged.
+    void start(ArchiveFile archive);
+
+private:
+    using Phase = std::function<bool(QString*)>;
+    /// Runs `phase` on the worker; `then` gets its result on the main thread.
+    void offThread(Phase phase, std::function<void(bool, const QString&)> then);
+    void onStaged(bool ok, const QString& error);
+    void report(bool ok, const QString& error);
+
+    Log _log;
+    Done _done;
+    ArchiveExtractor _extractor;
+    ArchiveFile _archive;
+    std::thread _worker;
+};

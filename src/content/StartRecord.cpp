@@ -1,0 +1,128 @@
+#include "content/StartRecord.h"
+
+#include "content/ContentVersions.h"
+#include "content/InstalledContent.h"
+#include "platform/NoFollowFs.h"
+#include "platform/Storage.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+const QLatin1String VERSION_KEY("version");
+const QLatin1String STARTS_KEY("starts");
+const QLatin1String HELD_BACK_KEY("heldBack");
+
+QJsonObject readRecord()
+{
+    const QByteArray data = Storage::readFile(StartRecord::path(), nullptr, Storage::RECORD_LIMIT);
+    return QJsonDocument::fromJson(data).object();
+}
+
+void writeRecord(const QJsonObject& record, const StartRecord::Log& log)
+{
+    QString error;
+    if (!Storage::writeFile(StartRecord::path(), QJsonDocument(record).toJson(QJsonDocument::Compact),
+                            &error))
+        log(error);
+}
+
+void removeRecord(const StartRecord::Log& log)
+{
+    QString error;
+    if (!NoFollowFs::remove(Storage::privateDir(), StartRecord::FILE_NAME, &error))
+        log(error);
+}
+
+/// The content version recorded in a version folder's stamp; -1 when unknown.
+int stampedVersion(const ContentVersions& versions, const QString& folder)
+{
+    const QByteArray stamp = Storage::readFile(
+        QDir(versions.pathOf(folder)).filePath(InstalledContent::STAMP_FILE), nullptr, Storage::RECORD_LIMIT);
+    const QJsonValue version = QJsonDocument::fromJson(stamp).object().value(VERSION_KEY);
+    return version.isDouble() ? version.toInt() : -1;
+}
+
+void fallBack(ContentVersions& versions, const QString& failed, int starts, const StartRecord::Log& log)
+{
+    const int refused = stampedVersion(versions, failed);
+    QString error;
+    const QString back = versions.rollBack(&error);
+    if (back.isEmpty()) {
+        log(QStringLiteral("%1 starts after the content update did not reach the home menu, but %2")
+                .arg(starts)
+                .arg(error));
+        removeRecord(log);
+        return;
+    }
+    log(QStringLiteral(
+            "%1 starts in a row after the content update to version %2 did not reach the home menu; "
+            "starting on the previous content version %3 and holding version %2 back")
+            .arg(starts)
+            .arg(refused)
+            .arg(stampedVersion(versions, back)));
+    // The version record follows the content: the restored version's own stamp.
+    const QString stamp = QDir(versions.pathOf(back)).filePath(InstalledContent::STAMP_FILE);
+    const QByteArray restored = Storage::readFile(stamp, &error, Storage::RECORD_LIMIT);
+    if (restored.isNull() || !Storage::writeFile(InstalledContent::recordPath(), restored, &error))
+        log(error);
+    QJsonObject record;
+    record[HELD_BACK_KEY] = refused;
+    writeRecord(record, log);
+}
+} // namespace
+
+QString StartRecord::path()
+{
+    return Storage::privatePath(FILE_NAME);
+}
+
+int StartRecord::heldBackVersion()
+{
+    return readRecord().value(HELD_BACK_KEY).toInt(-1);
+}
+
+void StartRecord::onStart(const Log& log, bool counts)
+{
+    ContentVersions versions(Storage::storageRoot(), log);
+    QString error;
+    if (!versions.prepare(&error))
+        log(error);
+    QJsonObject record = readRecord();
+    const QString onTrial = record.value(VERSION_KEY).toString();
+    if (onTrial.isEmpty() || !counts)
+        return;
+    if (onTrial != versions.current()) {
+        record.remove(VERSION_KEY);
+        record.remove(STARTS_KEY);
+        return writeRecord(record, log);
+    }
+    const int starts = record.value(STARTS_KEY).toInt();
+    if (starts >= FAILED_STARTS_ALLOWED)
+        return fallBack(versions, onTrial, starts, log);
+    record[STARTS_KEY] = starts + 1;
+    writeRecord(record, log);
+}
+
+void StartRecord::onContentUpdated(const Log& log, bool counts)
+{
+    QJsonObject record;
+    record[VERSION_KEY] = ContentVersions(Storage::storageRoot()).current();
+    record[STARTS_KEY] = counts ? 1 : 0;
+    writeRecord(record, log);
+}
+
+void StartRecord::onHomeReached(const Log& log)
+{
+    QJsonObject record = readRecord();
+    if (!record.contains(VERSION_KEY))
+        return;
+    log(QStringLiteral("the home menu is ready on the new content version"));
+    record.remove(VERSION_KEY);
+    record.remove(STARTS_KEY);
+    if (record.isEmpty())
+        removeRecord(log);
+    else
+        writeRecord(record, log);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "content/ArchiveExtractor.h"
+#include "platform/Signal.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+/// Downloads a content archive to disk and extracts it under the shared storage root.
+///
+/// The archive is written as it arrives to a file without a name under the storage root
+/// (never held in memory, and nothing is left of it after a kill); an archive whose size
+/// is known and does not fit the disk is refused before it is asked for.
+///
+/// One archive at a time: a new loadZip() drops the download under way. The archive's
+/// location may carry what it must be in its fragment, "#size=BYTES&sha256=HEX" (the
+/// fragment never reaches the server); an archive that differs counts as a failed
+/// download and nothing of it is extracted.
+///
+/// Extraction, in archive order: folder entries are made unless the entry's name begins
+/// with "_"; a file is written only when its name (the part after the last "/") does not
+/// begin with "." or "_" and holds a "."; files of the same name are replaced, other files
+/// are left alone. Entries that would land outside the storage root (absolute paths,
+/// "..", backslashes, drive letters) and links are skipped and logged. The content folder
+/// changes as a set (see ArchiveExtractor and ContentVersions): a broken archive or a
+/// crash leaves exactly the old content or exactly the new one.
+class ZipUtil {
+public:
+    static inline const QString TAG = QStringLiteral("ZipUtil");
+
+    /// Starts the download of the archive at `url` (HTTP GET, or a file URL). Once the
+    /// whole archive has arrived and matches, sigZipLoaded follows and, with
+    /// `bWriteToStorage`, the extraction and sigWriteToStorageComplete.
+    static void loadZip(const QString& url, bool bWriteToStorage = true);
+    /// Extracts the loaded archive (see above) off the main thread and then removes its
+    /// file; sigWriteToStorageComplete or sigZipFailed follows on the main thread.
+    static void writeToAppStorage();
+    /// Drops the download or extraction under way; nothing more is reported of it, and an
+    /// extraction stopped half-way leaves the installed content as it was.
+    static void abort();
+
+    /// Bytes total, bytes loaded. The total is NaN while unknown.
+    static inline Signal<double, double> sigZipLoadProgress;
+    static inline Signal<> sigZipLoaded;
+    static inline Signal<> sigWriteToStorageComplete;
+    /// The download or the extraction failed; the text says why (for the log).
+    static inline Signal<const QString&> sigZipFailed;
+
+    /// The check every extracted file must pass before the archive is put in place (the
+    /// app's own readers of the documents); none by default.
+    static inline ArchiveExtractor::Check contentCheck;
+
+    /// What a location's fragment says the archive must be.
+    struct Expected {
+        std::optional<qint64> size;
+        /// Lower-case hex; empty when not given.
+        QByteArray sha256;
+    };
+    static Expected expectedOf(const QUrl& url);
+    /// `url` with what the archive must be in its fragment.
+    static QUrl withExpected(QUrl url, const Expected& expected);
+};

@@ -1,0 +1,3 @@
+#include "tablet/android/bundles/models/BundlesGridConfigModel.h"
+
+std::vector<double> BundlesGridConfigModel::VECTOR_GRID_WIDTHS;

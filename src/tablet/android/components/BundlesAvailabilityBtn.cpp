@@ -1,9 +1,0 @@
-#include "tablet/android/components/BundlesAvailabilityBtn.h"
-
-#include "tablet/android/components/labels/Labels.h"
-
-BundlesAvailabilityBtn::BundlesAvailabilityBtn(const QString& label)
-{
-    build(new BundlesBtnLabel(label, -1, -1, ButtonStyles::DARK_LABEL_COLOR),
-          ButtonStyles::BUNDLES_AVAILABILITY);
-}

@@ -1,0 +1,349 @@
+#include "tracking/TrackingManager.h"
+
+#include "tracking/InternetUtil.h"
+
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "platform/Storage.h"
+#include "platform/Timer.h"
+#include "platform/analytics/AnalyticsClient.h"
+#include "platform/net/ReachabilityCheck.h"
+#include "tracking/TrackModel.h"
+#include "tracking/TrackingQueue.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QPointer>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <memory>
+
+const QString TrackingManager::CONFIG_FILE = QStringLiteral("tracking_config.json");
+const QString TrackingManager::QUEUE_FILE = QStringLiteral("tracking.json");
+const QString TrackingManager::LOG_TAG = QStringLiteral("TrackingManager");
+
+namespace {
+using Kind = TrackingQueue::Kind;
+
+/// The client's settings of the kiosk: 10 hits a second from a bucket of 1000, and a
+/// visit ends after 3 seconds without a hit.
+constexpr double HIT_TOKEN_RATE = 10;
+constexpr int HIT_BUCKET_CAPACITY = 1000;
+constexpr double VISIT_TIMEOUT_SECONDS = 3;
+
+const QString TEST_NAME = QStringLiteral("test");
+const QString TEST_PAGE = QStringLiteral("testURL.com");
+
+} // namespace
+
+struct TrackingManager::State {
+    /// Owns the timer and the client; a child of the display given to init.
+    QPointer<QObject> context;
+    std::unique_ptr<TrackingQueue> queue;
+    QPointer<Timer> timer;
+    QPointer<AnalyticsClient> client;
+    qint64 sizeLimit = 0;
+    int burstSize = 0;
+    bool runTest = false;
+    QUrl probe;
+};
+
+namespace {
+using State = TrackingManager::State;
+
+State& state()
+{
+    return *TrackingManager::current();
+}
+
+void log(const QString& message)
+{
+    Log::write(TrackingManager::LOG_TAG, message);
+}
+
+QJsonValue orNull(const QString& text)
+{
+    return text.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
+}
+
+/// 128 random bits as hex: unique to the tag across devices and runs.
+QString newTagId()
+{
+    quint64 bits[2];
+    QRandomGenerator::system()->fillRange(bits);
+    return QStringLiteral("%1%2")
+        .arg(bits[0], 16, 16, QLatin1Char('0'))
+        .arg(bits[1], 16, 16, QLatin1Char('0'));
+}
+
+void queueTag(Kind kind, QJsonObject tag)
+{
+    State& s = state();
+    if (!s.queue) {
+        log(QStringLiteral("tracking is not started; dropped %1")
+                .arg(QString::fromUtf8(QJsonDocument(tag).toJson(QJsonDocument::Compact))));
+        return;
+    }
+    if (s.queue->size() >= s.sizeLimit) {
+        log(QStringLiteral("can't save - %1 bytes exceeded max file size of %2")
+                .arg(s.queue->size())
+                .arg(s.sizeLimit));
+        return;
+    }
+    tag.insert(QStringLiteral("time"), QDateTime::currentSecsSinceEpoch());
+    tag.insert(QStringLiteral("id"), newTagId());
+    QString error;
+    if (!s.queue->append(kind, tag, &error))
+        log(error);
+}
+
+void addTestTags()
+{
+    State& s = state();
+    if (s.queue->size() >= s.sizeLimit)
+        return;
+    const int n = (TrackModel::getInstance()->numOfTestTags + 1) / 2;
+    for (int i = 0; i < n; ++i)
+        TrackingManager::trackEvent(TEST_NAME, TEST_NAME, TEST_NAME);
+    for (int i = 0; i < n; ++i)
+        TrackingManager::trackPageview(TEST_PAGE);
+}
+
+void loadQueue()
+{
+    State& s = state();
+    s.queue = std::make_unique<TrackingQueue>(TrackingManager::queuePath());
+    QString why;
+    switch (s.queue->load(&why)) {
+    case TrackingQueue::LoadOutcome::Loaded:
+        log(QStringLiteral("queue loaded: %1 events, %2 page views, %3 bytes")
+                .arg(s.queue->count(Kind::Event))
+                .arg(s.queue->count(Kind::PageView))
+                .arg(s.queue->size()));
+        break;
+    case TrackingQueue::LoadOutcome::Created:
+        log(QStringLiteral("new queue %1").arg(s.queue->path()));
+        break;
+    case TrackingQueue::LoadOutcome::Replaced:
+        log(QStringLiteral("queue replaced: %1").arg(why));
+        break;
+    }
+    if (QString trimmed; s.queue->trimTo(s.sizeLimit, &trimmed) > 0 || !trimmed.isEmpty())
+        log(QStringLiteral("queue over its limit of %1 bytes: %2").arg(s.sizeLimit).arg(trimmed));
+    if (s.runTest)
+        addTestTags();
+}
+
+void restartTimer()
+{
+    if (State& s = state(); s.timer)
+        s.timer->start();
+}
+
+AnalyticsClient::Hit toHit(Kind kind, const QJsonObject& tag)
+{
+    AnalyticsClient::Hit hit;
+    hit.kind = kind == Kind::Event ? AnalyticsClient::Hit::Kind::Event : AnalyticsClient::Hit::Kind::PageView;
+    hit.pageName = tag.value(QStringLiteral("pageURL")).toString();
+    hit.category = tag.value(QStringLiteral("category")).toString();
+    hit.action = tag.value(QStringLiteral("action")).toString();
+    hit.label = tag.value(QStringLiteral("label")).toString();
+    hit.value = tag.value(QStringLiteral("value")).toDouble();
+    hit.id = tag.value(QStringLiteral("id")).toString();
+    if (const QJsonValue time = tag.value(QStringLiteral("time")); time.isDouble())
+        hit.time = static_cast<qint64>(time.toDouble());
+    return hit;
+}
+
+void sendBurst()
+{
+    State& s = state();
+    QString why;
+    if (!s.queue->reload(&why)) {
+        log(QStringLiteral("could not read the queue again (%1); keeping the queue in memory").arg(why));
+        if (QString error; !s.queue->save(&error))
+            log(error);
+    }
+    const int half = s.burstSize / 2;
+    const int available = s.client->hitsAvailable();
+    const int events = std::min({half, s.queue->count(Kind::Event), available});
+    const int pageViews = std::min({half, s.queue->count(Kind::PageView), available - events});
+    log(QStringLiteral("connection up, sending %1 events and %2 page views").arg(events).arg(pageViews));
+    if (events + pageViews == 0) {
+        restartTimer();
+        return;
+    }
+    QList<AnalyticsClient::Hit> hits;
+    for (const QJsonObject& tag : s.queue->first(Kind::Event, events))
+        hits.append(toHit(Kind::Event, tag));
+    for (const QJsonObject& tag : s.queue->first(Kind::PageView, pageViews))
+        hits.append(toHit(Kind::PageView, tag));
+    s.client->send(hits, [events, pageViews](bool accepted, const QString& error) {
+        State& s = state();
+        if (!accepted) {
+            log(QStringLiteral("burst not accepted, its tags stay queued: %1").arg(error));
+            restartTimer();
+            return;
+        }
+        // The file is rewritten off the main thread and replaced before "sent" is logged, so
+        // the line only ever speaks of tags that have left it.
+        s.queue->removeFirstInBackground(
+            events, pageViews, s.context, [events, pageViews](const QString& saveError) {
+                if (!saveError.isEmpty())
+                    log(saveError + QStringLiteral("; the sent tags may go again"));
+                log(QStringLiteral("sent %1 events and %2 page views").arg(events).arg(pageViews));
+                restartTimer();
+            });
+    });
+}
+
+void onTick()
+{
+    State& s = state();
+    s.timer->stop();
+    if (s.queue->isEmpty()) {
+        log(QStringLiteral("NO TAGS TO SEND. RESTART TIMER AND DO NOT CHECK FOR CONNECTION"));
+        restartTimer();
+        return;
+    }
+    if (!s.client) {
+        restartTimer();
+        return;
+    }
+    ReachabilityCheck::start(
+        s.probe,
+        [](bool reachable, const QString& reason) {
+            if (reachable) {
+                sendBurst();
+                return;
+            }
+            log(QStringLiteral("no connection, tags stay queued: %1").arg(reason));
+            restartTimer();
+        },
+        s.context);
+}
+
+AnalyticsClient* makeClient(const QString& account, bool debug, QObject* parent)
+{
+    const Settings& settings = Settings::instance();
+    AnalyticsClient::Config config;
+    config.endpoint = QUrl(settings.value(QStringLiteral("analytics-url")));
+    if (config.endpoint.isEmpty()) {
+        log(QStringLiteral("no analytics server set (--analytics-url): tags are queued but not sent"));
+        return nullptr;
+    }
+    config.siteId = account;
+    config.token = settings.value(QStringLiteral("analytics-token"));
+    config.hitTokenRate = HIT_TOKEN_RATE;
+    config.hitBucketCapacity = HIT_BUCKET_CAPACITY;
+    config.visitTimeout = VISIT_TIMEOUT_SECONDS;
+    config.debug = debug;
+    bool numeric = false;
+    if (account.toUInt(&numeric) == 0 || !numeric)
+        log(QStringLiteral("the account \"%1\" is not a Matomo site id; the server will refuse the hits")
+                .arg(account));
+    auto* client = new AnalyticsClient(config, parent);
+    client->log.add([](const QString& line) { Log::write(QStringLiteral("AnalyticsClient"), line); });
+    return client;
+}
+} // namespace
+
+void TrackingManager::StateDeleter::operator()(State* state) const
+{
+    // The timer and the client go with the state.
+    delete state->context.data();
+    delete state;
+}
+
+TrackingManager::StatePtr TrackingManager::makeState()
+{
+    return StatePtr(new State);
+}
+
+TrackingManager::State* TrackingManager::current()
+{
+    // Outside any app context (tests of lower layers) one state of its own answers.
+    if (!s_current) {
+        static const StatePtr fallback = makeState();
+        return fallback.get();
+    }
+    return s_current;
+}
+
+QString TrackingManager::queuePath()
+{
+    return Storage::privatePath(QUEUE_FILE);
+}
+
+QString TrackingManager::initFromFile(QObject* display, const QString& configPath, const QString& deviceId)
+{
+    QString error;
+    const QByteArray data = Storage::readFile(configPath, &error, Storage::DOCUMENT_LIMIT);
+    if (data.isNull())
+        return QStringLiteral("The tracking configuration could not be read. %1").arg(error);
+    if (const QString problem = readConfig(data, configPath); !problem.isEmpty())
+        return problem;
+    init(display, TrackModel::getInstance()->account, false);
+    setVar(deviceId);
+    return {};
+}
+
+QString TrackingManager::readConfig(const QByteArray& data, const QString& configPath)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return QStringLiteral("The tracking configuration %1 is not valid JSON: %2 at byte %3.")
+            .arg(configPath, parseError.errorString())
+            .arg(parseError.offset);
+    const QJsonValue tracking = document.object().value(QStringLiteral("tracking"));
+    if (!tracking.isObject())
+        return QStringLiteral("The tracking configuration %1 has no \"tracking\" object.").arg(configPath);
+    TrackModel* model = TrackModel::getInstance();
+    const QString problems = model->setConfigObj(tracking.toObject());
+    if (!problems.isEmpty())
+        return QStringLiteral("The tracking configuration %1 cannot be used: %2.").arg(configPath, problems);
+    return {};
+}
+
+void TrackingManager::init(QObject* display, const QString& account, bool debug)
+{
+    State& s = state();
+    delete s.context;
+    s = State();
+    const TrackModel* model = TrackModel::getInstance();
+    s.sizeLimit = model->max_file_size_allowed;
+    s.burstSize = model->max_tags_per_burst;
+    s.context = new QObject(display);
+    s.client = makeClient(account, debug, s.context);
+    s.probe = InternetUtil::probeUrl();
+    s.timer = new Timer(model->send_delay, 0, s.context);
+    s.timer->tick.add(onTick, s.context);
+    s.runTest = model->run_test;
+    loadQueue();
+    s.timer->start();
+}
+
+void TrackingManager::setVar(const QString& text)
+{
+    if (State& s = state(); s.client)
+        s.client->setDeviceId(text);
+}
+
+void TrackingManager::trackEvent(const QString& category, const QString& action, const QString& label,
+                                 std::optional<double> value)
+{
+    queueTag(Kind::Event,
+             {{QStringLiteral("category"), orNull(category)},
+              {QStringLiteral("action"), orNull(action)},
+              {QStringLiteral("label"), orNull(label)},
+              {QStringLiteral("value"), value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null)}});
+}
+
+void TrackingManager::trackPageview(const QString& pageURL)
+{
+    queueTag(Kind::PageView, {{QStringLiteral("pageURL"), orNull(pageURL)}});
+}
