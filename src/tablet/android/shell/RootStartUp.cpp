@@ -247,7 +247,7 @@ void RootStartUp::onAssetsDownloadComplete()
     StartRecord::onContentUpdated(startRecordLog, _mode == Mode::Full);
     _ane.versionSaveSuccessSig.addOnce([this](const NativeExtensionEvent& e) { onVersionSaved(e); }, this);
     _ane.saveJson(VersionRecord::FILE_NAME,
-                   VersionRecord::toJson(_assetNewVersion, *_config.getGlobalModel()));
+                  VersionRecord::toJson(_assetNewVersion, *_config.getGlobalModel()));
 }
 
 void RootStartUp::onVersionSaved(const NativeExtensionEvent& event)

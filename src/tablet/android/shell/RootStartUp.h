@@ -46,7 +46,8 @@ public:
     static double retryDelay(int retries);
 
     /// `screens` is the root: the progress and error screens go on top of it.
-    RootStartUp(Mode mode, DisplayObject& screens, ConfigModel& config, NativeExtension& ane, TrackModel& tracks);
+    RootStartUp(Mode mode, DisplayObject& screens, ConfigModel& config, NativeExtension& ane,
+                TrackModel& tracks);
 
     /// Runs once the root is on the stage.
     void start();
