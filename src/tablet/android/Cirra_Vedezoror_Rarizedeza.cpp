@@ -1,20 +1,13 @@
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
 
 #include "ane/NativeExtension.h"
-#include "content/AssetPathManager.h"
-#include "content/StartRecord.h"
-#include "content/ZipUtil.h"
 #include "fps/fpsBox.h"
 #include "platform/FrameStats.h"
-#include "platform/Log.h"
-#include "platform/Pointer.h"
 #include "platform/Settings.h"
 #include "platform/Stage.h"
 #include "platform/Tween.h"
 #include "platform/media/Bitmap.h"
 #include "platform/media/BuiltinPictures.h"
-#include "records/ConfigNode.h"
-#include "tablet/android/Fonts.h"
 #include "tablet/android/address/AddressCheckPageView.h"
 #include "tablet/android/bundles/components/BundlesAvailabilityBtn.h"
 #include "tablet/android/bundles/models/BundlesTapTable.h"
@@ -29,32 +22,17 @@
 #include "tablet/android/promo/PromoView.h"
 #include "tablet/android/shell/AboutView.h"
 #include "tablet/android/shell/DeviceOSVersion.h"
-#include "tablet/android/shell/DownloadPayload.h"
-#include "tablet/android/shell/ErrorView.h"
-#include "tablet/android/shell/LoadWithoutDownloadPayload.h"
 #include "tablet/android/shell/NavigationController.h"
-#include "tablet/android/shell/RetryCountdown.h"
 #include "tablet/android/shell/TimeOutController.h"
 #include "tablet/android/shell/UpgradeAppView.h"
-#include "tablet/android/shell/VersionRecord.h"
 #include "tablet/android/shell/ViewIDs.h"
-#include "tablet/android/shell/ZippedAssetDownloadView.h"
 #include "tracking/TrackModel.h"
 #include "tracking/TrackingManager.h"
-#include "utils/JsonFileUtil.h"
-#include "version/AppVersion.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
 namespace {
-/// The crash-loop guard's lines go under its own tag, beside the start-up's.
-void startRecordLog(const QString& line)
-{
-    Log::write(StartRecord::TAG, line);
-}
-
 QString boolText(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");
@@ -62,10 +40,16 @@ QString boolText(bool value)
 } // namespace
 
 Cirra_Vedezoror_Rarizedeza::Cirra_Vedezoror_Rarizedeza(StartMode mode)
-    : _mode(mode), _config(ConfigModel::getInstance())
+    : _config(ConfigModel::getInstance()),
+      _startUp(std::make_unique<RootStartUp>(mode, *this, *_config, *_ane, *trackModel))
 {
     setObjectName(QStringLiteral("Cirra_Vedezoror_Rarizedeza"));
+    _startUp->contentReadySig.add([this] { contentReadySig.dispatch(); }, this);
+    _startUp->stoppedSig.add([this](const QString& why) { stoppedSig.dispatch(why); }, this);
+    _startUp->documentsReadySig.add([this] { initViews(); }, this);
 }
+
+Cirra_Vedezoror_Rarizedeza::~Cirra_Vedezoror_Rarizedeza() = default;
 
 void Cirra_Vedezoror_Rarizedeza::log(const QString& message)
 {
@@ -75,295 +59,12 @@ void Cirra_Vedezoror_Rarizedeza::log(const QString& message)
 void Cirra_Vedezoror_Rarizedeza::onAddedToStage()
 {
     AbstractSprite::onAddedToStage();
-    const QString deviceId = _ane->getDeviceId();
-    log(QStringLiteral("deviceId: ") + deviceId);
-    if (!deviceId.isEmpty())
-        _config->setDeviceId(deviceId);
-    // The stage and its view hold the screen's fixed settings: 1280x800 at 24 frames a
-    // second on black, anchored top left, never scaled, full screen.
-    _config->getGlobalModel()->apkVersion = appVersion();
-    log(QStringLiteral("apkVersion: ") + _config->getGlobalModel()->apkVersion);
-    startFonts();
+    _startUp->start();
 }
 
-void Cirra_Vedezoror_Rarizedeza::startFonts()
+ZippedAssetDownloadView* Cirra_Vedezoror_Rarizedeza::assetsDownloadView() const
 {
-    for (const QString& failure : Fonts::registerFonts())
-        log(QStringLiteral("font not registered: ") + failure);
-    checkVersion();
-}
-
-void Cirra_Vedezoror_Rarizedeza::checkVersion()
-{
-    // Before the bridge looks at what is installed: an interrupted update is tidied up,
-    // and a new version that kept the app from its home menu is given up.
-    StartRecord::onStart(startRecordLog, _mode == StartMode::Full);
-    subscribeToVersionCheck();
-    _ane->startShutDownService();
-    _ane->checkVersion();
-    log(QStringLiteral("stage size: %1x%2").arg(stageWidth()).arg(stageHeight()));
-}
-
-void Cirra_Vedezoror_Rarizedeza::subscribeToVersionCheck()
-{
-    unsubscribeFromVersionCheck();
-    _errorSubscription = _ane->errorSig.add([this](const NativeExtensionEvent& e) { onError(e); }, this);
-    _loadSubscription =
-        _ane->loadWithoutDownloadSig.add([this](const NativeExtensionEvent& e) { onAssetLoadOnly(e); }, this);
-    _downloadSubscription =
-        _ane->downloadSig.add([this](const NativeExtensionEvent& e) { onDownload(e); }, this);
-}
-
-void Cirra_Vedezoror_Rarizedeza::unsubscribeFromVersionCheck()
-{
-    _ane->errorSig.remove(_errorSubscription);
-    _ane->loadWithoutDownloadSig.remove(_loadSubscription);
-    _ane->downloadSig.remove(_downloadSubscription);
-}
-
-void Cirra_Vedezoror_Rarizedeza::onError(const NativeExtensionEvent& event)
-{
-    ErrorView* view = showError(event.errorMsg, ErrorView::UPDATING_NOTICE);
-    if (!hasInstalledContent())
-        retryLater(view);
-}
-
-ErrorView* Cirra_Vedezoror_Rarizedeza::showError(const QString& message, const QString& notice)
-{
-    log(QStringLiteral("error: ") + message);
-    unsubscribeFromVersionCheck();
-    auto* view = new ErrorView(message, notice);
-    addChild(view);
-    stoppedSig.dispatch(message);
-    return view;
-}
-
-bool Cirra_Vedezoror_Rarizedeza::hasInstalledContent() const
-{
-    return QFileInfo::exists(AssetPathManager::toLocalFile(_config->assetsPath() + DOCUMENT_FILE));
-}
-
-double Cirra_Vedezoror_Rarizedeza::retryDelay(int retries)
-{
-    return std::min(FIRST_RETRY_SECONDS * std::pow(2.0, std::min(retries, 16)), LAST_RETRY_SECONDS);
-}
-
-// A kiosk with nothing to show keeps asking, less and less often, and says when it will.
-void Cirra_Vedezoror_Rarizedeza::retryLater(DisplayObject* screen)
-{
-    if (_mode != StartMode::Full)
-        return;
-    const double delay = retryDelay(_retries);
-    log(QStringLiteral("no content is installed; the version check runs again in %1 s").arg(delay));
-    // The retry runs from the root's own call: it removes the screen the countdown is on.
-    screen->addChild(new RetryCountdown(delay, [this, screen] {
-        Tween::delayedCall(
-            0, [this, screen] { retryVersionCheck(screen); }, this);
-    }));
-}
-
-void Cirra_Vedezoror_Rarizedeza::retryVersionCheck(DisplayObject* screen)
-{
-    ++_retries;
-    if (screen == _assetsDownloadView) {
-        _assetsDownloadView->completeSig.remove(_completeSubscription);
-        _assetsDownloadView = nullptr;
-    }
-    removeChild(screen);
-    log(QStringLiteral("asking for the content version again"));
-    subscribeToVersionCheck();
-    _ane->checkVersion();
-}
-
-void Cirra_Vedezoror_Rarizedeza::onAssetLoadOnly(const NativeExtensionEvent& event)
-{
-    _ane->loadWithoutDownloadSig.remove(_loadSubscription);
-    GlobalModel& global = *_config->getGlobalModel();
-    if (const auto payload = LoadWithoutDownloadPayload::parse(event.info)) {
-        log(QStringLiteral("onAssetLoadOnly data: ") + payload->fields.join(QLatin1Char(',')));
-        payload->versions.applyTo(global);
-        _isApkNew = payload->isApkNew;
-    }
-    if (_isApkNew)
-        _ane->saveJson(VersionRecord::FILE_NAME, VersionRecord::toJson(_ane->getLocalAssetVersion(), global));
-    // The bridge may stop a climb early (its server went away); what was installed stays.
-    if (_assetsDownloadView)
-        closeDownloadView();
-    loadDocuments();
-}
-
-void Cirra_Vedezoror_Rarizedeza::onDownload(const NativeExtensionEvent& event)
-{
-    const DownloadPayload payload = DownloadPayload::parse(event.path);
-    _assetNewVersion = payload.newVersion;
-    _isNewInstall = payload.isNewInstall;
-    _assetLatestVersion = payload.latestVersion;
-    _assetCurrentVersion = payload.currentVersion;
-    _isApkNew = payload.isApkNew;
-    payload.versions.applyTo(*_config->getGlobalModel());
-    log(QStringLiteral("_isApkNew:  ") + boolText(_isApkNew));
-    updateAssets(payload.assetsLocation);
-}
-
-void Cirra_Vedezoror_Rarizedeza::updateAssets(const QString& location)
-{
-    log(QStringLiteral("assetsLoc: ") + location);
-    if (!_assetsDownloadView) {
-        ZipUtil::contentCheck = &Cirra_Vedezoror_Rarizedeza::checkContentFile;
-        _assetsDownloadView = new ZippedAssetDownloadView;
-        _completeSubscription =
-            _assetsDownloadView->completeSig.add([this] { onAssetsDownloadComplete(); }, this);
-        _assetsDownloadView->failedSig.add([this](const QString& why) { onUpdateFailed(why); }, this);
-        addChild(_assetsDownloadView);
-    }
-    _assetsDownloadView->load(_isNewInstall, location, QString::number(_assetCurrentVersion),
-                              QString::number(_assetNewVersion), QString::number(_assetLatestVersion));
-}
-
-QString Cirra_Vedezoror_Rarizedeza::checkContentFile(const QString& entryName, const QString& stagedFile)
-{
-    const QString folder = AssetPathManager::ASSETS_FOLDER + QLatin1Char('/');
-    const bool document = entryName == folder + DOCUMENT_FILE;
-    const bool tracking = entryName == folder + TrackingManager::CONFIG_FILE;
-    if (!document && !tracking)
-        return {};
-    QString fault;
-    const std::optional<QJsonObject> object = JsonFileUtil::readObject(stagedFile, &fault);
-    if (!object)
-        return fault;
-    if (tracking) {
-        const QJsonValue trackingObject = object->value(QLatin1String("tracking"));
-        return trackingObject.isObject() ? TrackModel::check(trackingObject.toObject())
-                                         : QStringLiteral("it has no \"tracking\" object");
-    }
-    ConfigModel scratch;
-    return scratch.setConfigObj(*object, &fault) ? QString() : fault;
-}
-
-// With content installed, a failed update is no reason to stay on the failure text: it
-// shows for a few seconds, then the kiosk runs on what it has. Without content, or when
-// only updating, start-up stops there.
-void Cirra_Vedezoror_Rarizedeza::onUpdateFailed(const QString& why)
-{
-    if (_mode == StartMode::UpdateOnly || !hasInstalledContent()) {
-        stoppedSig.dispatch(why);
-        retryLater(_assetsDownloadView);
-        return;
-    }
-    log(QStringLiteral("the update failed (%1); running on the installed content in %2 s")
-            .arg(why)
-            .arg(FAILED_UPDATE_SHOWN_SECONDS));
-    Tween::delayedCall(
-        FAILED_UPDATE_SHOWN_SECONDS,
-        [this] {
-            _assetsDownloadView->completeSig.remove(_completeSubscription);
-            removeChild(_assetsDownloadView);
-            _assetsDownloadView = nullptr;
-            _config->getGlobalModel()->assetVersion = -1;
-            loadDocuments();
-        },
-        this);
-}
-
-void Cirra_Vedezoror_Rarizedeza::onAssetsDownloadComplete()
-{
-    log(QStringLiteral("onAssetsDownloadComplete"));
-    StartRecord::onContentUpdated(startRecordLog, _mode == StartMode::Full);
-    _ane->versionSaveSuccessSig.addOnce([this](const NativeExtensionEvent& e) { onVersionSaved(e); }, this);
-    _ane->saveJson(VersionRecord::FILE_NAME,
-                   VersionRecord::toJson(_assetNewVersion, *_config->getGlobalModel()));
-}
-
-void Cirra_Vedezoror_Rarizedeza::onVersionSaved(const NativeExtensionEvent& event)
-{
-    const int savedVersion = DownloadPayload::leadingInteger(event.savedVersion);
-    log(QStringLiteral("onVersionSaved, savedVersion: %1").arg(savedVersion));
-    log(QStringLiteral("onVersionSaved, _assetNewVersion: %1").arg(_assetNewVersion));
-    log(QStringLiteral("onVersionSaved, _assetLatestVersion: %1").arg(_assetLatestVersion));
-    log(QStringLiteral("onVersionSaved, _apkVersion: ") + _config->getGlobalModel()->apkVersion);
-    if (savedVersion < _assetLatestVersion) {
-        log(QStringLiteral("not up to date, download next latest version"));
-        _ane->checkVersion();
-        return;
-    }
-    endUpdate(savedVersion);
-}
-
-void Cirra_Vedezoror_Rarizedeza::endUpdate(int savedVersion)
-{
-    _config->getGlobalModel()->assetVersion = savedVersion;
-    closeDownloadView();
-    loadDocuments();
-}
-
-void Cirra_Vedezoror_Rarizedeza::closeDownloadView()
-{
-    if (!_isNewInstall)
-        _updatedWithNewAssets = true;
-    _assetsDownloadView->completeSig.remove(_completeSubscription);
-    removeChild(_assetsDownloadView);
-    _assetsDownloadView = nullptr;
-}
-
-void Cirra_Vedezoror_Rarizedeza::loadDocuments()
-{
-    contentReadySig.dispatch();
-    if (_mode == StartMode::UpdateOnly)
-        return;
-    if (loadConfig() && startTracking())
-        initViews();
-}
-
-bool Cirra_Vedezoror_Rarizedeza::loadConfig()
-{
-    GlobalModel& global = *_config->getGlobalModel();
-    if (global.assetVersion < 0) {
-        log(QStringLiteral("did not update asset, get local version from native"));
-        global.assetVersion = _ane->getLocalAssetVersion();
-    }
-    const QString url = _config->assetsPath() + DOCUMENT_FILE;
-    log(QStringLiteral("loadConfig: ") + url);
-    const QString file = AssetPathManager::toLocalFile(url);
-    QString fault;
-    const std::optional<QJsonObject> document = JsonFileUtil::readObject(file, &fault);
-    if (!document || !_config->setConfigObj(*document, &fault)) {
-        showError(QStringLiteral("The configuration document %1 cannot be used: %2.\n%3")
-                      .arg(DOCUMENT_FILE, fault, file),
-                  ErrorView::BROKEN_CONTENT_NOTICE);
-        return false;
-    }
-    const ConfigNode root(_config->configObj(), _config->assetsPath());
-    if (root.object(QStringLiteral("global")).boolean(QStringLiteral("hide_mouse")))
-        Pointer::hide();
-    log(QStringLiteral("storeID = ") + _config->storeId());
-    return true;
-}
-
-bool Cirra_Vedezoror_Rarizedeza::startTracking()
-{
-    const QString file = AssetPathManager::toLocalFile(_config->assetsPath() + TrackingManager::CONFIG_FILE);
-    const QString fault = TrackingManager::initFromFile(this, file, _config->deviceId());
-    if (!fault.isEmpty()) {
-        showError(fault, ErrorView::BROKEN_CONTENT_NOTICE);
-        return false;
-    }
-    trackUpdates();
-    return true;
-}
-
-void Cirra_Vedezoror_Rarizedeza::trackUpdates()
-{
-    const TrackNameTable& categories = trackModel->eventCategories;
-    if (_isApkNew) {
-        const QString version = _config->getGlobalModel()->apkVersion;
-        TrackingManager::trackEvent(categories[u"apk_update"], version, version);
-        log(QStringLiteral("track new APK update"));
-    }
-    if (_updatedWithNewAssets) {
-        const QString version = QString::number(_assetNewVersion);
-        TrackingManager::trackEvent(categories[u"assets_update"], version, version);
-        log(QStringLiteral("track new ASSETS update"));
-    }
+    return _startUp->progressScreen();
 }
 
 // The home background; a drawn stand-in when the built-in picture is missing.
@@ -407,7 +108,7 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
     _home->ready.addOnce(
         [this] {
             FrameStats::instance().mark(QStringLiteral("menu_ready"));
-            StartRecord::onHomeReached(startRecordLog);
+            _startUp->onHomeReached();
             _bg->setAlpha(0);
             _bg->setVisible(true);
             Tween::to(_bg, RootLayout::BG_FADE_IN, TweenVars().alpha(1));

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "abstracts/AbstractSprite.h"
+#include "tablet/android/shell/RootStartUp.h"
+
+#include <QPointer>
+#include <memory>
 
 class AboutView;
-#include <QPointer>
 
 class BundlesAvailabilityBtn;
 class BundlesView;
@@ -16,42 +19,29 @@ class PromoBtn;
 class PromoView;
 class UpgradeAppView;
 class fpsBox;
-class NativeExtensionEvent;
 class ZippedAssetDownloadView;
 
-/// The root component and entry point. Its start-up: learn the device id and the
-/// application version, register the built-in faces, hold the content-version handshake
-/// with the bridge, read "document.json" into ConfigModel, start tracking with
-/// "tracking_config.json", then build the root screen. An error ends start-up on the error screen, which
-/// stays until the application ends; there is only ever one.
-///
-/// When the bridge asks for a download, the progress screen downloads and extracts each
-/// version in turn, the version record is saved through the bridge, and the bridge is
-/// asked again until the latest version is installed.
+/// The root component and entry point. Its start-up (device id, faces, the content-version
+/// handshake with the bridge, the documents and tracking) is RootStartUp's, which it owns;
+/// once that reports the documents read, the root builds the root screen: background, home
+/// screen, buttons, legal line, and the promotion and bundles overlays it opens.
 class Cirra_Vedezoror_Rarizedeza : public AbstractSprite {
     Q_OBJECT
 public:
-    enum class StartMode {
-        Full,
-        /// Start-up ends once the content is up to date, before the documents are read.
-        UpdateOnly,
-    };
+    using StartMode = RootStartUp::Mode;
 
-    static inline const QString TAG = QStringLiteral("Cirra_Tablet_Android");
-    static inline const QString DOCUMENT_FILE = QStringLiteral("document.json");
+    static inline const QString TAG = RootStartUp::TAG;
+    static inline const QString DOCUMENT_FILE = RootStartUp::DOCUMENT_FILE;
     static inline const QString HOME_BACKGROUND = QStringLiteral("homeBackground.png");
-    /// Seconds the failure text of an update stays before the kiosk runs on its content.
-    static constexpr double FAILED_UPDATE_SHOWN_SECONDS = 5;
-    /// Without content, a failed version check or download is tried again after this
-    /// long, twice as long after each further failure, at most LAST_RETRY_SECONDS.
-    static constexpr double FIRST_RETRY_SECONDS = 30;
-    static constexpr double LAST_RETRY_SECONDS = 15 * 60;
-    /// Seconds before the retry that follows `retries` earlier ones.
-    static double retryDelay(int retries);
+    static constexpr double FAILED_UPDATE_SHOWN_SECONDS = RootStartUp::FAILED_UPDATE_SHOWN_SECONDS;
+    static constexpr double FIRST_RETRY_SECONDS = RootStartUp::FIRST_RETRY_SECONDS;
+    static constexpr double LAST_RETRY_SECONDS = RootStartUp::LAST_RETRY_SECONDS;
+    static double retryDelay(int retries) { return RootStartUp::retryDelay(retries); }
     static constexpr quint32 PLACEHOLDER_BACKGROUND_TOP = 0x3A6EA5;
     static constexpr quint32 PLACEHOLDER_BACKGROUND_BOTTOM = 0x0B1E3A;
 
     explicit Cirra_Vedezoror_Rarizedeza(StartMode mode = StartMode::Full);
+    ~Cirra_Vedezoror_Rarizedeza() override;
 
     /// The installed content is up to date (downloaded or not); the documents come next.
     Signal<> contentReadySig;
@@ -61,7 +51,7 @@ public:
     Signal<> menuReadySig;
 
     /// The progress screen while an update runs; null otherwise.
-    ZippedAssetDownloadView* assetsDownloadView() const { return _assetsDownloadView; }
+    ZippedAssetDownloadView* assetsDownloadView() const;
 
     /// Where the root screen puts its layers, and its timings on navigation.
     struct RootLayout {
@@ -121,32 +111,6 @@ protected:
 
 private:
     void log(const QString& message);
-    void startFonts();
-    void checkVersion();
-    void subscribeToVersionCheck();
-    void unsubscribeFromVersionCheck();
-    void onError(const NativeExtensionEvent& event);
-    bool hasInstalledContent() const;
-    /// Puts the retry countdown on `screen` (the error or progress screen) when nothing is
-    /// installed; when it ends, the screen goes and the version is checked again.
-    void retryLater(DisplayObject* screen);
-    void retryVersionCheck(DisplayObject* screen);
-    void onAssetLoadOnly(const NativeExtensionEvent& event);
-    void onDownload(const NativeExtensionEvent& event);
-    void updateAssets(const QString& location);
-    void onUpdateFailed(const QString& why);
-    /// A new version's documents must be ones this app can read before they are installed.
-    static QString checkContentFile(const QString& entryName, const QString& stagedFile);
-    void onAssetsDownloadComplete();
-    void onVersionSaved(const NativeExtensionEvent& event);
-    void endUpdate(int savedVersion);
-    /// Notes an update of installed content and removes the progress screen.
-    void closeDownloadView();
-    void loadDocuments();
-    bool loadConfig();
-    /// Reads "tracking_config.json", starts TrackingManager and tracks what was updated.
-    bool startTracking();
-    void trackUpdates();
     void initViews();
     void makeBackground();
     void placeBundlesBtnAtHome();
@@ -166,27 +130,10 @@ private:
     void onBundlesTimeOut();
     void trackBundlesTap();
     void setInput(bool on);
-    /// Ends start-up on the error screen. It drops every status subscription, so no later
-    /// status adds a second one.
-    ErrorView* showError(const QString& message, const QString& notice);
 
-    StartMode _mode;
     ConfigModel* _config;
-    Signal<>::Id _errorSubscription = 0;
-    Signal<>::Id _loadSubscription = 0;
-    Signal<>::Id _downloadSubscription = 0;
-
-    bool _isNewInstall = false;
-    int _assetNewVersion = 0;
-    int _assetLatestVersion = 0;
-    int _assetCurrentVersion = 0;
-    bool _isApkNew = false;
-    bool _updatedWithNewAssets = false;
-    /// Version checks retried so far for want of content.
-    int _retries = 0;
+    std::unique_ptr<RootStartUp> _startUp;
     DisplayObject* _bg = nullptr;
-    ZippedAssetDownloadView* _assetsDownloadView = nullptr;
-    Signal<>::Id _completeSubscription = 0;
     HomePageView* _home = nullptr;
     BundlesAvailabilityBtn* _bundlesBtn = nullptr;
     LegalLabel* _legalLabel = nullptr;
