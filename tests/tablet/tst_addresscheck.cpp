@@ -16,6 +16,7 @@
 #include "tablet/android/address/AddressCheckPageView.h"
 #include "tablet/android/address/AddressListItem.h"
 #include "tablet/android/address/AddressListView.h"
+#include "tablet/android/address/AddressStyle.h"
 #include "tablet/android/config/ConfigModel.h"
 #include "tablet/android/config/ViewModel.h"
 #include "tablet/android/kit/FlatButton.h"
@@ -214,7 +215,7 @@ private slots:
         stage = std::make_unique<Stage>(1280, 752);
         service->setReply(reply("4", "5"));
         AddressCheckPageView* page = open();
-        QCOMPARE(page->y(), -AddressCheckPageView::SHORT_SCREEN_RISE);
+        QCOMPARE(page->y(), -AddressPageStyle::SHORT_SCREEN_RISE);
         QCOMPARE(page->getBounds(), QRectF(0, 0, 1280, 752));
         submit(page, QStringLiteral("12 Main St"), QStringLiteral("62701"));
         QCOMPARE(page->veil()->getBounds(), QRectF(0, 0, 1280, 752));
@@ -272,8 +273,8 @@ private slots:
             submit(page, street, zip);
         else
             stage->tap(centre(page->verifyButton()));
-        const quint32 red = AddressCheckPageView::INVALID_BORDER_COLOR;
-        const quint32 grey = AddressCheckPageView::BORDER_COLOR;
+        const quint32 red = AddressFormStyle::INVALID_BORDER_COLOR;
+        const quint32 grey = AddressFormStyle::BORDER_COLOR;
         QCOMPARE(page->borderColor(FieldId::Street), streetValid ? grey : red);
         QCOMPARE(page->borderColor(FieldId::Zip), zipValid ? grey : red);
         QCOMPARE(HomeFixture::events().count(QStringLiteral("bundles_channels/can_i_get_cirra/verify")), 1);
@@ -417,8 +418,10 @@ private slots:
         QVERIFY(waitForReply(page));
         QCOMPARE(service->requests().size(), 2);
         TestEnvironment::flushDeletes();
+        // Counted among the children of the step that shows the message.
+        QVERIFY(page->invalidMessage());
         int messages = 0;
-        for (DisplayObject* child : page->children()) {
+        for (DisplayObject* child : page->invalidMessage()->parentObject()->children()) {
             auto* label = qobject_cast<AbstractTextField*>(child);
             messages += label && label->text() == QStringLiteral("We could not find that address.");
         }
