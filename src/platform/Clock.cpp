@@ -56,15 +56,41 @@ void Clock::advanceFrames(int frames)
 
 Clock::CallId Clock::callLater(double delay, std::function<void()> fn, const QObject* guard)
 {
+    if (!guard)
+        return callLater(delay, std::move(fn), std::initializer_list<const QObject*>{});
+    return callLater(delay, std::move(fn), {guard});
+}
+
+Clock::CallId Clock::callLater(double delay, std::function<void()> fn,
+                               std::initializer_list<const QObject*> guards)
+{
     const CallId id = ++_nextCall;
     Call call;
     call.due = _now + std::max(0.0, delay);
     call.order = id;
     call.fn = std::move(fn);
-    call.hasGuard = guard != nullptr;
-    call.guard = guard;
+    for (const QObject* guard : guards) {
+        Q_ASSERT(guard);
+        call.guards.emplace_back(guard);
+    }
     _calls.emplace(id, std::move(call));
     return id;
+}
+
+int Clock::pendingCount() const
+{
+    return static_cast<int>(
+        std::count_if(_calls.begin(), _calls.end(), [](const auto& kv) { return kv.second.guardsLive(); }));
+}
+
+bool Clock::Call::guardsLive() const
+{
+    return std::all_of(guards.begin(), guards.end(), [](const auto& g) { return !g.isNull(); });
+}
+
+bool Clock::Call::guardedBy(const QObject* guard) const
+{
+    return std::any_of(guards.begin(), guards.end(), [guard](const auto& g) { return g.data() == guard; });
 }
 
 bool Clock::cancel(CallId id)
@@ -74,8 +100,7 @@ bool Clock::cancel(CallId id)
 
 void Clock::cancelGuarded(const QObject* guard)
 {
-    std::erase_if(_calls,
-                  [guard](const auto& kv) { return kv.second.hasGuard && kv.second.guard.data() == guard; });
+    std::erase_if(_calls, [guard](const auto& kv) { return kv.second.guardedBy(guard); });
 }
 
 void Clock::reset()
@@ -112,7 +137,7 @@ void Clock::runDueCalls()
             return;
         Call call = std::move(next->second);
         _calls.erase(next);
-        if (call.hasGuard && !call.guard)
+        if (!call.guardsLive())
             continue;
         call.fn();
     }

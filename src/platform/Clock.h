@@ -8,7 +8,9 @@
 #include <QTimer>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <vector>
 
 /// The application clock. Frames, delayed calls, repeating timers and tweens all
 /// run on it; nothing else in the app reads real time.
@@ -43,11 +45,15 @@ public:
     /// Runs `fn` once after `delay` seconds. With a guard, the call is dropped when the
     /// guard is destroyed, and cancelGuarded(guard) drops it.
     CallId callLater(double delay, std::function<void()> fn, const QObject* guard = nullptr);
+    /// The same with several guards: the call is dropped as soon as any one of them is
+    /// destroyed or named by cancelGuarded(). A call that touches several components names
+    /// every one of them, so that it dies with whichever goes first.
+    CallId callLater(double delay, std::function<void()> fn, std::initializer_list<const QObject*> guards);
     bool cancel(CallId id);
     void cancelGuarded(const QObject* guard);
     bool isPending(CallId id) const { return _calls.contains(id); }
-    /// Calls waiting to run (leak checks).
-    int pendingCount() const { return static_cast<int>(_calls.size()); }
+    /// Calls waiting to run, not counting those whose guards have gone (leak checks).
+    int pendingCount() const;
 
     /// Runs before the per-frame notification at every step; the tween engine hangs here.
     Signal<> beforeFrame;
@@ -67,8 +73,9 @@ private:
         double due = 0;
         quint64 order = 0;
         std::function<void()> fn;
-        bool hasGuard = false;
-        QPointer<const QObject> guard;
+        std::vector<QPointer<const QObject>> guards;
+        bool guardsLive() const;
+        bool guardedBy(const QObject* guard) const;
     };
 
     double _now = 0;

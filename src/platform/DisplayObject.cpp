@@ -11,7 +11,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 #include <utility>
+
+namespace {
+
+std::unordered_set<const DisplayObject*>& liveObjects()
+{
+    static std::unordered_set<const DisplayObject*> objects;
+    return objects;
+}
+
+} // namespace
 
 QPointF PointerEvent::localPos() const
 {
@@ -23,11 +34,13 @@ DisplayObject::DisplayObject()
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
     setAcceptedMouseButtons(Qt::NoButton);
     ++s_live;
+    liveObjects().insert(this);
 }
 
 DisplayObject::~DisplayObject()
 {
     --s_live;
+    liveObjects().erase(this);
     if (auto* s = Stage::current(); s && s->_dragging == this)
         s->_dragging = nullptr;
     if (_parentObject)
@@ -38,6 +51,11 @@ DisplayObject::~DisplayObject()
         child->_parentObject = nullptr;
         delete child;
     }
+}
+
+bool DisplayObject::isLive(const DisplayObject* object)
+{
+    return liveObjects().contains(object);
 }
 
 // --- tree ---------------------------------------------------------------------------------
@@ -204,6 +222,7 @@ void DisplayObject::notifyLeave()
 void DisplayObject::releaseTimed()
 {
     Tween::killTweensOf(this);
+    Tween::killTweensGuardedBy(this);
     Clock::instance().cancelGuarded(this);
     Clock::instance().beforeFrame.removeGuarded(this);
     Clock::instance().frame.removeGuarded(this);

@@ -33,8 +33,9 @@ class DisplayEffect;
 ///   (children that were already attached first, then the component), whether or not an
 ///   override calls the base; a component joining again is not built again.
 /// - onRemovedFromStage() runs on every leave, before anything else. Then the tree
-///   dispatches removedFromStage and releases what the component started on the clock:
-///   its tweens, the delayed calls guarded by it and the frame handlers guarded by it.
+///   dispatches removedFromStage and releases what touches the component on the clock:
+///   its tweens, the tweens and delayed calls guarded by it (alone or with others) and the
+///   frame handlers guarded by it.
 ///   Then its children leave in the same way. A component therefore builds in
 ///   onAddedToStage and releases nothing by hand; onRemovedFromStage is only for work the
 ///   tree cannot know about (closing a stream, leaving a signal of an outside object).
@@ -49,6 +50,9 @@ public:
     ~DisplayObject() override;
     /// Components alive in the process (leak checks).
     static int liveCount() { return s_live; }
+    /// Whether `object` is a component that has been made and not yet freed. Lets the tween
+    /// engine refuse a pointer that outlived its component instead of writing through it.
+    static bool isLive(const DisplayObject* object);
 
     // --- tree -------------------------------------------------------------------------
     DisplayObject* addChild(DisplayObject* child);

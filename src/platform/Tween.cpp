@@ -1,6 +1,7 @@
 #include "platform/Tween.h"
 
 #include "platform/DisplayObject.h"
+#include "platform/Log.h"
 
 #include <QColor>
 
@@ -33,6 +34,18 @@ struct Running {
     quint32 tintTo = 0;
     quint32 tintFrom = 0;
     bool started = false;
+    std::vector<QPointer<const QObject>> guards;
+
+    /// Whether the target and every guard are still there.
+    bool live() const
+    {
+        return target && std::all_of(guards.begin(), guards.end(), [](const auto& g) { return !g.isNull(); });
+    }
+    bool guardedBy(const QObject* guard) const
+    {
+        return std::any_of(guards.begin(), guards.end(),
+                           [guard](const auto& g) { return g.data() == guard; });
+    }
 };
 
 // Properties that write the same thing overwrite each other.
@@ -91,6 +104,15 @@ public:
         return ids;
     }
 
+    std::vector<Tween::Handle> guardedBy(const QObject* guard) const
+    {
+        std::vector<Tween::Handle> ids;
+        for (const auto& [id, r] : _tweens)
+            if (r.guardedBy(guard))
+                ids.push_back(id);
+        return ids;
+    }
+
     int count() const { return static_cast<int>(_tweens.size()); }
 
     /// Takes the tracks of `starting` away from the other running tweens of its target.
@@ -134,7 +156,7 @@ public:
         Running* r = find(id);
         if (!r)
             return;
-        if (!r->target) {
+        if (!r->live()) {
             erase(id);
             return;
         }
@@ -185,9 +207,11 @@ private:
 
 Running makeRunning(DisplayObject* target, double duration, std::vector<Track> tracks, quint32 tintColor,
                     Ease::Fn ease, double delay, std::function<void()> onStart,
-                    std::function<void()> onUpdate, std::function<void()> onComplete)
+                    std::function<void()> onUpdate, std::function<void()> onComplete,
+                    const std::vector<const QObject*>& guards)
 {
     Running r;
+    r.guards.assign(guards.begin(), guards.end());
     r.target = target;
     r.key = target;
     r.duration = std::max(0.0, duration);
@@ -218,19 +242,38 @@ TweenVars& TweenVars::custom(const QString& name, std::function<double()> get,
     return *this;
 }
 
+namespace {
+
+/// A target that is gone means a caller kept a pointer past its component's life: the
+/// tween is refused with a line rather than written through freed memory.
+bool refusesGone(const DisplayObject* target)
+{
+    if (DisplayObject::isLive(target))
+        return false;
+    Log::write(QStringLiteral("Tween"), QStringLiteral("a tween on a component that is gone is dropped"));
+    return true;
+}
+
+} // namespace
+
 Tween::Handle Tween::to(DisplayObject* target, double duration, const TweenVars& vars)
 {
     Q_ASSERT(target);
+    if (refusesGone(target))
+        return 0;
     std::vector<Track> tracks;
     for (const auto& e : vars._entries)
         tracks.push_back({e.prop, e.name, 0, e.value, e.get, e.put});
     return Engine::get().add(makeRunning(target, duration, std::move(tracks), vars._tintColor, vars._ease,
-                                         vars._delay, vars._onStart, vars._onUpdate, vars._onComplete));
+                                         vars._delay, vars._onStart, vars._onUpdate, vars._onComplete,
+                                         vars._guards));
 }
 
 Tween::Handle Tween::from(DisplayObject* target, double duration, const TweenVars& vars)
 {
     Q_ASSERT(target);
+    if (refusesGone(target))
+        return 0;
     // The current values become the end; the given values apply at once and are the start.
     std::vector<Track> tracks;
     const quint32 tintNow = target->tintAmount() > 0 ? target->tintColor() : vars._tintColor;
@@ -245,7 +288,7 @@ Tween::Handle Tween::from(DisplayObject* target, double duration, const TweenVar
             write(target, e.prop, e.value, vars._tintColor);
     }
     Running r = makeRunning(target, duration, std::move(tracks), tintNow, vars._ease, vars._delay,
-                            vars._onStart, vars._onUpdate, vars._onComplete);
+                            vars._onStart, vars._onUpdate, vars._onComplete, vars._guards);
     auto& engine = Engine::get();
     const Handle id = engine.add(std::move(r));
     // A from-tween owns its properties from the moment it is made.
@@ -264,6 +307,12 @@ Clock::CallId Tween::delayedCall(double delay, std::function<void()> fn, const Q
     return Clock::instance().callLater(delay, std::move(fn), owner);
 }
 
+Clock::CallId Tween::delayedCall(double delay, std::function<void()> fn,
+                                 std::initializer_list<const QObject*> guards)
+{
+    return Clock::instance().callLater(delay, std::move(fn), guards);
+}
+
 void Tween::killTweensOf(const DisplayObject* target, bool complete)
 {
     auto& engine = Engine::get();
@@ -273,6 +322,13 @@ void Tween::killTweensOf(const DisplayObject* target, bool complete)
         else
             engine.erase(id);
     }
+}
+
+void Tween::killTweensGuardedBy(const QObject* guard)
+{
+    auto& engine = Engine::get();
+    for (Handle id : engine.guardedBy(guard))
+        engine.erase(id);
 }
 
 void Tween::kill(Handle handle)

@@ -79,6 +79,14 @@ public:
         _onComplete = std::move(fn);
         return *this;
     }
+    /// A component the callbacks touch besides the target: the tween ends, without its
+    /// callbacks, when `other` is destroyed or leaves the stage, as it does with its target.
+    TweenVars& guard(const QObject* other)
+    {
+        Q_ASSERT(other);
+        _guards.push_back(other);
+        return *this;
+    }
 
 private:
     friend class Tween;
@@ -96,14 +104,18 @@ private:
     Ease::Fn _ease = Ease::quadOut;
     double _delay = 0;
     std::function<void()> _onStart, _onUpdate, _onComplete;
+    std::vector<const QObject*> _guards;
 };
 
 /// A timed change of display properties on the application clock.
 ///
 /// A tween reads its start values when its delay has passed, then runs for its
 /// duration. When it starts it takes over those of its properties that other running
-/// tweens of the same target are changing; their other properties go on. Tweens and
-/// delayed calls of a target end when the target is destroyed.
+/// tweens of the same target are changing; their other properties go on.
+///
+/// Nothing timed outlives what it touches: a tween ends when its target or any of its
+/// guards (TweenVars::guard) is destroyed or leaves the stage, and a delayed call when any
+/// of its guards does. Work that touches a component therefore names it as a guard.
 class Tween {
 public:
     using Handle = quint64;
@@ -113,8 +125,14 @@ public:
     static Handle from(DisplayObject* target, double duration, const TweenVars& vars);
     /// Calls `fn` after `delay` seconds; `owner` lets killDelayedCallsOf() drop it.
     static Clock::CallId delayedCall(double delay, std::function<void()> fn, const QObject* owner = nullptr);
+    /// Calls `fn` after `delay` seconds unless one of `guards` (every component `fn`
+    /// touches) has been destroyed or has left the stage by then.
+    static Clock::CallId delayedCall(double delay, std::function<void()> fn,
+                                     std::initializer_list<const QObject*> guards);
 
     static void killTweensOf(const DisplayObject* target, bool complete = false);
+    /// Ends, without callbacks, the tweens that name `guard` with TweenVars::guard().
+    static void killTweensGuardedBy(const QObject* guard);
     static void killDelayedCallsOf(const QObject* owner) { Clock::instance().cancelGuarded(owner); }
     static void kill(Handle handle);
     /// Jumps every tween of `target` to its end, with callbacks (teardown, tests).

@@ -1,5 +1,6 @@
 #include "platform/Stage.h"
 #include "platform/Tween.h"
+#include "support/LogRecorder.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
@@ -152,6 +153,56 @@ private slots:
         Tween::killDelayedCallsOf(&owner);
         Clock::instance().advance(1);
         QCOMPARE(calls, 10);
+    }
+
+    void workNamingTwoComponentsDiesWithEither_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("both stay") << QString() << QString() << true;
+        QTest::newRow("the guard is removed") << QStringLiteral("guard") << QStringLiteral("remove") << false;
+        QTest::newRow("the guard is freed") << QStringLiteral("guard") << QStringLiteral("delete") << false;
+        QTest::newRow("the target is removed")
+            << QStringLiteral("target") << QStringLiteral("remove") << false;
+        QTest::newRow("the target is freed") << QStringLiteral("target") << QStringLiteral("delete") << false;
+    }
+
+    void workNamingTwoComponentsDiesWithEither()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, how);
+        QFETCH(bool, runs);
+        auto* other = stage->addChild(new DisplayObject);
+        const int callsBefore = Clock::instance().pendingCount();
+        int calls = 0, completes = 0;
+        Tween::delayedCall(0.5, [&] { ++calls; }, {target, other});
+        Tween::to(target, 0.5, TweenVars().x(10).guard(other).onComplete([&] { ++completes; }));
+        DisplayObject* gone = which == QLatin1String("guard") ? other : which.isEmpty() ? nullptr : target;
+        if (gone && how == QLatin1String("remove"))
+            stage->removeChild(gone);
+        else if (gone)
+            delete gone;
+        TestEnvironment::flushDeletes();
+        Clock::instance().advance(1);
+        QCOMPARE(calls, runs ? 1 : 0);
+        QCOMPARE(completes, runs ? 1 : 0);
+        QCOMPARE(Tween::activeCount(), 0);
+        QCOMPARE(Clock::instance().pendingCount(), callsBefore);
+        if (gone == target)
+            target = nullptr;
+    }
+
+    void aTweenOnAComponentThatIsGoneIsRefusedWithALine()
+    {
+        const LogRecorder log;
+        auto* doomed = stage->addChild(new DisplayObject);
+        delete doomed;
+        // Only the address is looked at: nothing is read through it.
+        QCOMPARE(Tween::to(doomed, 0.5, TweenVars().x(10)), Tween::Handle(0));
+        QCOMPARE(Tween::from(doomed, 0.5, TweenVars().x(10)), Tween::Handle(0));
+        QCOMPARE(log.messages(QStringLiteral("Tween")).size(), 2);
+        QCOMPARE(Tween::activeCount(), 0);
     }
 
     void tintExposureAndCustomValues()

@@ -92,11 +92,14 @@ void TvPhoneDemonstrations::setUpLiveStreaming(std::function<void()> ready)
     // The frame benchmark measures the whole script from here.
     FrameStats::instance().mark(QStringLiteral("live_streaming_intro"));
 
-    // Every mark is guarded by the view: dropping it ends the introduction.
+    // Every mark touches the view and the finger and names both as guards: tearing the
+    // demonstration down removes the finger, which ends the introduction even where the
+    // view stays under the next demonstration.
+    const auto marks = {static_cast<const QObject*>(view), static_cast<const QObject*>(finger)};
     Tween::to(finger, FINGER_MOVE, TweenVars().y(FINGER_MENU_Y).alpha(1).delay(FINGER_IN_AT));
     tapFinger(FIRST_TAP_AT);
     Tween::delayedCall(
-        MENU_CHOSEN_AT, [this] { _host->sideMenu()->showLiveStream(); }, view);
+        MENU_CHOSEN_AT, [this] { _host->sideMenu()->showLiveStream(); }, marks);
     Tween::delayedCall(
         MENU_CLOSE_AT,
         [this, screen] {
@@ -106,7 +109,7 @@ void TvPhoneDemonstrations::setUpLiveStreaming(std::function<void()> ready)
             _snapshot1 = shot;
             Tween::to(shot, SNAPSHOT_FADE, TweenVars().alpha(1));
         },
-        view);
+        marks);
     Tween::to(finger, FINGER_MOVE, TweenVars().x(FINGER_LIST_X).y(FINGER_LIST_Y).delay(FINGER_TO_LIST_AT));
     tapFinger(SECOND_TAP_AT);
     Tween::delayedCall(
@@ -125,15 +128,14 @@ void TvPhoneDemonstrations::setUpLiveStreaming(std::function<void()> ready)
             view->showVideo(INTRO_CHANNEL);
             Tween::to(finger, READY_DELAY, TweenVars().alpha(0));
         },
-        view);
+        marks);
     Tween::delayedCall(
         INTRO_END,
-        [this, ready] {
-            if (DisplayObject* f = _finger)
-                _host->removeChild(f);
+        [this, finger, ready] {
+            _host->removeChild(finger);
             ready();
         },
-        view);
+        marks);
 }
 
 void TvPhoneDemonstrations::tapFinger(double at)
@@ -272,6 +274,11 @@ void TvPhoneDemonstrations::tearDown()
     if (TvInteractiveLiveStreamTvView* view = _liveView) {
         view->liveStreamShowSelectSig.removeGuarded(this);
         view->stopVideo();
+        // An introduction cut short leaves the menu open: close it for what comes next.
+        DisplayObject* screen = _host->screenContainer();
+        Tween::killTweensOf(screen);
+        screen->setX(TvViewInteractiveView::CONTENT_X);
+        _host->sideMenu()->reset();
     }
     _liveView = nullptr;
     if (DisplayObject* f = _finger)

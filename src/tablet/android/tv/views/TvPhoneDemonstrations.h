@@ -22,8 +22,8 @@ class ViewDetailsModel;
 /// set one up and to tear down what is shown; it adds its parts to the host and to the
 /// phone's screen container.
 ///
-/// Timed work is guarded by the part it belongs to (the live view, the guide, the panel),
-/// so it dies when that part is dropped or the host leaves the stage.
+/// Timed work names every part it touches as a guard (the live view and the finger, the
+/// guide, the panel), so it dies when any of them is dropped or the host leaves the stage.
 class TvPhoneDemonstrations : public QObject {
     Q_OBJECT
 public:
