@@ -10,6 +10,7 @@
 #include "platform/net/ReachabilityCheck.h"
 #include "tracking/TrackModel.h"
 #include "tracking/TrackingQueue.h"
+#include "tracking/TrackingTag.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -93,7 +94,7 @@ void queueTag(Kind kind, QJsonObject tag)
                 .arg(s.sizeLimit));
         return;
     }
-    tag.insert(QStringLiteral("time"), QDateTime::currentSecsSinceEpoch());
+    tag.insert(TrackingTag::TIME, QDateTime::currentSecsSinceEpoch());
     tag.insert(QStringLiteral("id"), newTagId());
     QString error;
     if (!s.queue->append(kind, tag, &error))
@@ -112,10 +113,19 @@ void addTestTags()
         TrackingManager::trackPageview(TEST_PAGE);
 }
 
+void logNotes()
+{
+    for (const QString& note : state().queue->takeNotes())
+        log(note);
+}
+
 void loadQueue()
 {
     State& s = state();
     s.queue = std::make_unique<TrackingQueue>(TrackingManager::queuePath());
+    s.queue->setTagCheck([](Kind kind, QJsonObject& tag) {
+        return TrackingTag::admit(kind, tag, QDateTime::currentSecsSinceEpoch());
+    });
     QString why;
     switch (s.queue->load(&why)) {
     case TrackingQueue::LoadOutcome::Loaded:
@@ -131,6 +141,7 @@ void loadQueue()
         log(QStringLiteral("queue replaced: %1").arg(why));
         break;
     }
+    logNotes();
     if (QString trimmed; s.queue->trimTo(s.sizeLimit, &trimmed) > 0 || !trimmed.isEmpty())
         log(QStringLiteral("queue over its limit of %1 bytes: %2").arg(s.sizeLimit).arg(trimmed));
     if (s.runTest)
@@ -153,7 +164,8 @@ AnalyticsClient::Hit toHit(Kind kind, const QJsonObject& tag)
     hit.label = tag.value(QStringLiteral("label")).toString();
     hit.value = tag.value(QStringLiteral("value")).toDouble();
     hit.id = tag.value(QStringLiteral("id")).toString();
-    if (const QJsonValue time = tag.value(QStringLiteral("time")); time.isDouble())
+    if (const QJsonValue time = tag.value(TrackingTag::TIME);
+        time.isDouble() && TrackingTag::isSaneTime(time.toDouble(), QDateTime::currentSecsSinceEpoch()))
         hit.time = static_cast<qint64>(time.toDouble());
     return hit;
 }
@@ -167,6 +179,7 @@ void sendBurst()
         if (QString error; !s.queue->save(&error))
             log(error);
     }
+    logNotes();
     const int half = s.burstSize / 2;
     const int available = s.client->hitsAvailable();
     const int events = std::min({half, s.queue->count(Kind::Event), available});

@@ -129,6 +129,12 @@ bool TrackingQueue::reload(QString* why)
         return false;
     _size = data.size();
     _written = stampOf(_path);
+    // What was left out or amended must not be read from the file again.
+    if (_amended) {
+        _amended = false;
+        if (QString error; !save(&error))
+            _notes << error;
+    }
     return true;
 }
 
@@ -146,9 +152,68 @@ bool TrackingQueue::parse(const QByteArray& data, QString* why)
     case TrackingQueueScanner::Fault::None:
         break;
     }
-    _events.assign(std::move(queue.events));
-    _pageViews.assign(std::move(queue.pageViews));
+    _amended = admit(std::move(queue.events), std::move(queue.pageViews));
     _vars = std::move(queue.vars);
+    return true;
+}
+
+bool TrackingQueue::admitOne(Kind kind, QByteArray& entry, bool& amended, QString* why) const
+{
+    const QJsonDocument document = QJsonDocument::fromJson(entry);
+    if (!document.isObject()) {
+        *why = QStringLiteral("it is no object");
+        return false;
+    }
+    if (!_check)
+        return true;
+    QJsonObject tag = document.object();
+    const QJsonObject before = tag;
+    *why = _check(kind, tag);
+    if (!why->isEmpty())
+        return false;
+    if (tag != before) {
+        entry = compact(tag);
+        amended = true;
+    }
+    return true;
+}
+
+bool TrackingQueue::admit(QList<QByteArray> events, QList<QByteArray> pageViews)
+{
+    QList<QByteArray> refused[2];
+    QString firstWhy;
+    bool amended = false;
+    const auto take = [&](Kind kind, QList<QByteArray>& entries) {
+        QList<QByteArray> kept;
+        kept.reserve(entries.size());
+        for (QByteArray& entry : entries) {
+            QString why;
+            if (admitOne(kind, entry, amended, &why)) {
+                kept.append(std::move(entry));
+                continue;
+            }
+            if (firstWhy.isEmpty())
+                firstWhy = QStringLiteral("%1: %2").arg(QString::fromUtf8(entry.left(200)), why);
+            refused[kind == Kind::Event ? 0 : 1].append(std::move(entry));
+        }
+        return kept;
+    };
+    _events.assign(take(Kind::Event, events));
+    _pageViews.assign(take(Kind::PageView, pageViews));
+    if (refused[0].isEmpty() && refused[1].isEmpty())
+        return amended;
+    const QString aside = asideName(Aside::Rejected);
+    QString error;
+    const bool kept =
+        Storage::writeFile(aside, serialize(refused[0].join(','), refused[1].join(','), EMPTY_ARRAY), &error);
+    if (kept)
+        keepFew(Aside::Rejected);
+    _notes << QStringLiteral("%1 events and %2 page views that can never be sent %3; the first, %4")
+                  .arg(refused[0].size())
+                  .arg(refused[1].size())
+                  .arg(kept ? QStringLiteral("kept aside as ") + aside
+                            : QStringLiteral("left out, and they could not be kept aside: ") + error,
+                       firstWhy);
     return true;
 }
 
@@ -209,14 +274,21 @@ QList<QByteArray> recoverArray(const QByteArray& data, const QString& key)
 
 void TrackingQueue::recover(const QByteArray& data)
 {
-    _events.assign(recoverArray(data, EVENTS));
-    _pageViews.assign(recoverArray(data, PAGE_VIEWS));
+    admit(recoverArray(data, EVENTS), recoverArray(data, PAGE_VIEWS));
 }
 
 namespace {
 QString asideSuffix(TrackingQueue::Aside kind)
 {
-    return kind == TrackingQueue::Aside::Damaged ? QStringLiteral(".damaged-") : QStringLiteral(".trimmed-");
+    switch (kind) {
+    case TrackingQueue::Aside::Damaged:
+        return QStringLiteral(".damaged-");
+    case TrackingQueue::Aside::Trimmed:
+        return QStringLiteral(".trimmed-");
+    case TrackingQueue::Aside::Rejected:
+        break;
+    }
+    return QStringLiteral(".rejected-");
 }
 
 /// The time a tag was tracked; a tag of an earlier version without one counts as oldest.

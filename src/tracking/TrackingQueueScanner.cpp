@@ -121,8 +121,8 @@ private:
     QString _error;
 };
 
-/// The elements of the array that comes next; the objects among them go to `objects`.
-bool readArray(Walk& walk, QList<QByteArray>* objects)
+/// The elements of the array that comes next go to `entries`.
+bool readArray(Walk& walk, QList<QByteArray>* entries)
 {
     if (!walk.take('['))
         return false;
@@ -133,11 +133,16 @@ bool readArray(Walk& walk, QList<QByteArray>* objects)
         const std::optional<QByteArray> element = walk.value(&parsed);
         if (!element)
             return false;
-        // A tag written over several lines is kept on one, as the queue writes its own.
-        if (objects && parsed.isObject())
-            objects->append(element->contains('\n')
-                                ? QJsonDocument(parsed.toObject()).toJson(QJsonDocument::Compact)
-                                : *element);
+        // An entry written over several lines is kept on one, as the queue writes its own.
+        if (!entries)
+            continue;
+        // Only an object or an array can span lines.
+        if (!element->contains('\n'))
+            entries->append(*element);
+        else if (parsed.isObject())
+            entries->append(QJsonDocument(parsed.toObject()).toJson(QJsonDocument::Compact));
+        else
+            entries->append(QJsonDocument(parsed.toArray()).toJson(QJsonDocument::Compact));
     } while (walk.take(','));
     if (walk.take(']'))
         return true;
@@ -180,10 +185,10 @@ TrackingQueueScanner::Fault TrackingQueueScanner::read(const QByteArray& text, Q
             const QByteArray name = key.toString().toUtf8();
             QJsonValue parsed;
             if (name == EVENTS || name == PAGE_VIEWS) {
-                QList<QByteArray> objects;
+                QList<QByteArray> entries;
                 std::optional<QList<QByteArray>>& member = name == EVENTS ? events : pageViews;
-                if (readArray(walk, &objects)) {
-                    member = std::move(objects);
+                if (readArray(walk, &entries)) {
+                    member = std::move(entries);
                     continue;
                 }
                 if (!walk.error().isEmpty())

@@ -13,8 +13,8 @@
 class TrackingQueueScanner {
 public:
     struct Queue {
-        /// The objects of each array as they are written, in order; other entries are
-        /// left out.
+        /// The entries of each array as they are written, in order (one written over
+        /// several lines is made compact); whether they are tags is for the reader to say.
         QList<QByteArray> events;
         QList<QByteArray> pageViews;
         /// The "vars" array, compact; "[]" when there is none.

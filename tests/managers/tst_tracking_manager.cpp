@@ -320,7 +320,8 @@ private slots:
         config[QStringLiteral("num_of_test_tags")] = 7;
         // A queue of exactly the limit: full, yet not over it.
         const auto fullQueue = [](qsizetype text) {
-            const QJsonObject big{{QStringLiteral("category"), QString(text, QLatin1Char('x'))}};
+            const QJsonObject big{{QStringLiteral("category"), QString(text, QLatin1Char('x'))},
+                                  {QStringLiteral("action"), QStringLiteral("a")}};
             return QJsonDocument(QJsonObject{{QStringLiteral("events"), QJsonArray{big}},
                                              {QStringLiteral("pageViews"), QJsonArray()},
                                              {QStringLiteral("vars"), QJsonArray()}})
@@ -396,6 +397,81 @@ private slots:
         tickAndSettle(SENT);
         QCOMPARE(_collector->hits().size(), 2);
         QVERIFY(!_collector->hits()[0].contains(QStringLiteral("cdt")));
+        QCOMPARE(Storage::readFile(TrackingManager::queuePath()), EMPTY_QUEUE);
+    }
+
+    // An entry that cannot make a sound hit (a time no clock gives, a missing or mistyped
+    // field, no object at all) is kept aside with a line and never reaches the server; the
+    // good tags beside it go as usual.
+    void entriesThatCannotBeSent_areKeptAsideAndNeverSent_data()
+    {
+        QTest::addColumn<QByteArray>("events");
+        QTest::addColumn<QByteArray>("pageViews");
+        QTest::addColumn<QString>("why");
+        const auto event = [](const char* time) {
+            return QByteArrayLiteral("{\"category\":\"c\",\"action\":\"a\",\"label\":\"bad\",\"value\":null,"
+                                     "\"time\":") +
+                   time + '}';
+        };
+        QTest::newRow("time 1e308") << event("1e308") << QByteArray()
+                                    << QStringLiteral("\"time\" is the number 1e+308");
+        QTest::newRow("time 1e20") << event("1e20") << QByteArray()
+                                   << QStringLiteral("\"time\" is the number 1e+20");
+        QTest::newRow("time -1e308") << event("-1e308") << QByteArray() << QStringLiteral("\"time\"");
+        QTest::newRow("time INT64_MIN")
+            << event("-9223372036854775808") << QByteArray() << QStringLiteral("\"time\"");
+        QTest::newRow("time before 2000") << event("946684799") << QByteArray() << QStringLiteral("\"time\"");
+        QTest::newRow("time two days ahead")
+            << event(QByteArray::number(QDateTime::currentSecsSinceEpoch() + 2 * 86400)) << QByteArray()
+            << QStringLiteral("\"time\"");
+        QTest::newRow("time as text")
+            << event("\"1766000000\"") << QByteArray() << QStringLiteral("\"time\" is text");
+        QTest::newRow("time null") << event("null") << QByteArray() << QStringLiteral("\"time\" is null");
+        QTest::newRow("an empty event")
+            << QByteArrayLiteral("{}") << QByteArray() << QStringLiteral("\"category\" is missing");
+        QTest::newRow("an empty page view")
+            << QByteArray() << QByteArrayLiteral("{}") << QStringLiteral("\"pageURL\" is missing");
+        QTest::newRow("a page name that is a number") << QByteArray() << QByteArrayLiteral("{\"pageURL\":12}")
+                                                      << QStringLiteral("\"pageURL\" is the number 12");
+        QTest::newRow("an action that is an object")
+            << QByteArrayLiteral("{\"category\":\"c\",\"action\":{}}") << QByteArray()
+            << QStringLiteral("\"action\" is an object");
+        QTest::newRow("a value that is text")
+            << QByteArrayLiteral("{\"category\":\"c\",\"action\":\"a\",\"value\":\"3\"}") << QByteArray()
+            << QStringLiteral("\"value\" is text");
+        QTest::newRow("an id that is a number")
+            << QByteArrayLiteral("{\"category\":\"c\",\"action\":\"a\",\"id\":7}") << QByteArray()
+            << QStringLiteral("\"id\" is the number 7");
+        QTest::newRow("no object") << QByteArrayLiteral("5") << QByteArrayLiteral("\"testURL.com\"")
+                                   << QStringLiteral("no object");
+    }
+
+    void entriesThatCannotBeSent_areKeptAsideAndNeverSent()
+    {
+        QFETCH(QByteArray, events);
+        QFETCH(QByteArray, pageViews);
+        QFETCH(QString, why);
+        const QByteArray good = QByteArrayLiteral("{\"category\":\"c\",\"action\":\"a\",\"label\":\"good\","
+                                                  "\"value\":null,\"time\":1766000000,\"id\":\"g1\"}");
+        const QByteArray file = "{\"events\":[" + good + (events.isEmpty() ? "" : "," + events) +
+                                "],\"pageViews\":[" + pageViews + "],\"vars\":[]}";
+        QVERIFY(Storage::writeFile(TrackingManager::queuePath(), file));
+        start(trackingConfig(20));
+        const QStringList lines = messages(TAG).filter(QStringLiteral("can never be sent"));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(why), qPrintable(lines.first()));
+        QCOMPARE(queued("events"), 1);
+        QCOMPARE(queued("pageViews"), 0);
+
+        tickAndSettle(SENT);
+        QCOMPARE(_collector->hits().size(), 1);
+        QCOMPARE(_collector->hits().first().value(QStringLiteral("e_n")), QStringLiteral("good"));
+        // The refused entry is beside the queue as it was written, and nowhere else.
+        const QStringList aside =
+            QDir(_env->dataDir()).entryList({TrackingManager::QUEUE_FILE + QStringLiteral(".rejected-*")});
+        QCOMPARE(aside.size(), 1);
+        const QByteArray kept = Storage::readFile(QDir(_env->dataDir()).filePath(aside.first()));
+        QVERIFY2(kept.contains(events.isEmpty() ? pageViews : events), kept.constData());
         QCOMPARE(Storage::readFile(TrackingManager::queuePath()), EMPTY_QUEUE);
     }
 

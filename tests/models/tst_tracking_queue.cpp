@@ -51,7 +51,7 @@ private slots:
         QCOMPARE(again.count(Kind::PageView), 1);
     }
 
-    void load_keepsVarsAndGoodTagsAndSkipsEntriesThatAreNotTags()
+    void load_keepsVarsAndGoodTagsAndKeepsAsideEntriesThatAreNotTags()
     {
         const QJsonObject file{
             {QStringLiteral("events"), QJsonArray{tag(QStringLiteral("a")), 5, tag(QStringLiteral("b"))}},
@@ -62,6 +62,18 @@ private slots:
         QCOMPARE(queue.load(), TrackingQueue::LoadOutcome::Loaded);
         QCOMPARE(queue.count(Kind::Event), 2);
         QCOMPARE(queue.count(Kind::PageView), 0);
+        const QStringList notes = queue.takeNotes();
+        QCOMPARE(notes.size(), 1);
+        QVERIFY2(notes.first().contains(QStringLiteral("1 events and 1 page views")),
+                 qPrintable(notes.first()));
+        const QStringList aside = queue.keptAside(TrackingQueue::Aside::Rejected);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(Storage::readFile(aside.first()),
+                 QByteArrayLiteral("{\"events\":[5],\"pageViews\":[\"x\"],\"vars\":[]}"));
+        // The file no longer holds them, so the next read finds nothing to keep aside.
+        TrackingQueue again(_path);
+        QCOMPARE(again.load(), TrackingQueue::LoadOutcome::Loaded);
+        QVERIFY(again.takeNotes().isEmpty());
         QVERIFY(queue.save());
         const QJsonObject saved = QJsonDocument::fromJson(Storage::readFile(_path)).object();
         QCOMPARE(saved.value(QStringLiteral("vars")).toArray(), QJsonArray{QStringLiteral("kept")});
