@@ -152,7 +152,11 @@ bool TrackingQueue::parse(const QByteArray& data, QString* why)
     case TrackingQueueScanner::Fault::None:
         break;
     }
-    _amended = admit(std::move(queue.events), std::move(queue.pageViews));
+    for (const QString& name : queue.repeated)
+        _notes << QStringLiteral("%1 names \"%2\" more than once; the entries of every \"events\" and "
+                                 "\"pageViews\" array are kept, of any other name the last")
+                      .arg(_path, name);
+    _amended = admit(std::move(queue.events), std::move(queue.pageViews)) || !queue.repeated.isEmpty();
     _vars = std::move(queue.vars);
     return true;
 }

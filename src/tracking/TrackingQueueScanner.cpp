@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QSet>
 
 #include <optional>
 
@@ -11,6 +12,8 @@ namespace {
 const QByteArray EVENTS = QByteArrayLiteral("events");
 const QByteArray PAGE_VIEWS = QByteArrayLiteral("pageViews");
 const QByteArray VARS = QByteArrayLiteral("vars");
+/// A UTF-8 byte-order mark, which some editors put at the start of a file.
+const QByteArray BYTE_ORDER_MARK = QByteArrayLiteral("\xEF\xBB\xBF");
 
 bool isSpace(char c)
 {
@@ -21,7 +24,7 @@ bool isSpace(char c)
 /// colons, commas) is checked here, each value by the JSON parser.
 class Walk {
 public:
-    explicit Walk(const QByteArray& text) : _text(text) {}
+    Walk(const QByteArray& text, qsizetype from) : _text(text), _at(from) {}
 
     qsizetype at() const { return _at; }
     bool atEnd()
@@ -153,7 +156,7 @@ bool readArray(Walk& walk, QList<QByteArray>* entries)
 
 TrackingQueueScanner::Fault TrackingQueueScanner::read(const QByteArray& text, Queue& queue, QString* why)
 {
-    Walk walk(text);
+    Walk walk(text, text.startsWith(BYTE_ORDER_MARK) ? BYTE_ORDER_MARK.size() : 0);
     const auto notJson = [&](const QString& what) {
         if (why)
             *why = QStringLiteral("%1 at byte %2")
@@ -163,6 +166,8 @@ TrackingQueueScanner::Fault TrackingQueueScanner::read(const QByteArray& text, Q
     };
     std::optional<QList<QByteArray>> events;
     std::optional<QList<QByteArray>> pageViews;
+    QSet<QString> seen;
+    queue.repeated.clear();
     QByteArray vars = QByteArrayLiteral("[]");
     bool varsArray = true;
     if (!walk.take('{')) {
@@ -183,18 +188,25 @@ TrackingQueueScanner::Fault TrackingQueueScanner::read(const QByteArray& text, Q
             if (!walk.take(':'))
                 return notJson(QStringLiteral("missing name separator"));
             const QByteArray name = key.toString().toUtf8();
+            if (seen.contains(key.toString()) && !queue.repeated.contains(key.toString()))
+                queue.repeated.append(key.toString());
+            seen.insert(key.toString());
             QJsonValue parsed;
             if (name == EVENTS || name == PAGE_VIEWS) {
                 QList<QByteArray> entries;
                 std::optional<QList<QByteArray>>& member = name == EVENTS ? events : pageViews;
                 if (readArray(walk, &entries)) {
-                    member = std::move(entries);
+                    // The tags of every array of the name are kept, in the order written.
+                    if (member)
+                        member->append(std::move(entries));
+                    else
+                        member = std::move(entries);
                     continue;
                 }
                 if (!walk.error().isEmpty())
                     return notJson(QString());
                 // Not an array: checked as any value, and the queue is not one (unless the
-                // member comes again as an array, as the last of a name counts).
+                // member comes again as an array: the last of a name decides its kind).
                 if (!walk.value())
                     return notJson(QString());
                 member = std::nullopt;

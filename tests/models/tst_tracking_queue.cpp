@@ -127,6 +127,9 @@ private slots:
         row("space only", "  \n ");
         row("bad UTF-8 in a tag", "{\"events\":[{\"a\":\"\xff\xfe\"}],\"pageViews\":[]}");
         row("control character in a tag", "{\"events\":[{\"a\":\"\x01\"}],\"pageViews\":[]}");
+        row("a byte-order mark",
+            "\xEF\xBB\xBF{\"events\":[{\"a\":1}],\"pageViews\":[{\"p\":2}],\"vars\":[]}");
+        row("a byte-order mark before no queue", "\xEF\xBB\xBF[]");
     }
 
     void load_agreesWithTheJsonParser()
@@ -167,6 +170,59 @@ private slots:
         const QJsonObject saved = QJsonDocument::fromJson(Storage::readFile(_path)).object();
         QCOMPARE(saved.value(QStringLiteral("vars")).toArray(), vars.toArray());
         QCOMPARE(saved.value(QStringLiteral("events")).toArray().size(), objects("events").size());
+    }
+
+    // The JSON parser keeps only the last of a repeated name, which would drop the tags of
+    // the arrays before it without a word: the queue keeps them all and names the name.
+    void aRepeatedName_keepsTheTagsOfEveryArrayAndIsNamed_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<QStringList>("pageViews");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("two page-view arrays")
+            << QByteArray("{\"events\":[{\"label\":\"e\"}],\"pageViews\":[{\"label\":\"p1\"}],"
+                          "\"pageViews\":[{\"label\":\"p2\"},{\"label\":\"p3\"}],\"vars\":[]}")
+            << QStringList{QStringLiteral("e")}
+            << QStringList{QStringLiteral("p1"), QStringLiteral("p2"), QStringLiteral("p3")}
+            << QStringList{QStringLiteral("pageViews")};
+        QTest::newRow("events three times, vars twice")
+            << QByteArray("{\"events\":[{\"label\":\"1\"}],\"vars\":[],\"events\":[],\"pageViews\":[],"
+                          "\"events\":[{\"label\":\"2\"}],\"vars\":[]}")
+            << QStringList{QStringLiteral("1"), QStringLiteral("2")} << QStringList{}
+            << QStringList{QStringLiteral("events"), QStringLiteral("vars")};
+        QTest::newRow("no name twice")
+            << QByteArray("{\"events\":[{\"label\":\"1\"}],\"pageViews\":[],\"vars\":[]}")
+            << QStringList{QStringLiteral("1")} << QStringList{} << QStringList{};
+    }
+
+    void aRepeatedName_keepsTheTagsOfEveryArrayAndIsNamed()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, events);
+        QFETCH(QStringList, pageViews);
+        QFETCH(QStringList, named);
+        QVERIFY(Storage::writeFile(_path, text));
+        TrackingQueue queue(_path);
+        QCOMPARE(queue.load(), TrackingQueue::LoadOutcome::Loaded);
+        const auto labels = [&](Kind kind) {
+            QStringList found;
+            for (const QJsonObject& t : queue.first(kind, 10))
+                found << t.value(QStringLiteral("label")).toString();
+            return found;
+        };
+        QCOMPARE(labels(Kind::Event), events);
+        QCOMPARE(labels(Kind::PageView), pageViews);
+        const QStringList notes = queue.takeNotes();
+        QCOMPARE(notes.size(), named.size());
+        for (qsizetype i = 0; i < named.size(); ++i)
+            QVERIFY2(notes[i].contains(QStringLiteral("names \"%1\" more than once").arg(named[i])),
+                     qPrintable(notes[i]));
+        // The queue is written back whole, so the next start has nothing to name.
+        TrackingQueue again(_path);
+        QCOMPARE(again.load(), TrackingQueue::LoadOutcome::Loaded);
+        QVERIFY(again.takeNotes().isEmpty());
+        QCOMPARE(again.count(Kind::PageView), pageViews.size());
     }
 
     // A queue that does not parse still holds tags: they are recovered, and the file itself
