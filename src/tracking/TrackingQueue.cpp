@@ -62,6 +62,28 @@ void TrackingQueue::Tags::removeFirst(int n)
     items.remove(0, count);
 }
 
+void TrackingQueue::Tags::remove(const QList<qsizetype>& positions)
+{
+    // The usual case, the oldest tags, only cuts the front off the joined text.
+    qsizetype front = 0;
+    while (front < positions.size() && positions[front] == front)
+        ++front;
+    if (front == positions.size()) {
+        removeFirst(int(front));
+        return;
+    }
+    QList<QByteArray> kept;
+    kept.reserve(items.size() - positions.size());
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (next < positions.size() && positions[next] == i)
+            ++next;
+        else
+            kept.append(std::move(items[i]));
+    }
+    assign(std::move(kept));
+}
+
 void TrackingQueue::Tags::assign(QList<QByteArray> all)
 {
     items = std::move(all);
@@ -415,6 +437,11 @@ QList<QJsonObject> TrackingQueue::first(Kind kind, int n) const
     return tags;
 }
 
+QJsonObject TrackingQueue::at(Kind kind, qsizetype position) const
+{
+    return QJsonDocument::fromJson(items(kind).at(position)).object();
+}
+
 QByteArray TrackingQueue::serialize() const
 {
     return serialize(_events.joined, _pageViews.joined, _vars);
@@ -452,11 +479,12 @@ bool TrackingQueue::save(QString* error)
     return true;
 }
 
-void TrackingQueue::removeFirstInBackground(int events, int pageViews, QObject* context, Written done)
+void TrackingQueue::removeInBackground(const QList<qsizetype>& events, const QList<qsizetype>& pageViews,
+                                       QObject* context, Written done)
 {
     waitForWrite();
-    _events.removeFirst(events);
-    _pageViews.removeFirst(pageViews);
+    _events.remove(events);
+    _pageViews.remove(pageViews);
     auto promise = std::make_shared<QPromise<WriteResult>>();
     // Started here, so that waiting for the result waits even before the worker has begun.
     promise->start();

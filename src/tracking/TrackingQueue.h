@@ -73,13 +73,14 @@ public:
     bool removeFirst(int events, int pageViews, QString* error = nullptr);
     /// Called once a write has ended: an empty text, or why the file was not replaced.
     using Written = std::function<void(const QString& error)>;
-    /// Removes the oldest tags of each kind at once and replaces the file off the main
-    /// thread, so a large queue does not hold up the frames. `done` runs on the main
+    /// Removes the tags at these positions (ascending) of each kind at once and replaces
+    /// the file off the main thread, so a large queue does not hold up the frames. `done` runs on the main
     /// thread when the file is replaced (or failed to be), unless `context` or this queue
     /// is gone first.
     /// Until then the file holds the queue as it was; every other change waits for the
     /// write to end before it writes, so the newest queue is always the last written.
-    void removeFirstInBackground(int events, int pageViews, QObject* context, Written done);
+    void removeInBackground(const QList<qsizetype>& events, const QList<qsizetype>& pageViews,
+                            QObject* context, Written done);
     /// Waits for a write under way to end and takes in its outcome.
     void waitForWrite();
     /// Writes the queue to its file.
@@ -87,6 +88,8 @@ public:
 
     /// The oldest `n` tags of a kind (fewer when fewer are queued), oldest first.
     QList<QJsonObject> first(Kind kind, int n) const;
+    /// The tag at `position` of a kind, 0 the oldest.
+    QJsonObject at(Kind kind, qsizetype position) const;
     int count(Kind kind) const { return static_cast<int>(items(kind).size()); }
     bool isEmpty() const { return _events.items.isEmpty() && _pageViews.items.isEmpty(); }
     /// The size of the file in bytes, as last read or written.
@@ -101,6 +104,8 @@ private:
         QByteArray joined;
         void append(const QByteArray& item);
         void removeFirst(int n);
+        /// `positions` ascending.
+        void remove(const QList<qsizetype>& positions);
         void assign(QList<QByteArray> all);
     };
     const QList<QByteArray>& items(Kind kind) const

@@ -1,6 +1,7 @@
 #include "tracking/TrackingTag.h"
 
 #include <QJsonValue>
+#include <QRandomGenerator>
 
 #include <cmath>
 #include <initializer_list>
@@ -74,8 +75,20 @@ QString TrackingTag::admit(TrackingQueue::Kind kind, QJsonObject& tag, qint64 no
         !time.isUndefined() && !(time.isDouble() && isSaneTime(time.toDouble(), now)))
         return QStringLiteral("its \"time\" is %1, not a moment between 2000-01-01 and a day from now")
             .arg(kindOf(time));
-    if (const QJsonValue id = tag.value(ID); !id.isUndefined() && (!id.isString() || id.toString().isEmpty()))
+    const QJsonValue id = tag.value(ID);
+    if (id.isUndefined())
+        tag.insert(ID, newId());
+    else if (!id.isString() || id.toString().isEmpty())
         return QStringLiteral("its \"id\" is %1, not text")
             .arg(id.isString() ? QStringLiteral("empty text") : kindOf(id));
     return {};
+}
+
+QString TrackingTag::newId()
+{
+    quint64 bits[2];
+    QRandomGenerator::system()->fillRange(bits);
+    return QStringLiteral("%1%2")
+        .arg(bits[0], 16, 16, QLatin1Char('0'))
+        .arg(bits[1], 16, 16, QLatin1Char('0'));
 }

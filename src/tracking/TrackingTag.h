@@ -11,7 +11,8 @@
 /// the configuration lacks); an event's "label" is text or null and its "value" a number or
 /// null when they are there. A "time" is a moment between 2000-01-01 and a day from now, in
 /// whole or fractional seconds since 1970; a tag of an earlier version may have none. An
-/// "id", when there, is text.
+/// "id" is text; a tag without one (of an earlier version) is given one when it is read,
+/// so that every hit carries its tag's id and the server can drop a copy.
 class TrackingTag {
 public:
     /// 2000-01-01T00:00:00Z: no kiosk tracked a tag before.
@@ -19,11 +20,13 @@ public:
     /// How far ahead of this device's clock a time may be (a clock set back a little).
     static constexpr qint64 TIME_AHEAD = 24 * 3600;
 
-    /// Empty when `tag` may be sent; otherwise why it never may. `now` is the time in
-    /// seconds since 1970.
+    /// Empty when `tag` may be sent; otherwise why it never may. A tag without an id is
+    /// given one. `now` is the time in seconds since 1970.
     static QString admit(TrackingQueue::Kind kind, QJsonObject& tag, qint64 now);
     /// Whether `time` (seconds since 1970) is a moment a tag can have been tracked at.
     static bool isSaneTime(double time, qint64 now);
+    /// 128 random bits as hex: unique to the tag across devices and runs.
+    static QString newId();
 
     static const QString ID;
     static const QString TIME;

@@ -79,6 +79,57 @@ private slots:
         QCOMPARE(saved.value(QStringLiteral("vars")).toArray(), QJsonArray{QStringLiteral("kept")});
     }
 
+    // Tags held back by the sender stay where they are while later ones leave the queue.
+    void removeInBackground_takesTagsFromAnyPlace_data()
+    {
+        QTest::addColumn<QList<qsizetype>>("events");
+        QTest::addColumn<QList<qsizetype>>("pageViews");
+        QTest::addColumn<QStringList>("leftEvents");
+        QTest::addColumn<int>("leftPageViews");
+        QTest::newRow("the oldest") << QList<qsizetype>{0, 1} << QList<qsizetype>{0}
+                                    << QStringList{QStringLiteral("2"), QStringLiteral("3"),
+                                                   QStringLiteral("4")}
+                                    << 1;
+        QTest::newRow("after held ones")
+            << QList<qsizetype>{2, 3} << QList<qsizetype>{1}
+            << QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("4")} << 1;
+        QTest::newRow("scattered") << QList<qsizetype>{0, 2, 4} << QList<qsizetype>{}
+                                   << QStringList{QStringLiteral("1"), QStringLiteral("3")} << 2;
+        QTest::newRow("all") << QList<qsizetype>{0, 1, 2, 3, 4} << QList<qsizetype>{0, 1} << QStringList{}
+                             << 0;
+    }
+
+    void removeInBackground_takesTagsFromAnyPlace()
+    {
+        QFETCH(QList<qsizetype>, events);
+        QFETCH(QList<qsizetype>, pageViews);
+        QFETCH(QStringList, leftEvents);
+        QFETCH(int, leftPageViews);
+        TrackingQueue queue(_path);
+        queue.load();
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(queue.append(Kind::Event, tag(QString::number(i))));
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(queue.append(Kind::PageView, tag(QStringLiteral("p%1").arg(i))));
+        QObject context;
+        bool written = false;
+        queue.removeInBackground(events, pageViews, &context, [&written](const QString&) { written = true; });
+        QTRY_VERIFY(written);
+        const auto labels = [](const QList<QJsonObject>& tags) {
+            QStringList found;
+            for (const QJsonObject& t : tags)
+                found << t.value(QStringLiteral("label")).toString();
+            return found;
+        };
+        QCOMPARE(labels(queue.first(Kind::Event, 10)), leftEvents);
+        QCOMPARE(queue.count(Kind::PageView), leftPageViews);
+        TrackingQueue again(_path);
+        QCOMPARE(again.load(), TrackingQueue::LoadOutcome::Loaded);
+        QCOMPARE(labels(again.first(Kind::Event, 10)), leftEvents);
+        QCOMPARE(again.count(Kind::PageView), leftPageViews);
+        QCOMPARE(queue.size(), Storage::size(_path));
+    }
+
     void reloadOfABadFile_keepsTheQueue()
     {
         TrackingQueue queue(_path);
@@ -411,7 +462,7 @@ private slots:
             QCOMPARE(error, QString());
             ++calls;
         };
-        queue->removeFirstInBackground(2, 0, context.get(), done);
+        queue->removeInBackground({0, 1}, {}, context.get(), done);
         QCOMPARE(queue->count(Kind::Event), 2);
         if (meanwhile == QLatin1String("append"))
             QVERIFY(queue->append(Kind::Event, tag(QStringLiteral("new"))));
@@ -420,7 +471,7 @@ private slots:
         else if (meanwhile == QLatin1String("context gone"))
             context.reset();
         else if (meanwhile == QLatin1String("second burst"))
-            queue->removeFirstInBackground(1, 0, context.get(), done);
+            queue->removeInBackground({0}, {}, context.get(), done);
         if (queue)
             queue->waitForWrite();
         QCoreApplication::processEvents();
@@ -447,7 +498,7 @@ private slots:
         queue.append(Kind::Event, tag(QStringLiteral("a")));
         QObject context;
         QStringList errors;
-        queue.removeFirstInBackground(1, 0, &context, [&errors](const QString& error) { errors << error; });
+        queue.removeInBackground({0}, {}, &context, [&errors](const QString& error) { errors << error; });
         QTRY_COMPARE(errors.size(), 1);
         QVERIFY2(errors.first().contains(QStringLiteral("tracking.json")), qPrintable(errors.first()));
         QVERIFY(queue.isEmpty());
