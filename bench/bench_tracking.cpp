@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -101,12 +102,14 @@ double burstHold(const QString& path, const QByteArray& initial, bool inBackgrou
     queue.load();
     QObject context;
     bool written = false;
+    QList<qsizetype> oldest(500);
+    std::iota(oldest.begin(), oldest.end(), 0);
     QElapsedTimer timer;
     timer.start();
     queue.reload();
     (void)queue.first(TrackingQueue::Kind::Event, 500);
     if (inBackground)
-        queue.removeFirstInBackground(500, 0, &context, [&written](const QString&) { written = true; });
+        queue.removeInBackground(oldest, {}, &context, [&written](const QString&) { written = true; });
     else
         written = queue.removeFirst(500, 0);
     const double held = timer.nsecsElapsed() / 1e6;

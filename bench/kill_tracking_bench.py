@@ -15,9 +15,12 @@ or when it answered a burst that the app, killed, never logged as "sent". Every 
 a tag must be paid for by a lost answer of a burst that carried it.
 
 Usage: python3 bench/kill_tracking_bench.py [--build-dir build] [--kills 150] [--hang-up 20]
-                                            [--longest-run 4] [--seed 1]
+                                            [--outage EVERY,LASTING] [--longest-run 4] [--seed 1]
+With --outage the collector also loses every answer for LASTING seconds of every EVERY (while the
+kills go on), as a server behind a link that drops its answers for a while.
 Target: 0 tags lost; at most one extra copy of a tag per lost answer of a burst that carried it
-(0 tags over their share; the copies per tag of a lost burst at most 1).
+(0 tags over their share; the copies per tag of a lost burst at most 1); and no more than 3 extra
+copies of any tag per outage, an outage being a run of bursts in a row whose answers were lost.
 """
 
 import argparse
@@ -55,11 +58,13 @@ def free_port() -> int:
 class Collector:
     """Runs the stand-in collector and reads its report of every request and hit."""
 
-    def __init__(self, binary: Path, port: int, hang_up: float, seed: int):
+    def __init__(self, binary: Path, port: int, hang_up: float, seed: int, outage: str):
         self.requests = []  # (status or None when closed unanswered, [tag ids])
         self.lock = threading.Lock()
-        self.proc = subprocess.Popen([str(binary), "--port", str(port), "--hang-up", str(hang_up), "--seed",
-                                      str(seed)], stdout=subprocess.PIPE, text=True, errors="replace")
+        args = [str(binary), "--port", str(port), "--hang-up", str(hang_up), "--seed", str(seed)]
+        if outage:
+            args += ["--outage", outage]
+        self.proc = subprocess.Popen(args, stdout=subprocess.PIPE, text=True, errors="replace")
         first = self.proc.stdout.readline()
         if not first.startswith("listening on "):
             raise SystemExit(f"kill_tracking_bench: the collector did not start: {first!r}")
@@ -168,6 +173,7 @@ def main():
     parser.add_argument("--build-dir", type=Path, default=ROOT / "build")
     parser.add_argument("--kills", type=int, default=150)
     parser.add_argument("--hang-up", type=float, default=20, help="percent of bursts taken and left unanswered")
+    parser.add_argument("--outage", default="", help="EVERY,LASTING: seconds of lost answers in every period")
     parser.add_argument("--longest-run", type=float, default=4.0, help="seconds before the kill, at most")
     parser.add_argument("--seed", type=int, default=1)
     args = parser.parse_args()
@@ -179,11 +185,12 @@ def main():
             raise SystemExit(f"kill_tracking_bench: {binary} not found; build first")
     rng = random.Random(args.seed)
     work = Path(tempfile.mkdtemp(prefix="cirra-kill-tracking."))
-    collector = Collector(collector_binary, free_port(), args.hang_up, args.seed)
+    collector = Collector(collector_binary, free_port(), args.hang_up, args.seed, args.outage)
     data = work / "data"
     log = data / "logs" / "cirra-tablet.log"
     watcher = QueueWatcher(data / "tracking.json")
-    # Answered bursts the app was killed before logging as sent: their answers were lost too.
+    # Answered bursts the app was killed before logging as sent: their answers were lost too
+    # (by their place among the collector's requests).
     killed_answers = []
     log_offset = 0
     crashes = 0
@@ -200,7 +207,8 @@ def main():
             proc.wait()
             watcher.look()
             time.sleep(0.1)  # the collector's last lines of this run reach the reader
-            answered = [ids for status, ids in collector.snapshot()[first_request:] if status == 200]
+            answered = [i for i, (status, _) in enumerate(collector.snapshot())
+                        if i >= first_request and status == 200]
             sent, log_offset = sent_bursts(log, log_offset)
             if len(answered) > sent:
                 killed_answers.extend(answered[sent:])
@@ -227,15 +235,27 @@ def main():
     requests = collector.snapshot()
     copies = collections.Counter(i for _, ids in requests for i in ids if i)
     untagged = sum(1 for _, ids in requests for i in ids if not i)
+    lost_at = {i for i, (status, _) in enumerate(requests) if status is None} | set(killed_answers)
     carried = collections.Counter()  # lost answers of bursts that carried each tag
-    for ids in [ids for status, ids in requests if status is None] + killed_answers:
-        carried.update(set(ids))
+    for i in lost_at:
+        carried.update(set(requests[i][1]))
+    # An outage: bursts in a row whose answers were lost. Each burst of it that carried a tag
+    # may cost that tag one extra copy.
+    outages = []
+    for i in sorted(lost_at):
+        if outages and outages[-1][-1] == i - 1:
+            outages[-1].append(i)
+        else:
+            outages.append([i])
+    per_outage = [collections.Counter(t for i in run for t in set(requests[i][1]) if t) for run in outages]
+    worst_outage = max((max(c.values()) for c in per_outage if c), default=0)
     made = (watcher.seen - {None}) | set(copies)
     lost = made - set(copies) - left
     extra = sum(n - 1 for n in copies.values())
     lost_answers = sum(1 for status, _ in requests if status is None) + len(killed_answers)
     over = sorted(i for i, n in copies.items() if n - 1 > carried[i])
-    print(f"kill_tracking_bench: {args.kills} kills, {len(requests)} bursts, {args.hang_up:g}% hung up")
+    print(f"kill_tracking_bench: {args.kills} kills, {len(requests)} bursts, {args.hang_up:g}% hung up"
+          + (f", outages of {args.outage.split(',')[1]} s every {args.outage.split(',')[0]} s" if args.outage else ""))
     print(f"  tags made {len(made)}, distinct tag ids received {len(copies)}, lost {len(lost)}, "
           f"still queued {len(left)}, hits without an id {untagged}")
     print(f"  lost answers {lost_answers} ({lost_answers - len(killed_answers)} hung up, "
@@ -245,6 +265,9 @@ def main():
     ratio = extra / owed if owed else 0.0
     print(f"  extra copies {extra}, {extra / lost_answers if lost_answers else 0:.2f} per lost answer "
           f"(its whole burst goes again), {ratio:.2f} per tag of a burst whose answer was lost")
+    print(f"  outages {len(outages)}, the longest {max(map(len, outages), default=0)} bursts; most extra copies "
+          f"of one tag in one outage {worst_outage}; most copies of one tag {max(copies.values(), default=0)}, "
+          f"{sum(copies.values()) / len(copies) if copies else 0:.2f} hits per tag")
     print(f"  tags with more extra copies than lost answers of their bursts: {len(over)}; "
           f"runs that ended by themselves: {crashes}")
     for tag in sorted(lost)[:10]:
@@ -252,7 +275,7 @@ def main():
     for tag in over[:10]:
         print(f"  over: {tag} arrived {copies[tag]} times, {carried[tag]} of its bursts lost their answer")
     shutil.rmtree(work, ignore_errors=True)
-    return 0 if not lost and not over and not untagged and not crashes else 1
+    return 0 if not lost and not over and not untagged and not crashes and worst_outage <= 3 else 1
 
 
 if __name__ == "__main__":

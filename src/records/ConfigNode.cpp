@@ -281,5 +281,8 @@ QStringList ConfigNode::paths(const QString& key) const
     QStringList result;
     for (const QString& text : texts(key))
         result.append(resolve(text));
+    // A list of no file leaves what shows it empty (a home panel black): worth a line.
+    if (result.isEmpty())
+        refuse(key, QStringLiteral("is an empty list; names no file"));
     return result;
 }

@@ -63,7 +63,7 @@ public:
     QString optionalPath(const QString& key) const;
     /// A required array of texts, in order.
     QStringList texts(const QString& key) const;
-    /// A required array of paths, each resolved, in order.
+    /// A required array of paths, each resolved, in order; an empty one gets a line.
     QStringList paths(const QString& key) const;
 
     /// Logs that the value at `key` cannot be used, and what is used instead (for a

@@ -1,5 +1,6 @@
 #include "tracking/TrackingManager.h"
 
+#include "tracking/BurstPacer.h"
 #include "tracking/InternetUtil.h"
 
 #include "platform/Log.h"
@@ -10,13 +11,13 @@
 #include "platform/net/ReachabilityCheck.h"
 #include "tracking/TrackModel.h"
 #include "tracking/TrackingQueue.h"
+#include "tracking/TrackingTag.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QPointer>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <memory>
@@ -43,6 +44,7 @@ struct TrackingManager::State {
     /// Owns the timer and the client; a child of the display given to init.
     QPointer<QObject> context;
     std::unique_ptr<TrackingQueue> queue;
+    std::unique_ptr<BurstPacer> pacer;
     QPointer<Timer> timer;
     QPointer<AnalyticsClient> client;
     qint64 sizeLimit = 0;
@@ -69,16 +71,6 @@ QJsonValue orNull(const QString& text)
     return text.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
 }
 
-/// 128 random bits as hex: unique to the tag across devices and runs.
-QString newTagId()
-{
-    quint64 bits[2];
-    QRandomGenerator::system()->fillRange(bits);
-    return QStringLiteral("%1%2")
-        .arg(bits[0], 16, 16, QLatin1Char('0'))
-        .arg(bits[1], 16, 16, QLatin1Char('0'));
-}
-
 void queueTag(Kind kind, QJsonObject tag)
 {
     State& s = state();
@@ -93,8 +85,8 @@ void queueTag(Kind kind, QJsonObject tag)
                 .arg(s.sizeLimit));
         return;
     }
-    tag.insert(QStringLiteral("time"), QDateTime::currentSecsSinceEpoch());
-    tag.insert(QStringLiteral("id"), newTagId());
+    tag.insert(TrackingTag::TIME, QDateTime::currentSecsSinceEpoch());
+    tag.insert(TrackingTag::ID, TrackingTag::newId());
     QString error;
     if (!s.queue->append(kind, tag, &error))
         log(error);
@@ -112,10 +104,19 @@ void addTestTags()
         TrackingManager::trackPageview(TEST_PAGE);
 }
 
+void logNotes()
+{
+    for (const QString& note : state().queue->takeNotes())
+        log(note);
+}
+
 void loadQueue()
 {
     State& s = state();
     s.queue = std::make_unique<TrackingQueue>(TrackingManager::queuePath());
+    s.queue->setTagCheck([](Kind kind, QJsonObject& tag) {
+        return TrackingTag::admit(kind, tag, QDateTime::currentSecsSinceEpoch());
+    });
     QString why;
     switch (s.queue->load(&why)) {
     case TrackingQueue::LoadOutcome::Loaded:
@@ -131,16 +132,28 @@ void loadQueue()
         log(QStringLiteral("queue replaced: %1").arg(why));
         break;
     }
+    logNotes();
     if (QString trimmed; s.queue->trimTo(s.sizeLimit, &trimmed) > 0 || !trimmed.isEmpty())
         log(QStringLiteral("queue over its limit of %1 bytes: %2").arg(s.sizeLimit).arg(trimmed));
     if (s.runTest)
         addTestTags();
 }
 
+/// Starts the wait for the next attempt, as long as the pacing asks (named in the log
+/// when it is not the interval).
 void restartTimer()
 {
-    if (State& s = state(); s.timer)
-        s.timer->start();
+    State& s = state();
+    if (!s.timer)
+        return;
+    const double wait = s.pacer->nextWait();
+    if (s.pacer->lostInARow() > 0)
+        log(QStringLiteral("%1 lost in a row: the next attempt in %2 s, with at most %3 tags")
+                .arg(s.pacer->lostInARow())
+                .arg(wait, 0, 'f', 2)
+                .arg(s.pacer->burstLimit()));
+    s.timer->setInterval(wait);
+    s.timer->start();
 }
 
 AnalyticsClient::Hit toHit(Kind kind, const QJsonObject& tag)
@@ -152,10 +165,64 @@ AnalyticsClient::Hit toHit(Kind kind, const QJsonObject& tag)
     hit.action = tag.value(QStringLiteral("action")).toString();
     hit.label = tag.value(QStringLiteral("label")).toString();
     hit.value = tag.value(QStringLiteral("value")).toDouble();
-    hit.id = tag.value(QStringLiteral("id")).toString();
-    if (const QJsonValue time = tag.value(QStringLiteral("time")); time.isDouble())
+    hit.id = tag.value(TrackingTag::ID).toString();
+    if (const QJsonValue time = tag.value(TrackingTag::TIME);
+        time.isDouble() && TrackingTag::isSaneTime(time.toDouble(), QDateTime::currentSecsSinceEpoch()))
         hit.time = static_cast<qint64>(time.toDouble());
     return hit;
+}
+
+/// The tags a burst carries: their places in the queue, their hits and their ids.
+struct Burst {
+    QList<qsizetype> positions[2];
+    QList<AnalyticsClient::Hit> hits[2];
+    QStringList ids[2];
+    int held = 0;
+
+    int count(Kind kind) const { return int(hits[kind == Kind::Event ? 0 : 1].size()); }
+    /// Takes the oldest tags of a kind that the pacing lets go, up to `n`.
+    void take(Kind kind, int n)
+    {
+        State& s = state();
+        const int k = kind == Kind::Event ? 0 : 1;
+        for (qsizetype i = 0; i < s.queue->count(kind) && hits[k].size() < n; ++i) {
+            const QJsonObject tag = s.queue->at(kind, i);
+            const QString id = tag.value(TrackingTag::ID).toString();
+            if (!s.pacer->mayCarry(id)) {
+                ++held;
+                continue;
+            }
+            positions[k].append(i);
+            hits[k].append(toHit(kind, tag));
+            ids[k].append(id);
+        }
+    }
+    void keep(Kind kind, int n)
+    {
+        const int k = kind == Kind::Event ? 0 : 1;
+        positions[k].resize(n);
+        hits[k].resize(n);
+        ids[k].resize(n);
+    }
+};
+
+/// The next burst. At full size each kind has at most half the burst size (events and
+/// page views alike, even when only one kind waits); a burst made smaller by lost answers
+/// shares its size between the kinds and fills it from either.
+Burst pickBurst()
+{
+    State& s = state();
+    const int half = s.burstSize / 2;
+    const int limit = std::min(s.pacer->burstLimit(), s.client->hitsAvailable());
+    Burst burst;
+    burst.take(Kind::Event, std::min(half, limit));
+    burst.take(Kind::PageView, std::min(half, limit));
+    int events = std::min(burst.count(Kind::Event), (limit + 1) / 2);
+    const int pageViews = std::min(burst.count(Kind::PageView), limit - events);
+    events = std::min(burst.count(Kind::Event), limit - pageViews);
+    burst.keep(Kind::Event, events);
+    burst.keep(Kind::PageView, pageViews);
+    return burst;
 }
 
 void sendBurst()
@@ -167,33 +234,52 @@ void sendBurst()
         if (QString error; !s.queue->save(&error))
             log(error);
     }
-    const int half = s.burstSize / 2;
-    const int available = s.client->hitsAvailable();
-    const int events = std::min({half, s.queue->count(Kind::Event), available});
-    const int pageViews = std::min({half, s.queue->count(Kind::PageView), available - events});
+    logNotes();
+    Burst burst = pickBurst();
+    if (burst.count(Kind::Event) + burst.count(Kind::PageView) == 0 && burst.held > 0) {
+        log(QStringLiteral(
+                "every queued tag has gone in %1 bursts whose answers were lost; they may go again")
+                .arg(BurstPacer::MAX_LOST_SENDS));
+        s.pacer->releaseHolds();
+        burst = pickBurst();
+    }
+    const int events = burst.count(Kind::Event);
+    const int pageViews = burst.count(Kind::PageView);
     log(QStringLiteral("connection up, sending %1 events and %2 page views").arg(events).arg(pageViews));
+    if (burst.held > 0)
+        log(QStringLiteral(
+                "%1 tags held back until an answer comes: each went in %2 bursts whose answers were lost")
+                .arg(burst.held)
+                .arg(BurstPacer::MAX_LOST_SENDS));
     if (events + pageViews == 0) {
         restartTimer();
         return;
     }
-    QList<AnalyticsClient::Hit> hits;
-    for (const QJsonObject& tag : s.queue->first(Kind::Event, events))
-        hits.append(toHit(Kind::Event, tag));
-    for (const QJsonObject& tag : s.queue->first(Kind::PageView, pageViews))
-        hits.append(toHit(Kind::PageView, tag));
-    s.client->send(hits, [events, pageViews](bool accepted, const QString& error) {
+    // On record before the request goes: a burst under way when the app ends counts as lost.
+    s.pacer->sending(burst.ids[0] + burst.ids[1]);
+    if (const QString error = s.pacer->writeError(); !error.isEmpty())
+        log(QStringLiteral("the pacing could not be kept: %1").arg(error));
+    s.client->send(burst.hits[0] + burst.hits[1], [eventPlaces = burst.positions[0],
+                                                   pageViewPlaces = burst.positions[1]](
+                                                      bool accepted, const QString& error) {
         State& s = state();
         if (!accepted) {
+            s.pacer->lost();
             log(QStringLiteral("burst not accepted, its tags stay queued: %1").arg(error));
             restartTimer();
             return;
         }
         // The file is rewritten off the main thread and replaced before "sent" is logged, so
         // the line only ever speaks of tags that have left it.
-        s.queue->removeFirstInBackground(
-            events, pageViews, s.context, [events, pageViews](const QString& saveError) {
+        const int events = int(eventPlaces.size());
+        const int pageViews = int(pageViewPlaces.size());
+        s.queue->removeInBackground(
+            eventPlaces, pageViewPlaces, s.context, [events, pageViews](const QString& saveError) {
                 if (!saveError.isEmpty())
                     log(saveError + QStringLiteral("; the sent tags may go again"));
+                // Only now: a run that ends before the tags have left the file counts the
+                // burst as lost, since they will go again.
+                state().pacer->acknowledged();
                 log(QStringLiteral("sent %1 events and %2 page views").arg(events).arg(pageViews));
                 restartTimer();
             });
@@ -320,11 +406,15 @@ void TrackingManager::init(QObject* display, const QString& account, bool debug)
     s.context = new QObject(display);
     s.client = makeClient(account, debug, s.context);
     s.probe = InternetUtil::probeUrl();
+    s.pacer = std::make_unique<BurstPacer>(Storage::privatePath(BurstPacer::FILE_NAME), s.burstSize,
+                                           model->send_delay);
+    if (const QString note = s.pacer->load(); !note.isEmpty())
+        log(note);
     s.timer = new Timer(model->send_delay, 0, s.context);
     s.timer->tick.add(onTick, s.context);
     s.runTest = model->run_test;
     loadQueue();
-    s.timer->start();
+    restartTimer();
 }
 
 void TrackingManager::setVar(const QString& text)

@@ -12,7 +12,8 @@ class QObject;
 /// to the analytics server whenever a reachability check finds the network up.
 ///
 /// Delivery is acknowledged: a burst's tags leave the queue only when the server has
-/// accepted the bulk request; after any failure they stay and go with a later burst.
+/// accepted the bulk request; after any failure they stay and go with a later burst,
+/// paced by BurstPacer (a longer wait and a smaller burst after each lost answer).
 /// The timer is stopped while a check and its burst are under way and started again when
 /// they have reported, so its interval runs from the end of the previous send.
 class TrackingManager {

@@ -62,6 +62,28 @@ void TrackingQueue::Tags::removeFirst(int n)
     items.remove(0, count);
 }
 
+void TrackingQueue::Tags::remove(const QList<qsizetype>& positions)
+{
+    // The usual case, the oldest tags, only cuts the front off the joined text.
+    qsizetype front = 0;
+    while (front < positions.size() && positions[front] == front)
+        ++front;
+    if (front == positions.size()) {
+        removeFirst(int(front));
+        return;
+    }
+    QList<QByteArray> kept;
+    kept.reserve(items.size() - positions.size());
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (next < positions.size() && positions[next] == i)
+            ++next;
+        else
+            kept.append(std::move(items[i]));
+    }
+    assign(std::move(kept));
+}
+
 void TrackingQueue::Tags::assign(QList<QByteArray> all)
 {
     items = std::move(all);
@@ -129,6 +151,12 @@ bool TrackingQueue::reload(QString* why)
         return false;
     _size = data.size();
     _written = stampOf(_path);
+    // What was left out or amended must not be read from the file again.
+    if (_amended) {
+        _amended = false;
+        if (QString error; !save(&error))
+            _notes << error;
+    }
     return true;
 }
 
@@ -146,9 +174,72 @@ bool TrackingQueue::parse(const QByteArray& data, QString* why)
     case TrackingQueueScanner::Fault::None:
         break;
     }
-    _events.assign(std::move(queue.events));
-    _pageViews.assign(std::move(queue.pageViews));
+    for (const QString& name : queue.repeated)
+        _notes << QStringLiteral("%1 names \"%2\" more than once; the entries of every \"events\" and "
+                                 "\"pageViews\" array are kept, of any other name the last")
+                      .arg(_path, name);
+    _amended = admit(std::move(queue.events), std::move(queue.pageViews)) || !queue.repeated.isEmpty();
     _vars = std::move(queue.vars);
+    return true;
+}
+
+bool TrackingQueue::admitOne(Kind kind, QByteArray& entry, bool& amended, QString* why) const
+{
+    const QJsonDocument document = QJsonDocument::fromJson(entry);
+    if (!document.isObject()) {
+        *why = QStringLiteral("it is no object");
+        return false;
+    }
+    if (!_check)
+        return true;
+    QJsonObject tag = document.object();
+    const QJsonObject before = tag;
+    *why = _check(kind, tag);
+    if (!why->isEmpty())
+        return false;
+    if (tag != before) {
+        entry = compact(tag);
+        amended = true;
+    }
+    return true;
+}
+
+bool TrackingQueue::admit(QList<QByteArray> events, QList<QByteArray> pageViews)
+{
+    QList<QByteArray> refused[2];
+    QString firstWhy;
+    bool amended = false;
+    const auto take = [&](Kind kind, QList<QByteArray>& entries) {
+        QList<QByteArray> kept;
+        kept.reserve(entries.size());
+        for (QByteArray& entry : entries) {
+            QString why;
+            if (admitOne(kind, entry, amended, &why)) {
+                kept.append(std::move(entry));
+                continue;
+            }
+            if (firstWhy.isEmpty())
+                firstWhy = QStringLiteral("%1: %2").arg(QString::fromUtf8(entry.left(200)), why);
+            refused[kind == Kind::Event ? 0 : 1].append(std::move(entry));
+        }
+        return kept;
+    };
+    _events.assign(take(Kind::Event, events));
+    _pageViews.assign(take(Kind::PageView, pageViews));
+    if (refused[0].isEmpty() && refused[1].isEmpty())
+        return amended;
+    const QString aside = asideName(Aside::Rejected);
+    QString error;
+    const bool kept =
+        Storage::writeFile(aside, serialize(refused[0].join(','), refused[1].join(','), EMPTY_ARRAY), &error);
+    if (kept)
+        keepFew(Aside::Rejected);
+    _notes << QStringLiteral("%1 events and %2 page views that can never be sent %3; the first, %4")
+                  .arg(refused[0].size())
+                  .arg(refused[1].size())
+                  .arg(kept ? QStringLiteral("kept aside as ") + aside
+                            : QStringLiteral("left out, and they could not be kept aside: ") + error,
+                       firstWhy);
     return true;
 }
 
@@ -209,14 +300,21 @@ QList<QByteArray> recoverArray(const QByteArray& data, const QString& key)
 
 void TrackingQueue::recover(const QByteArray& data)
 {
-    _events.assign(recoverArray(data, EVENTS));
-    _pageViews.assign(recoverArray(data, PAGE_VIEWS));
+    admit(recoverArray(data, EVENTS), recoverArray(data, PAGE_VIEWS));
 }
 
 namespace {
 QString asideSuffix(TrackingQueue::Aside kind)
 {
-    return kind == TrackingQueue::Aside::Damaged ? QStringLiteral(".damaged-") : QStringLiteral(".trimmed-");
+    switch (kind) {
+    case TrackingQueue::Aside::Damaged:
+        return QStringLiteral(".damaged-");
+    case TrackingQueue::Aside::Trimmed:
+        return QStringLiteral(".trimmed-");
+    case TrackingQueue::Aside::Rejected:
+        break;
+    }
+    return QStringLiteral(".rejected-");
 }
 
 /// The time a tag was tracked; a tag of an earlier version without one counts as oldest.
@@ -339,6 +437,11 @@ QList<QJsonObject> TrackingQueue::first(Kind kind, int n) const
     return tags;
 }
 
+QJsonObject TrackingQueue::at(Kind kind, qsizetype position) const
+{
+    return QJsonDocument::fromJson(items(kind).at(position)).object();
+}
+
 QByteArray TrackingQueue::serialize() const
 {
     return serialize(_events.joined, _pageViews.joined, _vars);
@@ -376,11 +479,12 @@ bool TrackingQueue::save(QString* error)
     return true;
 }
 
-void TrackingQueue::removeFirstInBackground(int events, int pageViews, QObject* context, Written done)
+void TrackingQueue::removeInBackground(const QList<qsizetype>& events, const QList<qsizetype>& pageViews,
+                                       QObject* context, Written done)
 {
     waitForWrite();
-    _events.removeFirst(events);
-    _pageViews.removeFirst(pageViews);
+    _events.remove(events);
+    _pageViews.remove(pageViews);
     auto promise = std::make_shared<QPromise<WriteResult>>();
     // Started here, so that waiting for the result waits even before the worker has begun.
     promise->start();

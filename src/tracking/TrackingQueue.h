@@ -5,10 +5,12 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QThreadPool>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QObject;
 
@@ -38,9 +40,20 @@ public:
     /// by a queue of the complete tags a tolerant read of it recovers (Replaced, `why`
     /// says what was wrong and how many were recovered). A new queue is saved at once.
     LoadOutcome load(QString* why = nullptr);
-    /// Why a file was kept aside: a queue that could not be read, or the oldest tags
-    /// trimmed from a queue over its size limit.
-    enum class Aside { Damaged, Trimmed };
+    /// Why a file was kept aside: a queue that could not be read, the oldest tags trimmed
+    /// from a queue over its size limit, or entries read from the file that must never be
+    /// sent.
+    enum class Aside { Damaged, Trimmed, Rejected };
+
+    /// Looks at a tag read from the file (by load or reload, recovered ones included):
+    /// returns an empty text to keep it, or why it must never be sent; it may add to the
+    /// tag what it lacks. Entries that are not objects are refused before it is asked.
+    using TagCheck = std::function<QString(Kind kind, QJsonObject& tag)>;
+    /// Without a check every object read is kept as it is.
+    void setTagCheck(TagCheck check) { _check = std::move(check); }
+    /// What reading the file found worth a line (entries kept aside, tags amended), oldest
+    /// first; taking them empties the list.
+    QStringList takeNotes() { return std::exchange(_notes, {}); }
     /// The files of one kind kept aside beside the queue, oldest first.
     QStringList keptAside(Aside kind = Aside::Damaged) const;
     /// Brings a queue larger than `limit` bytes down to it by removing its oldest tags
@@ -60,13 +73,14 @@ public:
     bool removeFirst(int events, int pageViews, QString* error = nullptr);
     /// Called once a write has ended: an empty text, or why the file was not replaced.
     using Written = std::function<void(const QString& error)>;
-    /// Removes the oldest tags of each kind at once and replaces the file off the main
-    /// thread, so a large queue does not hold up the frames. `done` runs on the main
+    /// Removes the tags at these positions (ascending) of each kind at once and replaces
+    /// the file off the main thread, so a large queue does not hold up the frames. `done` runs on the main
     /// thread when the file is replaced (or failed to be), unless `context` or this queue
     /// is gone first.
     /// Until then the file holds the queue as it was; every other change waits for the
     /// write to end before it writes, so the newest queue is always the last written.
-    void removeFirstInBackground(int events, int pageViews, QObject* context, Written done);
+    void removeInBackground(const QList<qsizetype>& events, const QList<qsizetype>& pageViews,
+                            QObject* context, Written done);
     /// Waits for a write under way to end and takes in its outcome.
     void waitForWrite();
     /// Writes the queue to its file.
@@ -74,6 +88,8 @@ public:
 
     /// The oldest `n` tags of a kind (fewer when fewer are queued), oldest first.
     QList<QJsonObject> first(Kind kind, int n) const;
+    /// The tag at `position` of a kind, 0 the oldest.
+    QJsonObject at(Kind kind, qsizetype position) const;
     int count(Kind kind) const { return static_cast<int>(items(kind).size()); }
     bool isEmpty() const { return _events.items.isEmpty() && _pageViews.items.isEmpty(); }
     /// The size of the file in bytes, as last read or written.
@@ -88,6 +104,8 @@ private:
         QByteArray joined;
         void append(const QByteArray& item);
         void removeFirst(int n);
+        /// `positions` ascending.
+        void remove(const QList<qsizetype>& positions);
         void assign(QList<QByteArray> all);
     };
     const QList<QByteArray>& items(Kind kind) const
@@ -97,6 +115,13 @@ private:
     bool parse(const QByteArray& data, QString* why);
     /// The complete tags of a damaged queue text, each kind in its order.
     void recover(const QByteArray& data);
+    /// Takes the entries read from the file into the queue: those the check refuses are kept
+    /// aside (with a note) and left out. Returns whether any entry was left out or amended,
+    /// so the file no longer holds the queue.
+    bool admit(QList<QByteArray> events, QList<QByteArray> pageViews);
+    /// Checks one entry; false when it must not be queued (`why` says why). An amended
+    /// tag replaces `entry`.
+    bool admitOne(Kind kind, QByteArray& entry, bool& amended, QString* why) const;
     /// Moves the file aside under a time-stamped name and removes the oldest beyond the
     /// few kept; returns the new name, or empty when it could not be moved.
     QString putAside(QString* why);
@@ -126,12 +151,16 @@ private:
     };
 
     QString _path;
+    TagCheck _check;
+    QStringList _notes;
     FileStamp _written;
     QFuture<WriteResult> _writing;
     /// The rewrite after a burst runs on this queue's own thread: Qt's global pool belongs
     /// to the painter (see Application), which would wait behind a long write.
     QThreadPool _writer;
     bool _writePending = false;
+    /// The last read left entries out or amended them: the file is to be written again.
+    bool _amended = false;
     quint64 _writeGeneration = 0;
     /// Tells a write's completion whether this queue is still there.
     std::shared_ptr<TrackingQueue*> _self;

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QSet>
 
 #include <optional>
 
@@ -11,6 +12,8 @@ namespace {
 const QByteArray EVENTS = QByteArrayLiteral("events");
 const QByteArray PAGE_VIEWS = QByteArrayLiteral("pageViews");
 const QByteArray VARS = QByteArrayLiteral("vars");
+/// A UTF-8 byte-order mark, which some editors put at the start of a file.
+const QByteArray BYTE_ORDER_MARK = QByteArrayLiteral("\xEF\xBB\xBF");
 
 bool isSpace(char c)
 {
@@ -21,7 +24,7 @@ bool isSpace(char c)
 /// colons, commas) is checked here, each value by the JSON parser.
 class Walk {
 public:
-    explicit Walk(const QByteArray& text) : _text(text) {}
+    Walk(const QByteArray& text, qsizetype from) : _text(text), _at(from) {}
 
     qsizetype at() const { return _at; }
     bool atEnd()
@@ -121,8 +124,8 @@ private:
     QString _error;
 };
 
-/// The elements of the array that comes next; the objects among them go to `objects`.
-bool readArray(Walk& walk, QList<QByteArray>* objects)
+/// The elements of the array that comes next go to `entries`.
+bool readArray(Walk& walk, QList<QByteArray>* entries)
 {
     if (!walk.take('['))
         return false;
@@ -133,11 +136,16 @@ bool readArray(Walk& walk, QList<QByteArray>* objects)
         const std::optional<QByteArray> element = walk.value(&parsed);
         if (!element)
             return false;
-        // A tag written over several lines is kept on one, as the queue writes its own.
-        if (objects && parsed.isObject())
-            objects->append(element->contains('\n')
-                                ? QJsonDocument(parsed.toObject()).toJson(QJsonDocument::Compact)
-                                : *element);
+        // An entry written over several lines is kept on one, as the queue writes its own.
+        if (!entries)
+            continue;
+        // Only an object or an array can span lines.
+        if (!element->contains('\n'))
+            entries->append(*element);
+        else if (parsed.isObject())
+            entries->append(QJsonDocument(parsed.toObject()).toJson(QJsonDocument::Compact));
+        else
+            entries->append(QJsonDocument(parsed.toArray()).toJson(QJsonDocument::Compact));
     } while (walk.take(','));
     if (walk.take(']'))
         return true;
@@ -148,7 +156,7 @@ bool readArray(Walk& walk, QList<QByteArray>* objects)
 
 TrackingQueueScanner::Fault TrackingQueueScanner::read(const QByteArray& text, Queue& queue, QString* why)
 {
-    Walk walk(text);
+    Walk walk(text, text.startsWith(BYTE_ORDER_MARK) ? BYTE_ORDER_MARK.size() : 0);
     const auto notJson = [&](const QString& what) {
         if (why)
             *why = QStringLiteral("%1 at byte %2")
@@ -158,6 +166,8 @@ TrackingQueueScanner::Fault TrackingQueueScanner::read(const QByteArray& text, Q
     };
     std::optional<QList<QByteArray>> events;
     std::optional<QList<QByteArray>> pageViews;
+    QSet<QString> seen;
+    queue.repeated.clear();
     QByteArray vars = QByteArrayLiteral("[]");
     bool varsArray = true;
     if (!walk.take('{')) {
@@ -178,18 +188,25 @@ TrackingQueueScanner::Fault TrackingQueueScanner::read(const QByteArray& text, Q
             if (!walk.take(':'))
                 return notJson(QStringLiteral("missing name separator"));
             const QByteArray name = key.toString().toUtf8();
+            if (seen.contains(key.toString()) && !queue.repeated.contains(key.toString()))
+                queue.repeated.append(key.toString());
+            seen.insert(key.toString());
             QJsonValue parsed;
             if (name == EVENTS || name == PAGE_VIEWS) {
-                QList<QByteArray> objects;
+                QList<QByteArray> entries;
                 std::optional<QList<QByteArray>>& member = name == EVENTS ? events : pageViews;
-                if (readArray(walk, &objects)) {
-                    member = std::move(objects);
+                if (readArray(walk, &entries)) {
+                    // The tags of every array of the name are kept, in the order written.
+                    if (member)
+                        member->append(std::move(entries));
+                    else
+                        member = std::move(entries);
                     continue;
                 }
                 if (!walk.error().isEmpty())
                     return notJson(QString());
                 // Not an array: checked as any value, and the queue is not one (unless the
-                // member comes again as an array, as the last of a name counts).
+                // member comes again as an array: the last of a name decides its kind).
                 if (!walk.value())
                     return notJson(QString());
                 member = std::nullopt;

@@ -18,6 +18,7 @@
 #include <QTcpServer>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -89,11 +90,26 @@ class TestTrackingManager : public QObject {
     }
     int logged(const QString& text) const { return static_cast<int>(messages(TAG).filter(text).size()); }
 
+    /// The wait before the next attempt: the interval, or the back-off the log last named
+    /// (with a frame to spare, as it is named to the hundredth).
+    double nextWait() const
+    {
+        static const QRegularExpression named(QStringLiteral("the next attempt in ([0-9.]+) s"));
+        const QStringList lines = messages(TAG);
+        for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+            if (lines[i].startsWith(SENT))
+                break;
+            if (const QRegularExpressionMatch match = named.match(lines[i]); match.hasMatch())
+                return match.captured(1).toDouble() + Clock::FRAME_DURATION;
+        }
+        return SEND_DELAY;
+    }
+
     /// Lets the send timer fire and waits until the check and its burst have reported.
     void tickAndSettle(const QString& outcome)
     {
         const int before = logged(outcome);
-        Clock::instance().advance(SEND_DELAY);
+        Clock::instance().advance(nextWait());
         QTRY_COMPARE(logged(outcome), before + 1);
     }
 
@@ -320,7 +336,9 @@ private slots:
         config[QStringLiteral("num_of_test_tags")] = 7;
         // A queue of exactly the limit: full, yet not over it.
         const auto fullQueue = [](qsizetype text) {
-            const QJsonObject big{{QStringLiteral("category"), QString(text, QLatin1Char('x'))}};
+            const QJsonObject big{{QStringLiteral("category"), QString(text, QLatin1Char('x'))},
+                                  {QStringLiteral("action"), QStringLiteral("a")},
+                                  {QStringLiteral("id"), QStringLiteral("t1")}};
             return QJsonDocument(QJsonObject{{QStringLiteral("events"), QJsonArray{big}},
                                              {QStringLiteral("pageViews"), QJsonArray()},
                                              {QStringLiteral("vars"), QJsonArray()}})
@@ -380,7 +398,7 @@ private slots:
 
     void queueFileOfAnEarlierRun_isLoadedAndSent()
     {
-        // Tags written before tags carried their time are read and sent alike.
+        // Tags written before tags carried their time and id are read and sent alike.
         const QJsonObject event{{QStringLiteral("category"), QStringLiteral("Home")},
                                 {QStringLiteral("action"), QStringLiteral("Tap")},
                                 {QStringLiteral("label"), QJsonValue::Null},
@@ -396,6 +414,84 @@ private slots:
         tickAndSettle(SENT);
         QCOMPARE(_collector->hits().size(), 2);
         QVERIFY(!_collector->hits()[0].contains(QStringLiteral("cdt")));
+        // Each was given an id when it was read, so a copy of it can be dropped too.
+        for (const AnalyticsCollector::Params& hit : _collector->hits())
+            QCOMPARE(hit.value(QStringLiteral("tag_id")).size(), 32);
+        QCOMPARE(Storage::readFile(TrackingManager::queuePath()), EMPTY_QUEUE);
+    }
+
+    // An entry that cannot make a sound hit (a time no clock gives, a missing or mistyped
+    // field, no object at all) is kept aside with a line and never reaches the server; the
+    // good tags beside it go as usual.
+    void entriesThatCannotBeSent_areKeptAsideAndNeverSent_data()
+    {
+        QTest::addColumn<QByteArray>("events");
+        QTest::addColumn<QByteArray>("pageViews");
+        QTest::addColumn<QString>("why");
+        const auto event = [](const char* time) {
+            return QByteArrayLiteral("{\"category\":\"c\",\"action\":\"a\",\"label\":\"bad\",\"value\":null,"
+                                     "\"time\":") +
+                   time + '}';
+        };
+        QTest::newRow("time 1e308") << event("1e308") << QByteArray()
+                                    << QStringLiteral("\"time\" is the number 1e+308");
+        QTest::newRow("time 1e20") << event("1e20") << QByteArray()
+                                   << QStringLiteral("\"time\" is the number 1e+20");
+        QTest::newRow("time -1e308") << event("-1e308") << QByteArray() << QStringLiteral("\"time\"");
+        QTest::newRow("time INT64_MIN")
+            << event("-9223372036854775808") << QByteArray() << QStringLiteral("\"time\"");
+        QTest::newRow("time before 2000") << event("946684799") << QByteArray() << QStringLiteral("\"time\"");
+        QTest::newRow("time two days ahead")
+            << event(QByteArray::number(QDateTime::currentSecsSinceEpoch() + 2 * 86400)) << QByteArray()
+            << QStringLiteral("\"time\"");
+        QTest::newRow("time as text")
+            << event("\"1766000000\"") << QByteArray() << QStringLiteral("\"time\" is text");
+        QTest::newRow("time null") << event("null") << QByteArray() << QStringLiteral("\"time\" is null");
+        QTest::newRow("an empty event")
+            << QByteArrayLiteral("{}") << QByteArray() << QStringLiteral("\"category\" is missing");
+        QTest::newRow("an empty page view")
+            << QByteArray() << QByteArrayLiteral("{}") << QStringLiteral("\"pageURL\" is missing");
+        QTest::newRow("a page name that is a number") << QByteArray() << QByteArrayLiteral("{\"pageURL\":12}")
+                                                      << QStringLiteral("\"pageURL\" is the number 12");
+        QTest::newRow("an action that is an object")
+            << QByteArrayLiteral("{\"category\":\"c\",\"action\":{}}") << QByteArray()
+            << QStringLiteral("\"action\" is an object");
+        QTest::newRow("a value that is text")
+            << QByteArrayLiteral("{\"category\":\"c\",\"action\":\"a\",\"value\":\"3\"}") << QByteArray()
+            << QStringLiteral("\"value\" is text");
+        QTest::newRow("an id that is a number")
+            << QByteArrayLiteral("{\"category\":\"c\",\"action\":\"a\",\"id\":7}") << QByteArray()
+            << QStringLiteral("\"id\" is the number 7");
+        QTest::newRow("no object") << QByteArrayLiteral("5") << QByteArrayLiteral("\"testURL.com\"")
+                                   << QStringLiteral("no object");
+    }
+
+    void entriesThatCannotBeSent_areKeptAsideAndNeverSent()
+    {
+        QFETCH(QByteArray, events);
+        QFETCH(QByteArray, pageViews);
+        QFETCH(QString, why);
+        const QByteArray good = QByteArrayLiteral("{\"category\":\"c\",\"action\":\"a\",\"label\":\"good\","
+                                                  "\"value\":null,\"time\":1766000000,\"id\":\"g1\"}");
+        const QByteArray file = "{\"events\":[" + good + (events.isEmpty() ? "" : "," + events) +
+                                "],\"pageViews\":[" + pageViews + "],\"vars\":[]}";
+        QVERIFY(Storage::writeFile(TrackingManager::queuePath(), file));
+        start(trackingConfig(20));
+        const QStringList lines = messages(TAG).filter(QStringLiteral("can never be sent"));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(why), qPrintable(lines.first()));
+        QCOMPARE(queued("events"), 1);
+        QCOMPARE(queued("pageViews"), 0);
+
+        tickAndSettle(SENT);
+        QCOMPARE(_collector->hits().size(), 1);
+        QCOMPARE(_collector->hits().first().value(QStringLiteral("e_n")), QStringLiteral("good"));
+        // The refused entry is beside the queue as it was written, and nowhere else.
+        const QStringList aside =
+            QDir(_env->dataDir()).entryList({TrackingManager::QUEUE_FILE + QStringLiteral(".rejected-*")});
+        QCOMPARE(aside.size(), 1);
+        const QByteArray kept = Storage::readFile(QDir(_env->dataDir()).filePath(aside.first()));
+        QVERIFY2(kept.contains(events.isEmpty() ? pageViews : events), kept.constData());
         QCOMPARE(Storage::readFile(TrackingManager::queuePath()), EMPTY_QUEUE);
     }
 
@@ -488,6 +584,122 @@ private slots:
         QCOMPARE(labels, (QStringList{label(0), label(1), label(2)}));
         QCOMPARE(ids.size(), 3);
         QVERIFY(!ids.contains(QString()));
+    }
+
+    // Lost answers in a row: each next attempt waits the interval doubled for each of them
+    // (between half of that and all of it, never less than the interval), with half as many
+    // tags, down to one; no tag goes in more than three bursts whose answers were lost, and
+    // once an answer comes the bursts grow back. Every tag arrives, none is lost.
+    void lostAnswers_backOffAndHalveTheBurstAndBoundEachTagsCopies_data()
+    {
+        QTest::addColumn<int>("lost");
+        QTest::addColumn<QList<int>>("sizes");
+        QTest::newRow("one") << 1 << QList<int>{8, 8, 8};
+        QTest::newRow("three") << 3 << QList<int>{8, 8, 4, 2, 8, 8};
+        QTest::newRow("six") << 6 << QList<int>{8, 8, 4, 2, 1, 1, 1, 4, 8, 7};
+    }
+
+    void lostAnswers_backOffAndHalveTheBurstAndBoundEachTagsCopies()
+    {
+        QFETCH(int, lost);
+        QFETCH(QList<int>, sizes);
+        constexpr int events = 20;
+        start(trackingConfig(16));
+        for (int i = 0; i < events; ++i)
+            TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"), label(i));
+        _collector->hangUpAfterTaking(lost);
+        for (int attempt = 0; attempt < lost; ++attempt) {
+            const double wait = nextWait();
+            const double backoff = SEND_DELAY * std::pow(2.0, attempt);
+            QVERIFY2(wait >= std::max<double>(SEND_DELAY, backoff / 2) &&
+                         wait <= backoff + Clock::FRAME_DURATION,
+                     qPrintable(QString::number(wait)));
+            // Nothing goes before the wait is over.
+            Clock::instance().advance(wait - 0.5);
+            QTest::qWait(20);
+            QCOMPARE(_collector->requests().size(), attempt);
+            const int before = logged(NOT_ACCEPTED);
+            Clock::instance().advance(0.5);
+            QTRY_COMPARE(logged(NOT_ACCEPTED), before + 1);
+        }
+        while (queued("events") > 0 && _collector->requests().size() < sizes.size() &&
+               !QTest::currentTestFailed())
+            tickAndSettle(SENT);
+        QList<int> seen;
+        QHash<QString, int> lostSends;
+        for (const AnalyticsCollector::Request& request : _collector->requests()) {
+            seen << int(request.hits.size());
+            if (request.status == 0)
+                for (const AnalyticsCollector::Params& hit : request.hits)
+                    ++lostSends[hit.value(QStringLiteral("tag_id"))];
+        }
+        QCOMPARE(seen, sizes);
+        for (auto it = lostSends.cbegin(); it != lostSends.cend(); ++it)
+            QVERIFY2(it.value() <= 3, qPrintable(it.key()));
+        // The server keeps one copy of each tag that has arrived.
+        while (queued("events") > 0 && !QTest::currentTestFailed())
+            tickAndSettle(SENT);
+        QCOMPARE(_collector->hits().size(), events);
+    }
+
+    // The pacing outlives the app: a burst under way when the app ended counts as lost, and
+    // the next run starts as the outage asks, with the back-off and the smaller burst.
+    void aBurstUnderWayWhenTheAppEnds_countsAsLostAtTheNextStart()
+    {
+        SilentServer silent;
+        Settings::instance().set(QStringLiteral("analytics-url"), silent.url().toString());
+        start(trackingConfig(16));
+        for (int i = 0; i < 12; ++i)
+            TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"), label(i));
+        Clock::instance().advance(SEND_DELAY);
+        QTRY_COMPARE(silent.connections(), 1);
+
+        // The app ends with the burst under way and starts again.
+        Settings::instance().set(QStringLiteral("analytics-url"), _collector->trackingUrl().toString());
+        _display = std::make_unique<QObject>();
+        start(trackingConfig(16));
+        QCOMPARE(logged(QStringLiteral("a burst of 8 tags was under way when the last run ended")), 1);
+        const double wait = nextWait();
+        QVERIFY2(wait >= SEND_DELAY && wait <= 2 * SEND_DELAY + Clock::FRAME_DURATION,
+                 qPrintable(QString::number(wait)));
+        Clock::instance().advance(wait - 0.5);
+        QTest::qWait(20);
+        QVERIFY(_collector->requests().isEmpty());
+        Clock::instance().advance(0.5);
+        QTRY_COMPARE(logged(SENT), 1);
+        QCOMPARE(_collector->requests().size(), 1);
+        QCOMPARE(_collector->requests().first().hits.size(), 8);
+        // The outage is over: the next run starts with the interval.
+        _display = std::make_unique<QObject>();
+        start(trackingConfig(16));
+        QCOMPARE(logged(QStringLiteral("under way")), 1);
+        QCOMPARE(logged(QStringLiteral("in an outage since the last run")), 0);
+        QCOMPARE(logged(QStringLiteral("lost in a row: the next attempt")), 1);
+    }
+
+    // Strikes outlive the app too: tags that went in three lost bursts, over several runs,
+    // stay back while later tags go, until an answer ends the outage.
+    void tagsOfThreeLostBursts_areHeldBackAcrossRuns()
+    {
+        start(trackingConfig(4));
+        for (int i = 0; i < 6; ++i)
+            TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"), label(i));
+        _collector->hangUpAfterTaking(3);
+        for (int run = 0; run < 3; ++run) {
+            tickAndSettle(NOT_ACCEPTED);
+            _display = std::make_unique<QObject>();
+            start(trackingConfig(4));
+        }
+        QCOMPARE(logged(QStringLiteral("in an outage since the last run: 3 lost in a row")), 1);
+        tickAndSettle(SENT);
+        // Bursts of 2, 1 and 1 took e0 three times: the next goes without it.
+        const AnalyticsCollector::Request last = _collector->requests().last();
+        QCOMPARE(last.hits.size(), 1);
+        QCOMPARE(last.hits.first().value(QStringLiteral("e_n")), label(1));
+        QCOMPARE(logged(QStringLiteral("1 tags held back until an answer comes")), 1);
+        while (queued("events") > 0 && !QTest::currentTestFailed())
+            tickAndSettle(SENT);
+        QCOMPARE(_collector->hits().size(), 6);
     }
 
     // The connection drops after the burst went out: the network layer must not send it

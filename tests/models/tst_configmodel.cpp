@@ -271,6 +271,31 @@ private slots:
         QVERIFY(lines.at(2).contains(QStringLiteral("\"global.clips[4]\"")));
     }
 
+    // An empty video list leaves its home panel black: the log names the list, as it names
+    // any value a screen cannot use.
+    void anEmptyVideoListIsNamed_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("the TV panel") << QStringLiteral("video_1_src");
+        QTest::newRow("the internet panel") << QStringLiteral("video_2_src");
+        QTest::newRow("the mobile-app panel") << QStringLiteral("video_3_src");
+    }
+
+    void anEmptyVideoListIsNamed()
+    {
+        QFETCH(QString, key);
+        LogRecorder log;
+        const auto model = readWith(QStringLiteral("global.") + key, QJsonArray());
+        QVERIFY(model);
+        const GlobalModel& g = *model->getGlobalModel();
+        const QHash<QString, QStringList> lists{{QStringLiteral("video_1_src"), g.video_1_src},
+                                                {QStringLiteral("video_2_src"), g.video_2_src},
+                                                {QStringLiteral("video_3_src"), g.video_3_src}};
+        QVERIFY(lists.value(key).isEmpty());
+        QCOMPARE(log.messages(QStringLiteral("ConfigModel")).filter(QStringLiteral("\"global.video_")),
+                 QStringList{QStringLiteral("\"global.%1\" is an empty list; names no file").arg(key)});
+    }
+
     // A timing outside what a kiosk can live with is brought to its bound, and one that is
     // not a number takes a sound value; either way with a line naming it.
     void globalTimingsAreKeptInTheirRange_data()

@@ -51,7 +51,7 @@ private slots:
         QCOMPARE(again.count(Kind::PageView), 1);
     }
 
-    void load_keepsVarsAndGoodTagsAndSkipsEntriesThatAreNotTags()
+    void load_keepsVarsAndGoodTagsAndKeepsAsideEntriesThatAreNotTags()
     {
         const QJsonObject file{
             {QStringLiteral("events"), QJsonArray{tag(QStringLiteral("a")), 5, tag(QStringLiteral("b"))}},
@@ -62,9 +62,72 @@ private slots:
         QCOMPARE(queue.load(), TrackingQueue::LoadOutcome::Loaded);
         QCOMPARE(queue.count(Kind::Event), 2);
         QCOMPARE(queue.count(Kind::PageView), 0);
+        const QStringList notes = queue.takeNotes();
+        QCOMPARE(notes.size(), 1);
+        QVERIFY2(notes.first().contains(QStringLiteral("1 events and 1 page views")),
+                 qPrintable(notes.first()));
+        const QStringList aside = queue.keptAside(TrackingQueue::Aside::Rejected);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(Storage::readFile(aside.first()),
+                 QByteArrayLiteral("{\"events\":[5],\"pageViews\":[\"x\"],\"vars\":[]}"));
+        // The file no longer holds them, so the next read finds nothing to keep aside.
+        TrackingQueue again(_path);
+        QCOMPARE(again.load(), TrackingQueue::LoadOutcome::Loaded);
+        QVERIFY(again.takeNotes().isEmpty());
         QVERIFY(queue.save());
         const QJsonObject saved = QJsonDocument::fromJson(Storage::readFile(_path)).object();
         QCOMPARE(saved.value(QStringLiteral("vars")).toArray(), QJsonArray{QStringLiteral("kept")});
+    }
+
+    // Tags held back by the sender stay where they are while later ones leave the queue.
+    void removeInBackground_takesTagsFromAnyPlace_data()
+    {
+        QTest::addColumn<QList<qsizetype>>("events");
+        QTest::addColumn<QList<qsizetype>>("pageViews");
+        QTest::addColumn<QStringList>("leftEvents");
+        QTest::addColumn<int>("leftPageViews");
+        QTest::newRow("the oldest") << QList<qsizetype>{0, 1} << QList<qsizetype>{0}
+                                    << QStringList{QStringLiteral("2"), QStringLiteral("3"),
+                                                   QStringLiteral("4")}
+                                    << 1;
+        QTest::newRow("after held ones")
+            << QList<qsizetype>{2, 3} << QList<qsizetype>{1}
+            << QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("4")} << 1;
+        QTest::newRow("scattered") << QList<qsizetype>{0, 2, 4} << QList<qsizetype>{}
+                                   << QStringList{QStringLiteral("1"), QStringLiteral("3")} << 2;
+        QTest::newRow("all") << QList<qsizetype>{0, 1, 2, 3, 4} << QList<qsizetype>{0, 1} << QStringList{}
+                             << 0;
+    }
+
+    void removeInBackground_takesTagsFromAnyPlace()
+    {
+        QFETCH(QList<qsizetype>, events);
+        QFETCH(QList<qsizetype>, pageViews);
+        QFETCH(QStringList, leftEvents);
+        QFETCH(int, leftPageViews);
+        TrackingQueue queue(_path);
+        queue.load();
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(queue.append(Kind::Event, tag(QString::number(i))));
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(queue.append(Kind::PageView, tag(QStringLiteral("p%1").arg(i))));
+        QObject context;
+        bool written = false;
+        queue.removeInBackground(events, pageViews, &context, [&written](const QString&) { written = true; });
+        QTRY_VERIFY(written);
+        const auto labels = [](const QList<QJsonObject>& tags) {
+            QStringList found;
+            for (const QJsonObject& t : tags)
+                found << t.value(QStringLiteral("label")).toString();
+            return found;
+        };
+        QCOMPARE(labels(queue.first(Kind::Event, 10)), leftEvents);
+        QCOMPARE(queue.count(Kind::PageView), leftPageViews);
+        TrackingQueue again(_path);
+        QCOMPARE(again.load(), TrackingQueue::LoadOutcome::Loaded);
+        QCOMPARE(labels(again.first(Kind::Event, 10)), leftEvents);
+        QCOMPARE(again.count(Kind::PageView), leftPageViews);
+        QCOMPARE(queue.size(), Storage::size(_path));
     }
 
     void reloadOfABadFile_keepsTheQueue()
@@ -115,6 +178,9 @@ private slots:
         row("space only", "  \n ");
         row("bad UTF-8 in a tag", "{\"events\":[{\"a\":\"\xff\xfe\"}],\"pageViews\":[]}");
         row("control character in a tag", "{\"events\":[{\"a\":\"\x01\"}],\"pageViews\":[]}");
+        row("a byte-order mark",
+            "\xEF\xBB\xBF{\"events\":[{\"a\":1}],\"pageViews\":[{\"p\":2}],\"vars\":[]}");
+        row("a byte-order mark before no queue", "\xEF\xBB\xBF[]");
     }
 
     void load_agreesWithTheJsonParser()
@@ -155,6 +221,59 @@ private slots:
         const QJsonObject saved = QJsonDocument::fromJson(Storage::readFile(_path)).object();
         QCOMPARE(saved.value(QStringLiteral("vars")).toArray(), vars.toArray());
         QCOMPARE(saved.value(QStringLiteral("events")).toArray().size(), objects("events").size());
+    }
+
+    // The JSON parser keeps only the last of a repeated name, which would drop the tags of
+    // the arrays before it without a word: the queue keeps them all and names the name.
+    void aRepeatedName_keepsTheTagsOfEveryArrayAndIsNamed_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<QStringList>("pageViews");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("two page-view arrays")
+            << QByteArray("{\"events\":[{\"label\":\"e\"}],\"pageViews\":[{\"label\":\"p1\"}],"
+                          "\"pageViews\":[{\"label\":\"p2\"},{\"label\":\"p3\"}],\"vars\":[]}")
+            << QStringList{QStringLiteral("e")}
+            << QStringList{QStringLiteral("p1"), QStringLiteral("p2"), QStringLiteral("p3")}
+            << QStringList{QStringLiteral("pageViews")};
+        QTest::newRow("events three times, vars twice")
+            << QByteArray("{\"events\":[{\"label\":\"1\"}],\"vars\":[],\"events\":[],\"pageViews\":[],"
+                          "\"events\":[{\"label\":\"2\"}],\"vars\":[]}")
+            << QStringList{QStringLiteral("1"), QStringLiteral("2")} << QStringList{}
+            << QStringList{QStringLiteral("events"), QStringLiteral("vars")};
+        QTest::newRow("no name twice")
+            << QByteArray("{\"events\":[{\"label\":\"1\"}],\"pageViews\":[],\"vars\":[]}")
+            << QStringList{QStringLiteral("1")} << QStringList{} << QStringList{};
+    }
+
+    void aRepeatedName_keepsTheTagsOfEveryArrayAndIsNamed()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, events);
+        QFETCH(QStringList, pageViews);
+        QFETCH(QStringList, named);
+        QVERIFY(Storage::writeFile(_path, text));
+        TrackingQueue queue(_path);
+        QCOMPARE(queue.load(), TrackingQueue::LoadOutcome::Loaded);
+        const auto labels = [&](Kind kind) {
+            QStringList found;
+            for (const QJsonObject& t : queue.first(kind, 10))
+                found << t.value(QStringLiteral("label")).toString();
+            return found;
+        };
+        QCOMPARE(labels(Kind::Event), events);
+        QCOMPARE(labels(Kind::PageView), pageViews);
+        const QStringList notes = queue.takeNotes();
+        QCOMPARE(notes.size(), named.size());
+        for (qsizetype i = 0; i < named.size(); ++i)
+            QVERIFY2(notes[i].contains(QStringLiteral("names \"%1\" more than once").arg(named[i])),
+                     qPrintable(notes[i]));
+        // The queue is written back whole, so the next start has nothing to name.
+        TrackingQueue again(_path);
+        QCOMPARE(again.load(), TrackingQueue::LoadOutcome::Loaded);
+        QVERIFY(again.takeNotes().isEmpty());
+        QCOMPARE(again.count(Kind::PageView), pageViews.size());
     }
 
     // A queue that does not parse still holds tags: they are recovered, and the file itself
@@ -343,7 +462,7 @@ private slots:
             QCOMPARE(error, QString());
             ++calls;
         };
-        queue->removeFirstInBackground(2, 0, context.get(), done);
+        queue->removeInBackground({0, 1}, {}, context.get(), done);
         QCOMPARE(queue->count(Kind::Event), 2);
         if (meanwhile == QLatin1String("append"))
             QVERIFY(queue->append(Kind::Event, tag(QStringLiteral("new"))));
@@ -352,7 +471,7 @@ private slots:
         else if (meanwhile == QLatin1String("context gone"))
             context.reset();
         else if (meanwhile == QLatin1String("second burst"))
-            queue->removeFirstInBackground(1, 0, context.get(), done);
+            queue->removeInBackground({0}, {}, context.get(), done);
         if (queue)
             queue->waitForWrite();
         QCoreApplication::processEvents();
@@ -379,7 +498,7 @@ private slots:
         queue.append(Kind::Event, tag(QStringLiteral("a")));
         QObject context;
         QStringList errors;
-        queue.removeFirstInBackground(1, 0, &context, [&errors](const QString& error) { errors << error; });
+        queue.removeInBackground({0}, {}, &context, [&errors](const QString& error) { errors << error; });
         QTRY_COMPARE(errors.size(), 1);
         QVERIFY2(errors.first().contains(QStringLiteral("tracking.json")), qPrintable(errors.first()));
         QVERIFY(queue.isEmpty());

@@ -8,6 +8,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <cmath>
+
 namespace {
 const QByteArray MATOMO_GREETING = QByteArrayLiteral("This resource is part of Matomo.");
 }
@@ -47,12 +49,21 @@ void AnalyticsCollector::hangUpAtRandom(double share, quint32 seed)
     _hangUpDraws.seed(seed);
 }
 
+void AnalyticsCollector::hangUpInOutages(double every, double lasting)
+{
+    _outageEvery = every;
+    _outageLasting = lasting;
+    _sinceOutagesSet.start();
+}
+
 bool AnalyticsCollector::hangsUpNow()
 {
     if (_hangUpTimes > 0) {
         --_hangUpTimes;
         return true;
     }
+    if (_outageEvery > 0 && std::fmod(_sinceOutagesSet.elapsed() / 1000.0, _outageEvery) < _outageLasting)
+        return true;
     return _hangUpShare > 0 && _hangUpDraws.generateDouble() < _hangUpShare;
 }
 

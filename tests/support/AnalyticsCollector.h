@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QHttpServer>
 #include <QList>
@@ -63,6 +64,11 @@ public:
     /// Each tracking request is taken and then, with this probability (0 to 1), closed
     /// without an answer; the draws follow `seed`, so a run can be repeated.
     void hangUpAtRandom(double share, quint32 seed);
+    /// Outages for trials in real time (the stand-in as a process of its own): from now on,
+    /// for `lasting` seconds of every `every`, each tracking request is taken and the
+    /// connection closed without an answer; probes are still answered, as a server whose
+    /// answers are lost on the way back.
+    void hangUpInOutages(double every, double lasting);
     /// Answers that were never sent because the connection was closed after taking.
     int hungUp() const { return _hungUp; }
 
@@ -85,6 +91,9 @@ private:
     int _loseTimes = 0;
     int _hangUpTimes = 0;
     double _hangUpShare = 0;
+    double _outageEvery = 0;
+    double _outageLasting = 0;
+    QElapsedTimer _sinceOutagesSet;
     QRandomGenerator _hangUpDraws;
     int _hungUp = 0;
     QSet<QString> _seenIds;

@@ -1,7 +1,7 @@
 // A stand-in Matomo server on the loopback address for trying the tracking locally:
 //
 //   analytics-collector --port 8089 [--fail-status 500 [--fail-times N]]
-//                       [--hang-up PERCENT [--seed N]]
+//                       [--hang-up PERCENT [--seed N]] [--outage EVERY,LASTING]
 //   cirra-tablet --analytics-url http://127.0.0.1:8089/matomo.php --probe-url
 //   http://127.0.0.1:8089/matomo.php
 //
@@ -50,7 +50,12 @@ int main(int argc, char** argv)
     const QCommandLineOption seed(QStringLiteral("seed"),
                                   QStringLiteral("Seed of the --hang-up draws (default 1)."),
                                   QStringLiteral("number"), QStringLiteral("1"));
-    parser.addOptions({port, failStatus, failTimes, hangUp, seed});
+    const QCommandLineOption outage(
+        QStringLiteral("outage"),
+        QStringLiteral("For LASTING seconds of every EVERY, take every tracking request and close the "
+                       "connection without answering (probes are still answered)."),
+        QStringLiteral("every,lasting"));
+    parser.addOptions({port, failStatus, failTimes, hangUp, seed, outage});
     parser.process(app);
     bool percentOk = false;
     const double percent = parser.value(hangUp).toDouble(&percentOk);
@@ -69,6 +74,20 @@ int main(int argc, char** argv)
     if (parser.isSet(failStatus))
         collector.failWith(parser.value(failStatus).toInt(), parser.value(failTimes).toInt());
     collector.hangUpAtRandom(percent / 100.0, parser.value(seed).toUInt());
+    if (parser.isSet(outage)) {
+        const QStringList parts = parser.value(outage).split(QLatin1Char(','));
+        bool everyOk = false;
+        bool lastingOk = false;
+        const double every = parts.value(0).toDouble(&everyOk);
+        const double lasting = parts.value(1).toDouble(&lastingOk);
+        if (parts.size() != 2 || !everyOk || !lastingOk || every <= 0 || lasting < 0 || lasting > every) {
+            QTextStream(stderr) << "analytics-collector: --outage takes EVERY,LASTING in seconds with "
+                                   "0 <= LASTING <= EVERY, not "
+                                << parser.value(outage) << "\n";
+            return 2;
+        }
+        collector.hangUpInOutages(every, lasting);
+    }
     out << "listening on " << collector.trackingUrl().toString() << Qt::endl;
 
     QObject::connect(&collector, &AnalyticsCollector::requestHandled, [&] {

@@ -80,10 +80,12 @@ QString AnalyticsClient::hitQuery(const Hit& hit, qint64 sentAt, std::optional<q
     if (!hit.id.isEmpty())
         fields.append({QStringLiteral("tag_id"), hit.id});
     const qint64 at = hit.time.value_or(sentAt);
-    const bool timeAccepted = !_config.token.isEmpty() || sentAt - at < UNAUTHENTICATED_TIME_WINDOW;
+    // Differences are taken as doubles: a time however far off cannot overflow them.
+    const bool timeAccepted =
+        !_config.token.isEmpty() || double(sentAt) - double(at) < double(UNAUTHENTICATED_TIME_WINDOW);
     if (hit.time && timeAccepted)
         fields.append({QStringLiteral("cdt"), QString::number(at)});
-    if (!lastHitTime || at - *lastHitTime > _config.visitTimeout)
+    if (!lastHitTime || double(at) - double(*lastHitTime) > _config.visitTimeout)
         fields.append({QStringLiteral("new_visit"), QStringLiteral("1")});
     lastHitTime = std::max(at, lastHitTime.value_or(at));
     return QLatin1Char('?') + QString::fromLatin1(HttpRequest::formEncode(fields));
