@@ -6,7 +6,9 @@ Scenarios (each prints one line of figures):
   documents  N copies of the sample document.json, each with one value replaced by a value of
              the wrong kind or out of range (null, a number for a text, 1e308, -1, a huge
              text, an empty list, a missing key). Each starts the app on it for a few seconds.
-             Counts crashes (killed by a signal), hangs (no exit by the deadline), and
+             Counts crashes (killed by a signal), hangs (no exit by the deadline), "held"
+             runs (the main thread held more than 1 s at start: the home menu ready more than
+             1 s later than on the unchanged document, or one frame longer than 1 s), and
              "silent" runs: no log line names the key or the value the app could not use.
   reads      tracking.json as a FIFO, and as a link to /dev/zero: the app must start, not
              hang, and stay under 400 MB.
@@ -25,6 +27,7 @@ import shutil
 import signal
 import subprocess
 import tempfile
+import time
 from pathlib import Path
 
 from home_screen_bench import ROOT, cache_value, find_content
@@ -32,6 +35,7 @@ from home_screen_bench import ROOT, cache_value, find_content
 RUN_SECONDS = 3
 DEADLINE_SECONDS = 30
 MEMORY_LIMIT_MB = 400
+HOLD_LIMIT_S = 1.0
 
 # Keys of the sample document that no screen reads: nothing can degrade when they change.
 UNREAD_KEYS = {"video_1_hit_points", "video_2_hit_points", "video_3_hit_points", "secondsOfScrnBurnDelay",
@@ -44,7 +48,8 @@ UNREAD_IN = {("liveStreaming", "featureVideo")}
 OPTIONAL_KEYS = {"upgradeMessage", "upgradeCta", "upgradeUrl", "upgradeNewAppIcon", "tapCtaCopy",
                  "cirraKelvraLogo", "detailsLogo"}
 
-WRONG_VALUES = [None, 1e308, -1, -1e308, 0, "", "x" * 100000, [], {}, True, "1e+308", 12345678901234567890]
+WRONG_VALUES = [None, 1e308, -1, -1e308, 0, "", "x" * 100000, "x" * 4000000, [], {}, True, "1e+308",
+                12345678901234567890]
 
 
 def leaves(node, path=()):
@@ -104,6 +109,20 @@ def wrong_value_for(value, rng):
     return rng.choice(choices)
 
 
+def hold_of(stats: Path, started: float):
+    """(seconds from start to the home menu's ready or None, longest frame in s) from a
+    frame-stats file."""
+    ready, longest = None, 0.0
+    if not stats.exists():
+        return ready, longest
+    for line in stats.read_text().splitlines():
+        if line.startswith("# mark menu_ready "):
+            ready = int(line.split()[3]) / 1000.0 - started
+        elif line and not line.startswith("#"):
+            longest = max(longest, float(line) / 1000.0)
+    return ready, longest
+
+
 def run_app(binary: Path, storage: Path, data: Path, extra=(), seconds=RUN_SECONDS):
     """Runs the app headless; returns (exit status or None for a hang, stderr, peak MB)."""
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
@@ -147,12 +166,27 @@ def document_case(binary: Path, content: Path, document: dict, path, value, remo
     # A new file in place of the link: the sample's own document stays as it is.
     (folder / "document.json").unlink()
     (folder / "document.json").write_text(json.dumps(mutated))
-    status, log, _ = run_app(binary, storage, work / "data")
+    started = time.time()
+    status, log, _ = run_app(binary, storage, work / "data", ["--frame-stats", str(work / "frames.txt")])
+    hold = hold_of(work / "frames.txt", started)
     # The line may name the key, or the value it could not use (a file that does not open).
     key = next((str(step) for step in reversed(path) if isinstance(step, str)), "")
     named = key in log or (isinstance(value, str) and len(value) >= 3 and value[:40] in log)
     shutil.rmtree(work, ignore_errors=True)
-    return status, named
+    return status, named, hold
+
+
+def unchanged_ready(binary: Path, content: Path, work: Path) -> float:
+    """Seconds from start to the home menu's ready on the sample document as it is."""
+    storage = work / "storage"
+    lay_out(content, storage)
+    started = time.time()
+    run_app(binary, storage, work / "data", ["--frame-stats", str(work / "frames.txt")])
+    ready, _ = hold_of(work / "frames.txt", started)
+    shutil.rmtree(work, ignore_errors=True)
+    if ready is None:
+        raise SystemExit("the home menu never reported ready on the unchanged document")
+    return ready
 
 
 def documents(binary: Path, content: Path, count: int, jobs: int, seed: int):
@@ -164,16 +198,17 @@ def documents(binary: Path, content: Path, count: int, jobs: int, seed: int):
         path, value = rng.choice(candidates)
         remove = rng.random() < 0.2 and isinstance(path[-1], str)
         cases.append((path, None if remove else wrong_value_for(value, rng), remove, value))
-    crashes, hangs = [], []
+    crashes, hangs, held = [], [], []
     silent = {"removed": [], "wrong kind": [], "out of range": []}
     expected = {name: 0 for name in silent}
     with tempfile.TemporaryDirectory(prefix="cirra-faults-") as tmp, \
             concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+        base = unchanged_ready(binary, content, Path(tmp) / "unchanged")
         futures = {pool.submit(document_case, binary, content, document, p, v, r, Path(tmp) / str(i)): (p, v, r, o)
                    for i, (p, v, r, o) in enumerate(cases)}
         for future in concurrent.futures.as_completed(futures):
             path, value, remove, old = futures[future]
-            status, named = future.result()
+            status, named, (ready, longest) = future.result()
             where = ".".join(str(s) for s in path) + (" removed" if remove else f" = {str(value)[:20]!r}")
             expect = mutation_class(path, old, value, remove)
             if expect:
@@ -182,17 +217,21 @@ def documents(binary: Path, content: Path, count: int, jobs: int, seed: int):
                 hangs.append(where)
             elif status < 0:
                 crashes.append(where)
+            elif (ready is not None and ready - base > HOLD_LIMIT_S) or longest > HOLD_LIMIT_S:
+                held.append(f"{where} (ready {ready if ready is None else round(ready, 2)} s, longest frame "
+                            f"{longest:.2f} s)")
             elif expect and not named:
                 silent[expect].append(where)
-    print(f"documents: {count} mutated, {len(crashes)} crashes, {len(hangs)} hangs; without a log line naming "
+    print(f"documents: {count} mutated, {len(crashes)} crashes, {len(hangs)} hangs, {len(held)} held the main "
+          f"thread over {HOLD_LIMIT_S:.0f} s (unchanged: ready after {base:.2f} s); without a log line naming "
           "the key or value: " + ", ".join(f"{len(silent[n])} of {expected[n]} {n}" for n in silent))
-    for name, items in (("crash", crashes), ("hang", hangs)):
+    for name, items in (("crash", crashes), ("hang", hangs), ("held", held)):
         for where in items:
             print(f"  {name}: {where}")
     for name, items in silent.items():
         for where in items:
             print(f"  silent ({name}): {where}")
-    return not crashes and not hangs
+    return not crashes and not hangs and not held
 
 
 def reads(binary: Path, content: Path):

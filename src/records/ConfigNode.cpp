@@ -166,9 +166,23 @@ QString ConfigNode::textOrAbsent(const QString& key) const
 {
     const QJsonValue value = _object.value(key);
     if (value.isUndefined() || isShowable(value))
-        return textOf(value);
+        return capped(key, textOf(value));
     refuseKind(key, value, QStringLiteral("text"), QStringLiteral("shown as nothing"));
     return value.isNull() ? QString() : QStringLiteral("");
+}
+
+QString ConfigNode::capped(const QString& key, QString text) const
+{
+    if (text.size() <= MAX_TEXT_LENGTH)
+        return text;
+    refuse(key, QStringLiteral("is a text of %1 characters, more than any screen shows; cut to the first %2")
+                    .arg(text.size())
+                    .arg(MAX_TEXT_LENGTH));
+    // A cut never splits a pair of surrogates.
+    const bool splitsPair =
+        text.at(MAX_TEXT_LENGTH).isLowSurrogate() && text.at(MAX_TEXT_LENGTH - 1).isHighSurrogate();
+    text.truncate(MAX_TEXT_LENGTH - (splitsPair ? 1 : 0));
+    return text;
 }
 
 QString ConfigNode::optionalText(const QString& key) const
@@ -271,7 +285,8 @@ QStringList ConfigNode::texts(const QString& key) const
         if (!showable)
             refuse(QStringLiteral("%1[%2]").arg(key).arg(i),
                    QStringLiteral("is %1 where text is expected; read as nothing").arg(kindOf(element)));
-        result.append(showable ? textOf(element) : QString());
+        result.append(showable ? capped(QStringLiteral("%1[%2]").arg(key).arg(i), textOf(element))
+                               : QString());
     }
     return result;
 }

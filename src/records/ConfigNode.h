@@ -19,6 +19,10 @@
 ///
 /// JSON null counts as missing.
 ///
+/// A text longer than MAX_TEXT_LENGTH characters is cut there with one line naming its
+/// place: no screen shows that much, and laying out millions of characters would hold the
+/// start for minutes.
+///
 /// A value a screen cannot use gets one log line naming its place and a sound fallback:
 /// a text that is null, an object, an array or a number that would read as "1e+308" shows
 /// as nothing; a ranged number outside its range is brought to the nearest bound, and one
@@ -28,6 +32,9 @@
 /// value is an ordinary choice of the document, are read without one.
 class ConfigNode {
 public:
+    /// More than the whole stage holds at the smallest face the screens use.
+    static constexpr qsizetype MAX_TEXT_LENGTH = 10000;
+
     ConfigNode(QJsonObject object, QString assetsPath, QString location = {});
 
     const QJsonObject& json() const { return _object; }
@@ -82,6 +89,8 @@ private:
     bool missing(const QString& key, const QString& reading) const;
     /// The text by the document's rules, without a line when it is missing.
     QString textOrAbsent(const QString& key) const;
+    /// `text` cut to MAX_TEXT_LENGTH, with a line naming `key` when it had to be.
+    QString capped(const QString& key, QString text) const;
     QJsonArray array(const QString& key) const;
     QString resolve(const QString& value) const { return _assetsPath + value; }
 

@@ -6,11 +6,14 @@
 #include "support/LogRecorder.h"
 #include "support/TestEnvironment.h"
 #include "tablet/android/bundles/models/BundlesViewInitPropModel.h"
+#include "tablet/android/bundles/models/BundlesViewModel.h"
+#include "tablet/android/bundles/models/ChannelOverviewModel.h"
 #include "tablet/android/config/ConfigModel.h"
 #include "tablet/android/config/TapCtaModel.h"
 #include "tablet/android/internet/models/InternetKelvraGatewayModels.h"
 #include "tablet/android/internet/models/InternetMultipleDevicesModel.h"
 #include "tablet/android/internet/models/InternetSpeedMatchModel.h"
+#include "tablet/android/promo/PromoModel.h"
 
 #include "platform/Log.h"
 #include <QJsonArray>
@@ -41,6 +44,36 @@ std::unique_ptr<ConfigModel> read(const QJsonObject& document)
 std::unique_ptr<ConfigModel> readWith(const QString& dottedPath, const QJsonValue& value)
 {
     return read(ConfigFixture::edited(ConfigFixture::document(), dottedPath, value));
+}
+
+const QString CHANNEL_NAME = QStringLiteral("sections.bundles.details.1.channels.0.name");
+const QString PROMOTION_DESCRIPTION = QStringLiteral("sections.promo.desc");
+const QString BUTTON_DESCRIPTION = QStringLiteral("global.promoButtonDescCopy");
+const QString CALL_TO_ACTION = QStringLiteral("global.promoButtonCtaCopy");
+
+const ChannelModel& firstChannel(const ConfigModel& model)
+{
+    return dynamic_cast<const ChannelOverviewModel&>(*model.getBundlesModel()->vDetails.at(1))
+        .vChannels.at(0);
+}
+
+/// What the reader made of the text at one of the paths above.
+QString readBack(ConfigModel& model, const QString& path)
+{
+    if (path == CHANNEL_NAME)
+        return firstChannel(model).name;
+    if (path == PROMOTION_DESCRIPTION)
+        return model.getPromoModel()->desc;
+    if (path == BUTTON_DESCRIPTION)
+        return model.getGlobalModel()->promoButtonDescCopy;
+    return model.getGlobalModel()->promoButtonCtaCopy;
+}
+
+/// The place a log line names for a dotted path ("a.b.0.c" is "a.b[0].c").
+QString placeOf(QString path)
+{
+    static const QRegularExpression index(QStringLiteral("\\.(\\d+)"));
+    return path.replace(index, QStringLiteral("[\\1]"));
 }
 } // namespace
 
@@ -209,6 +242,52 @@ private slots:
         const QStringList lines =
             log.messages(QStringLiteral("ConfigModel")).filter(QStringLiteral("\"global.backBtnLabel\""));
         QCOMPARE(lines.size(), logged ? 1 : 0);
+    }
+
+    // A text longer than any screen shows is cut where it is read, with one line naming its
+    // place, so that laying it out costs no more than a text that fits.
+    void longTextsAreCutWhereTheyAreRead_data()
+    {
+        constexpr int limit = int(ConfigNode::MAX_TEXT_LENGTH);
+        const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("a channel name of 4,000,000 characters")
+            << CHANNEL_NAME << QString(4'000'000, u'W') << limit;
+        QTest::newRow("a promotion description of 8,000,000")
+            << PROMOTION_DESCRIPTION << QString(8'000'000, u'W') << limit;
+        QTest::newRow("the promotion button's description of 8,000,000")
+            << BUTTON_DESCRIPTION << QString(8'000'000, u'W') << limit;
+        QTest::newRow("a call to action of 500,000") << CALL_TO_ACTION << QString(500'000, u'W') << limit;
+        QTest::newRow("one past the limit") << CALL_TO_ACTION << QString(limit + 1, u'W') << limit;
+        QTest::newRow("at the limit") << CALL_TO_ACTION << QString(limit, u'W') << limit;
+        // The limit falls between the two halves of the last pair kept: the pair goes.
+        QTest::newRow("a pair of surrogates across the limit")
+            << CALL_TO_ACTION << QStringLiteral("W") + smile.repeated(limit) << limit - 1;
+    }
+
+    void longTextsAreCutWhereTheyAreRead()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, text);
+        QFETCH(int, kept);
+        LogRecorder log;
+        const auto model = readWith(path, text);
+        QVERIFY(model);
+        QCOMPARE(readBack(*model, path), text.left(kept));
+        const QStringList lines =
+            log.messages(QStringLiteral("ConfigModel")).filter(QStringLiteral("characters"));
+        if (text.size() == kept) {
+            QCOMPARE(lines, QStringList());
+            return;
+        }
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().startsWith(QLatin1Char('"') + placeOf(path) + QLatin1Char('"')),
+                 qPrintable(lines.first()));
+        QVERIFY2(lines.first().contains(QString::number(text.size())), qPrintable(lines.first()));
+        // The channel's row picture is still drawn, from the name as cut.
+        QVERIFY(path != CHANNEL_NAME || !firstChannel(*model).rowBitmap.isNull());
     }
 
     // A number or switch of another kind reads by the document's rules, with one line
