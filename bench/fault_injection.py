@@ -44,9 +44,10 @@ UNREAD_KEYS = {"video_1_hit_points", "video_2_hit_points", "video_3_hit_points",
 # The same, for a key read elsewhere: (the record's key, the key no screen reads in it).
 UNREAD_IN = {("liveStreaming", "featureVideo")}
 # Keys the readers take as optional: without one the screen leaves its thing out (no
-# upgrade prompt or link, no tap hint, no second logo), as the content chose.
+# upgrade prompt or link, no tap hint, no second logo, no detail video band),
+# as the content chose.
 OPTIONAL_KEYS = {"upgradeMessage", "upgradeCta", "upgradeUrl", "upgradeNewAppIcon", "tapCtaCopy",
-                 "cirraKelvraLogo", "detailsLogo"}
+                 "cirraKelvraLogo", "detailsLogo", "featureVideo"}
 
 WRONG_VALUES = [None, 1e308, -1, -1e308, 0, "", "x" * 100000, "x" * 4000000, [], {}, True, "1e+308",
                 12345678901234567890]

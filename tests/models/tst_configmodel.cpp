@@ -787,7 +787,8 @@ private slots:
             4);
         const auto hint = read(doc)->getInternetModel()->vDetails[1]->internetStrongerWifiModel->tapCtaModel;
         QVERIFY(hint);
-        QVERIFY(std::isnan(hint->showTapCtaDelay));
+        // Not the 4 inside: the delay above is missing, so the hint takes the range's 0.
+        QCOMPARE(hint->showTapCtaDelay, 0.0);
     }
 
     void knownInternetDetailsWithoutInteractionDataGetNoRecord_data()
@@ -822,10 +823,11 @@ private slots:
         QVERIFY(!model->getInternetModel()->vDetails[2]->internetMultipleDevicesModel);
     }
 
-    void anInternetDetailWithoutFeatureVideoStillGetsAPath()
+    void anInternetDetailWithoutFeatureVideoHasNone()
     {
+        // The page then leaves its video band out, instead of playing the content folder.
         const auto model = readWith(QStringLiteral("sections.internet.details.0.featureVideo"), absent());
-        QCOMPARE(model->getInternetModel()->vDetails[0]->featureVideo, ASSETS);
+        QVERIFY(model->getInternetModel()->vDetails[0]->featureVideo.isEmpty());
     }
 
     void tapHintsAreMadeOnlyWithTheirCopy()

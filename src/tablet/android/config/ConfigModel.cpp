@@ -120,7 +120,8 @@ const D tvDetailFields{
     D::objects(QStringLiteral("bullets"), &ViewDetailsModel::bulletList, bulletWithIdFields),
     D::custom(readInteractions),
 };
-/// An internet or address-checker detail: the video is always there, the logos may be absent.
+/// An internet or address-checker detail: the video and the logos may be absent (the
+/// internet page then leaves its video band empty).
 const D viewDetailFields{
     D::text(QStringLiteral("id"), &ViewDetailsModel::id),
     D::text(QStringLiteral("detailsTitle"), &ViewDetailsModel::detailsTitle),
@@ -128,7 +129,7 @@ const D viewDetailFields{
     D::pathIfPresent(QStringLiteral("cirraKelvraLogo"), &ViewDetailsModel::cirraKelvraLogo),
     D::text(QStringLiteral("desc"), &ViewDetailsModel::desc),
     D::text(QStringLiteral("header"), &ViewDetailsModel::header),
-    D::path(QStringLiteral("featureVideo"), &ViewDetailsModel::featureVideo),
+    D::pathIfPresent(QStringLiteral("featureVideo"), &ViewDetailsModel::featureVideo),
     D::text(QStringLiteral("legal"), &ViewDetailsModel::legal),
     // Only the gateway detail's bullets select parts of its demonstration by id.
     D::custom([](const ConfigNode& node, ViewDetailsModel& detail) {

@@ -13,13 +13,19 @@ const F tapCtaFields{
     F::text(QStringLiteral("tapCtaCopy"), &TapCtaModel::copy),
     F::number(QStringLiteral("tapCtaX"), &TapCtaModel::xpos, SCREEN_X),
     F::number(QStringLiteral("tapCtaY"), &TapCtaModel::ypos, SCREEN_Y),
-    F::number(QStringLiteral("showTapCtaDelay"), &TapCtaModel::showTapCtaDelay, HINT_DELAY),
 };
 } // namespace
 
 std::shared_ptr<TapCtaModel> TapCtaModel::read(const ConfigNode& node)
 {
+    return read(node, node);
+}
+
+std::shared_ptr<TapCtaModel> TapCtaModel::read(const ConfigNode& node, const ConfigNode& delayNode)
+{
     if (!node.has(QStringLiteral("tapCtaCopy")))
         return nullptr;
-    return tapCtaFields.readShared(node);
+    auto model = tapCtaFields.readShared(node);
+    model->showTapCtaDelay = delayNode.number(QStringLiteral("showTapCtaDelay"), HINT_DELAY);
+    return model;
 }

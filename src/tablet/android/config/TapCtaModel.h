@@ -21,4 +21,6 @@ public:
     /// The hint of `node` ("tapCtaCopy", "tapCtaX", "tapCtaY", "showTapCtaDelay"); none
     /// unless "tapCtaCopy" is present.
     static std::shared_ptr<TapCtaModel> read(const ConfigNode& node);
+    /// The same, for a hint whose "showTapCtaDelay" stands in `delayNode` instead.
+    static std::shared_ptr<TapCtaModel> read(const ConfigNode& node, const ConfigNode& delayNode);
 };
