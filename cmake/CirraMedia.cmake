@@ -11,11 +11,14 @@ find_program(CIRRA_FFMPEG ffmpeg REQUIRED)
 # track; PIXEL_FORMAT chooses the chroma layout (default yuv420p, whose width and height
 # must be even; yuv444p takes any size).
 function(cirra_generate_clip output width height seconds)
-  cmake_parse_arguments(ARG "AUDIO" "PIXEL_FORMAT" "" ${ARGN})
+  cmake_parse_arguments(ARG "AUDIO" "PIXEL_FORMAT;RATE" "" ${ARGN})
   if(NOT ARG_PIXEL_FORMAT)
     set(ARG_PIXEL_FORMAT yuv420p)
   endif()
-  set(inputs -f lavfi -i testsrc2=size=${width}x${height}:rate=24:duration=${seconds})
+  if(NOT ARG_RATE)
+    set(ARG_RATE 24)
+  endif()
+  set(inputs -f lavfi -i testsrc2=size=${width}x${height}:rate=${ARG_RATE}:duration=${seconds})
   # The source draws even sizes only; the scaler makes any other.
   set(codecs -vf scale=${width}:${height} -c:v libx264 -pix_fmt ${ARG_PIXEL_FORMAT} -preset veryfast -g 12 -movflags +faststart)
   if(ARG_AUDIO)

@@ -13,6 +13,7 @@ LAYERS = [
     ("services", ["ane", "content", "tracking", "address", "records", "utils"]),
     ("ui", ["abstracts", "components", "views", "tablet", "gallery", "fps"]),
     ("app", ["app"]),
+    ("contenttool", ["contenttool"]),
 ]
 FOLDER_LAYER = {folder: rank for rank, (_, folders) in enumerate(LAYERS) for folder in folders}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)

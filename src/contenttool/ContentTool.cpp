@@ -1,0 +1,108 @@
+#include "contenttool/ContentTool.h"
+
+#include "app/Application.h"
+#include "contenttool/ContentCheck.h"
+#include "contenttool/OpenedPackage.h"
+#include "contenttool/ToolArguments.h"
+#include "platform/Settings.h"
+#include "tablet/android/Fonts.h"
+#include "version/AppVersion.h"
+
+#include <QApplication>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThreadPool>
+
+#include <unistd.h>
+
+namespace {
+const QSet<QString> SWITCHES{QStringLiteral("json"), QStringLiteral("help")};
+
+int usage(const QString& problem)
+{
+    QTextStream(stderr) << "cirra-content: " << problem << "\nTry cirra-content --help.\n";
+    return ContentTool::USAGE_EXIT;
+}
+
+/// The offscreen platform wants a private runtime folder; build machines often have none.
+void provideRuntimeDir()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const QString dir = QDir::temp().filePath(QStringLiteral("cirra-content-runtime-%1").arg(getuid()));
+    QDir().mkpath(dir);
+    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir));
+}
+} // namespace
+
+QString ContentTool::helpText()
+{
+    return QStringLiteral(
+        "Usage: cirra-content COMMAND ...\n"
+        "\n"
+        "Checks, proofs and packs content packages of the Cirra kiosk with the app's own readers and\n"
+        "screens. PACKAGE is a ZIP archive or a content folder (the folder holding document.json).\n"
+        "\n"
+        "  check PACKAGE [--json]\n"
+        "      One line per finding: severity, JSON path or file, what is wrong and what a screen does\n"
+        "      with it. --json writes the same findings as JSON lines. Exit status: 0 clean,\n"
+        "      1 warnings only, 2 errors.\n"
+        "\n"
+        "Exit status 64: a mistake on the command line.\n");
+}
+
+int ContentTool::run(int argc, char** argv)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("cirra-content"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Cirra"));
+    QCoreApplication::setApplicationVersion(appVersion());
+    QStringList list;
+    for (int i = 1; i < argc; ++i)
+        list << QString::fromLocal8Bit(argv[i]);
+    const ToolArguments args(list, SWITCHES);
+    if (args.has(QStringLiteral("help")) || list.contains(QStringLiteral("-h")) || list.isEmpty()) {
+        QTextStream(stdout) << helpText();
+        return list.isEmpty() ? USAGE_EXIT : 0;
+    }
+    if (!args.error().isEmpty())
+        return usage(args.error());
+
+    // The screens are drawn offscreen; no display is needed or used.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    provideRuntimeDir();
+    QApplication app(argc, argv);
+    Application::initResources();
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    Fonts::registerFonts();
+    // Whatever the app would write (its private folder, its storage root) goes to a
+    // scratch folder of this run.
+    QTemporaryDir scratch;
+    Settings::instance().set(QStringLiteral("data-dir"),
+                             QDir(scratch.path()).filePath(QStringLiteral("data")));
+    Settings::instance().set(QStringLiteral("storage-root"),
+                             QDir(scratch.path()).filePath(QStringLiteral("storage")));
+    Settings::instance().set(QStringLiteral("content-server"), QString());
+
+    if (args.command() == QLatin1String("check"))
+        return check(args);
+    return usage(QStringLiteral("no command \"%1\"").arg(args.command()));
+}
+
+int ContentTool::check(const ToolArguments& args)
+{
+    if (args.positional().size() != 1)
+        return usage(QStringLiteral("check takes one PACKAGE"));
+    const OpenedPackage package(args.positional().first());
+    const Findings findings = ContentCheck::run(package);
+    QTextStream out(stdout);
+    for (const Finding& finding : findings) {
+        if (args.has(QStringLiteral("json")))
+            out << QJsonDocument(finding.toJson()).toJson(QJsonDocument::Compact) << "\n";
+        else
+            out << finding.textLine() << "\n";
+    }
+    return exitStatusOf(findings);
+}

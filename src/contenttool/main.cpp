@@ -1,0 +1,6 @@
+#include "contenttool/ContentTool.h"
+
+int main(int argc, char** argv)
+{
+    return ContentTool::run(argc, argv);
+}

@@ -1,0 +1,2 @@
+// Must not compile: the app sees nothing of the content team's program built on it.
+#include "contenttool/ContentCheck.h"
