@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "contenttool/ContentCheck.h"
+#include "contenttool/ContentPack.h"
 #include "contenttool/OpenedPackage.h"
 #include "contenttool/ToolArguments.h"
 #include "platform/Settings.h"
@@ -50,6 +51,14 @@ QString ContentTool::helpText()
         "      with it. --json writes the same findings as JSON lines. Exit status: 0 clean,\n"
         "      1 warnings only, 2 errors.\n"
         "\n"
+        "  pack FOLDER --version N --description TEXT --out DIR [--date YYYY-MM-DD]\n"
+        "       [--environment NAME] [--latest-app-version VERSION]\n"
+        "      Checks the content folder (refused on errors), writes DIR/cirra_assets_vN.zip and adds\n"
+        "      version N to DIR/manifest.json (made when missing; other versions are kept) with the\n"
+        "      archive's size, SHA-256, the date (default today) and the description. Serve DIR from\n"
+        "      any static web server and point the app's --content-server at DIR/manifest.json.\n"
+        "      Exit status: 0 packed, 2 refused or failed.\n"
+        "\n"
         "Exit status 64: a mistake on the command line.\n");
 }
 
@@ -88,21 +97,62 @@ int ContentTool::run(int argc, char** argv)
 
     if (args.command() == QLatin1String("check"))
         return check(args);
+    if (args.command() == QLatin1String("pack"))
+        return pack(args);
     return usage(QStringLiteral("no command \"%1\"").arg(args.command()));
+}
+
+void ContentTool::print(const Findings& findings, bool json)
+{
+    QTextStream out(stdout);
+    for (const Finding& finding : findings) {
+        if (json)
+            out << QJsonDocument(finding.toJson()).toJson(QJsonDocument::Compact) << "\n";
+        else
+            out << finding.textLine() << "\n";
+    }
 }
 
 int ContentTool::check(const ToolArguments& args)
 {
     if (args.positional().size() != 1)
         return usage(QStringLiteral("check takes one PACKAGE"));
-    const OpenedPackage package(args.positional().first());
-    const Findings findings = ContentCheck::run(package);
-    QTextStream out(stdout);
-    for (const Finding& finding : findings) {
-        if (args.has(QStringLiteral("json")))
-            out << QJsonDocument(finding.toJson()).toJson(QJsonDocument::Compact) << "\n";
-        else
-            out << finding.textLine() << "\n";
-    }
+    const Findings findings = ContentCheck::run(OpenedPackage(args.positional().first()));
+    print(findings, args.has(QStringLiteral("json")));
     return exitStatusOf(findings);
+}
+
+int ContentTool::pack(const ToolArguments& args)
+{
+    if (args.positional().size() != 1)
+        return usage(QStringLiteral("pack takes one FOLDER"));
+    for (const char* required : {"version", "description", "out"})
+        if (!args.has(QLatin1String(required)))
+            return usage(QStringLiteral("pack needs --%1").arg(QLatin1String(required)));
+    bool whole = false;
+    ContentPack::Request request;
+    request.folder = args.positional().first();
+    request.version = args.value(QStringLiteral("version")).toInt(&whole);
+    request.description = args.value(QStringLiteral("description"));
+    request.outDir = args.value(QStringLiteral("out"));
+    request.date = args.has(QStringLiteral("date"))
+                       ? QDate::fromString(args.value(QStringLiteral("date")), Qt::ISODate)
+                       : QDate::currentDate();
+    request.fields = {args.value(QStringLiteral("environment")),
+                      args.value(QStringLiteral("latest-app-version"))};
+    if (!whole)
+        return usage(QStringLiteral("--version must be a whole number"));
+    Findings findings;
+    QString error;
+    const bool packed = ContentPack::run(request, &findings, &error);
+    print(findings, args.has(QStringLiteral("json")));
+    if (!packed) {
+        QTextStream(stderr) << "cirra-content: pack: " << error << "\n";
+        return 2;
+    }
+    QTextStream(stdout) << "packed "
+                        << QDir(request.outDir).filePath(ContentPack::archiveName(request.version))
+                        << " as version " << request.version << " into "
+                        << QDir(request.outDir).filePath(QStringLiteral("manifest.json")) << "\n";
+    return 0;
 }

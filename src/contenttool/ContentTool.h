@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contenttool/Finding.h"
+
 #include <QString>
 
 class ToolArguments;
@@ -19,4 +21,5 @@ private:
     static int check(const ToolArguments& args);
     static int proof(const ToolArguments& args);
     static int pack(const ToolArguments& args);
+    static void print(const Findings& findings, bool json);
 };

@@ -4,100 +4,17 @@
 
 #include "contenttool/ContentCheck.h"
 #include "contenttool/OpenedPackage.h"
+#include "support/SamplePackage.h"
 #include "support/TestEnvironment.h"
-#include "support/ZipBuilder.h"
 
-#include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
 
 namespace {
-
-QString sampleDir()
-{
-    return QStringLiteral(CIRRA_SAMPLE_CONTENT_DIR);
-}
-
-QString sampleFolder()
-{
-    return QDir(sampleDir()).filePath(QStringLiteral("storage/cirra_assets"));
-}
-
-/// A copy of the sample content folder that a case breaks.
-class BrokenPackage {
-public:
-    BrokenPackage()
-    {
-        const QDir from(sampleFolder());
-        QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString source = it.next();
-            const QString target = folder(from.relativeFilePath(source));
-            QDir().mkpath(QFileInfo(target).path());
-            QVERIFY(QFile::copy(source, target));
-        }
-    }
-
-    QString folder(const QString& below = {}) const
-    {
-        return QDir(_dir.filePath(QStringLiteral("cirra_assets"))).filePath(below);
-    }
-
-    QJsonObject document() const
-    {
-        QFile file(folder(QStringLiteral("document.json")));
-        file.open(QIODevice::ReadOnly);
-        return QJsonDocument::fromJson(file.readAll()).object();
-    }
-    /// The document with `change` applied to its object at the dotted `path`.
-    void changeDocument(const std::function<void(QJsonObject&)>& change)
-    {
-        QJsonObject doc = document();
-        change(doc);
-        writeFile(QStringLiteral("document.json"), QJsonDocument(doc).toJson());
-    }
-    void writeFile(const QString& below, const QByteArray& bytes)
-    {
-        QFile::remove(folder(below));
-        QFile file(folder(below));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    /// The package as an archive, every file under cirra_assets/, with `extra` entries.
-    QString archive(const QList<std::pair<QString, QByteArray>>& extra = {})
-    {
-        ZipBuilder zip;
-        const QDir root(folder());
-        QDirIterator it(root.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            QFile in(file);
-            in.open(QIODevice::ReadOnly);
-            zip.file(QStringLiteral("cirra_assets/") + root.relativeFilePath(file), in.readAll());
-        }
-        for (const auto& [name, bytes] : extra)
-            zip.file(name, bytes);
-        const QString path = _dir.filePath(QStringLiteral("package.zip"));
-        QFile out(path);
-        out.open(QIODevice::WriteOnly);
-        out.write(zip.build());
-        return path;
-    }
-
-private:
-    QTemporaryDir _dir;
-};
-
-QString globalValue(const BrokenPackage& p, const char* key, int index = -1)
-{
-    const QJsonValue v = p.document().value(QLatin1String("global")).toObject().value(QLatin1String(key));
-    return index < 0 ? v.toString() : v.toArray().at(index).toString();
-}
 
 void setIn(QJsonObject& object, const QStringList& keys, const QJsonValue& value)
 {
@@ -123,15 +40,8 @@ void setTvTitle(QJsonObject& doc, const QJsonValue& title)
     doc.insert(QStringLiteral("sections"), sections);
 }
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
 /// Breaks a package and says which path the check must name; returns the package to check.
-using Breakage = std::function<QString(BrokenPackage&)>;
+using Breakage = std::function<QString(SamplePackage&)>;
 
 QString describe(const Findings& findings)
 {
@@ -153,16 +63,19 @@ Q_DECLARE_METATYPE(Breakage)
 class TestContentCheck : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QVERIFY2(QFileInfo(sampleFolder()).isDir(), qPrintable(sampleFolder())); }
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo(SamplePackage::sampleFolder()).isDir(), qPrintable(SamplePackage::sampleFolder()));
+    }
 
     void samplePackageIsClean_data()
     {
         QTest::addColumn<QString>("package");
         QTest::newRow("version 1 archive")
-            << QDir(sampleDir()).filePath(QStringLiteral("cirra_assets_v1.zip"));
+            << QDir(SamplePackage::sampleDir()).filePath(QStringLiteral("cirra_assets_v1.zip"));
         QTest::newRow("version 2 archive")
-            << QDir(sampleDir()).filePath(QStringLiteral("cirra_assets_v2.zip"));
-        QTest::newRow("installed folder") << sampleFolder();
+            << QDir(SamplePackage::sampleDir()).filePath(QStringLiteral("cirra_assets_v2.zip"));
+        QTest::newRow("installed folder") << SamplePackage::sampleFolder();
     }
     void samplePackageIsClean()
     {
@@ -180,40 +93,40 @@ private slots:
         QTest::addColumn<bool>("isError");
         QTest::addColumn<QString>("says");
 
-        QTest::newRow("missing video") << Breakage([](BrokenPackage& p) {
-            QFile::remove(p.folder(globalValue(p, "video_1_src", 0)));
+        QTest::newRow("missing video") << Breakage([](SamplePackage& p) {
+            QFile::remove(p.folder(p.globalValue("video_1_src", 0)));
             return p.folder();
         }) << "global.video_1_src[0]" << true
                                        << "not in the package";
-        QTest::newRow("picture that does not decode") << Breakage([](BrokenPackage& p) {
-            p.writeFile(globalValue(p, "promoImage"), "\x89PNG\r\n\x1a\n but then nothing of a picture");
+        QTest::newRow("picture that does not decode") << Breakage([](SamplePackage& p) {
+            p.writeFile(p.globalValue("promoImage"), "\x89PNG\r\n\x1a\n but then nothing of a picture");
             return p.folder();
         }) << "global.promoImage" << true << "does not decode as a picture";
-        QTest::newRow("video that does not decode") << Breakage([](BrokenPackage& p) {
-            p.writeFile(globalValue(p, "homePageVideo"), QByteArray(4096, 'x'));
+        QTest::newRow("video that does not decode") << Breakage([](SamplePackage& p) {
+            p.writeFile(p.globalValue("homePageVideo"), QByteArray(4096, 'x'));
             return p.folder();
         }) << "global.homePageVideo" << true << "does not decode as a video";
-        QTest::newRow("wrong kind") << Breakage([](BrokenPackage& p) {
+        QTest::newRow("wrong kind") << Breakage([](SamplePackage& p) {
             p.changeDocument([](QJsonObject& doc) {
                 setTvTitle(doc, QJsonObject{{QStringLiteral("a"), 1}});
             });
             return p.folder();
         }) << "sections.tv.details[0].detailsTitle"
                                     << true << "an object where text is expected";
-        QTest::newRow("out-of-range number") << Breakage([](BrokenPackage& p) {
+        QTest::newRow("out-of-range number") << Breakage([](SamplePackage& p) {
             p.changeDocument([](QJsonObject& doc) {
                 setIn(doc, {QStringLiteral("global"), QStringLiteral("secondsOfGoBackTimeOutDelay")}, 2);
             });
             return p.folder();
         }) << "global.secondsOfGoBackTimeOutDelay"
                                              << false << "outside 5 to 86400";
-        QTest::newRow("missing required array") << Breakage([](BrokenPackage& p) {
+        QTest::newRow("missing required array") << Breakage([](SamplePackage& p) {
             p.changeDocument([](QJsonObject& doc) {
                 setIn(doc, {QStringLiteral("global"), QStringLiteral("video_1_src")}, QJsonValue());
             });
             return p.folder();
         }) << "global.video_1_src" << true << "refuses the package";
-        QTest::newRow("title too long for its box") << Breakage([](BrokenPackage& p) {
+        QTest::newRow("title too long for its box") << Breakage([](SamplePackage& p) {
             p.changeDocument([](QJsonObject& doc) {
                 setTvTitle(doc, QStringLiteral(
                                     "Cirra TV with every channel, every show and every room of the house"));
@@ -221,27 +134,28 @@ private slots:
             return p.folder();
         }) << "sections.tv.details[0].detailsTitle" << false
                                                     << "lines where the detail panel's title holds 2";
-        QTest::newRow("1920x1080 clip in a panel") << Breakage([](BrokenPackage& p) {
-            p.writeFile(globalValue(p, "video_2_src", 1),
-                        fileBytes(QStringLiteral(CIRRA_TEST_MEDIA_DIR "/clip_1920x1080.mp4")));
+        QTest::newRow("1920x1080 clip in a panel") << Breakage([](SamplePackage& p) {
+            p.writeFile(p.globalValue("video_2_src", 1),
+                        SamplePackage::fileBytes(QStringLiteral(CIRRA_TEST_MEDIA_DIR "/clip_1920x1080.mp4")));
             return p.folder();
         }) << "global.video_2_src[1]" << false << "is 1920×1080, drawn at 385×222 in a home menu panel";
-        QTest::newRow("clip off the stage's frame rate") << Breakage([](BrokenPackage& p) {
-            p.writeFile(globalValue(p, "video_3_src", 0),
-                        fileBytes(QStringLiteral(CIRRA_TEST_MEDIA_DIR "/clip_386x222_30fps.mp4")));
+        QTest::newRow("clip off the stage's frame rate") << Breakage([](SamplePackage& p) {
+            p.writeFile(
+                p.globalValue("video_3_src", 0),
+                SamplePackage::fileBytes(QStringLiteral(CIRRA_TEST_MEDIA_DIR "/clip_386x222_30fps.mp4")));
             return p.folder();
         }) << "global.video_3_src[0]" << false << "runs at 30 fps";
-        QTest::newRow("file nothing names") << Breakage([](BrokenPackage& p) {
+        QTest::newRow("file nothing names") << Breakage([](SamplePackage& p) {
             p.writeFile(QStringLiteral("images/forgotten.png"),
-                        fileBytes(p.folder(globalValue(p, "promoImage"))));
+                        SamplePackage::fileBytes(p.folder(p.globalValue("promoImage"))));
             return p.folder();
         }) << "images/forgotten.png" << false
                                             << "nothing in the document names it";
-        QTest::newRow("escaping entry") << Breakage([](BrokenPackage& p) {
+        QTest::newRow("escaping entry") << Breakage([](SamplePackage& p) {
             return p.archive({{QStringLiteral("cirra_assets/../../escaped.png"), QByteArray("x")}});
         }) << "cirra_assets/../../escaped.png"
                                         << true << "a parent-folder step";
-        QTest::newRow("damaged archive") << Breakage([](BrokenPackage& p) {
+        QTest::newRow("damaged archive") << Breakage([](SamplePackage& p) {
             const QString path = p.archive();
             QFile f(path);
             f.open(QIODevice::ReadWrite);
@@ -256,7 +170,7 @@ private slots:
         QFETCH(bool, isError);
         QFETCH(QString, says);
         TestEnvironment env;
-        BrokenPackage package;
+        SamplePackage package;
         const QString path = breakage(package);
         const Findings findings = ContentCheck::run(OpenedPackage(path));
         const auto found = std::ranges::find_if(findings, [&](const Finding& f) {
@@ -272,13 +186,14 @@ private slots:
     {
         QTest::addColumn<Breakage>("breakage");
         QTest::addColumn<int>("status");
-        QTest::newRow("clean") << Breakage([](BrokenPackage& p) { return p.folder(); }) << 0;
-        QTest::newRow("warnings only") << Breakage([](BrokenPackage& p) {
-            p.writeFile(QStringLiteral("extra.png"), fileBytes(p.folder(globalValue(p, "promoImage"))));
+        QTest::newRow("clean") << Breakage([](SamplePackage& p) { return p.folder(); }) << 0;
+        QTest::newRow("warnings only") << Breakage([](SamplePackage& p) {
+            p.writeFile(QStringLiteral("extra.png"),
+                        SamplePackage::fileBytes(p.folder(p.globalValue("promoImage"))));
             return p.folder();
         }) << 1;
-        QTest::newRow("errors") << Breakage([](BrokenPackage& p) {
-            QFile::remove(p.folder(globalValue(p, "homePageVideo")));
+        QTest::newRow("errors") << Breakage([](SamplePackage& p) {
+            QFile::remove(p.folder(p.globalValue("homePageVideo")));
             return p.folder();
         }) << 2;
     }
@@ -286,7 +201,7 @@ private slots:
     {
         QFETCH(Breakage, breakage);
         QFETCH(int, status);
-        BrokenPackage package;
+        SamplePackage package;
         const QString path = breakage(package);
         QProcess run;
         run.start(contentBinary(), {QStringLiteral("check"), path, QStringLiteral("--json")});

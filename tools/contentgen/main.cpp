@@ -1,15 +1,15 @@
 // cirra-contentgen: draws the sample content's pictures and videos and the app's built-in
-// pictures, and assembles, packs and describes the content archives. Run by the build.
+// pictures, and lays out each content version as a folder for `cirra-content pack`, which
+// writes the archives and their manifest. Run by the build.
 
 #include "core/ArchiveEntries.h"
-#include "core/ArchivePacker.h"
 #include "core/ArchiveUnpacker.h"
 #include "core/CommandLine.h"
 #include "core/DocumentBuilder.h"
 #include "core/Files.h"
-#include "core/ManifestWriter.h"
 #include "core/MediaList.h"
 #include "core/MediaRenderer.h"
+#include "core/PackageStager.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,22 +81,11 @@ void json(const CommandLine& cl)
     Files::writeJson(cl.positional(1), Files::readJson(cl.positional(0)));
 }
 
-// pack --entries <file> --date <yyyy-MM-dd> --out <zip>
-void pack(const CommandLine& cl)
+// stage --entries <file> --out <content folder>
+void stage(const CommandLine& cl)
 {
-    const QDate date = QDate::fromString(cl.requireOption(QStringLiteral("date")), Qt::ISODate);
-    if (!date.isValid())
-        throw std::runtime_error("pack: --date needs yyyy-MM-dd");
-    ArchivePacker::pack(ArchiveEntries::read(cl.requireOption(QStringLiteral("entries"))),
-                        cl.requireOption(QStringLiteral("out")), QDateTime(date, QTime(12, 0)));
-}
-
-// manifest --versions <json> --dir <archive folder> --out <json>
-void manifest(const CommandLine& cl)
-{
-    Files::writeJson(cl.requireOption(QStringLiteral("out")),
-                     ManifestWriter::make(Files::readJson(cl.requireOption(QStringLiteral("versions"))),
-                                          cl.requireOption(QStringLiteral("dir"))));
+    PackageStager::stage(ArchiveEntries::read(cl.requireOption(QStringLiteral("entries"))),
+                         cl.requireOption(QStringLiteral("out")));
 }
 
 // unpack <zip> <storage root> --stamp <file>
@@ -117,15 +106,12 @@ void run(const CommandLine& cl)
         document(cl);
     else if (c == QLatin1String("json"))
         json(cl);
-    else if (c == QLatin1String("pack"))
-        pack(cl);
-    else if (c == QLatin1String("manifest"))
-        manifest(cl);
+    else if (c == QLatin1String("stage"))
+        stage(cl);
     else if (c == QLatin1String("unpack"))
         unpack(cl);
     else
-        throw std::runtime_error(
-            "usage: cirra-contentgen render|preview|document|json|pack|manifest|unpack ...");
+        throw std::runtime_error("usage: cirra-contentgen render|preview|document|json|stage|unpack ...");
 }
 
 // The offscreen platform wants a private runtime folder; build machines often have none.
