@@ -3,7 +3,9 @@
 #include "app/Application.h"
 #include "contenttool/ContentCheck.h"
 #include "contenttool/ContentPack.h"
+#include "contenttool/ContentProof.h"
 #include "contenttool/OpenedPackage.h"
+#include "contenttool/ProofScreens.h"
 #include "contenttool/ToolArguments.h"
 #include "platform/Settings.h"
 #include "tablet/android/Fonts.h"
@@ -50,6 +52,12 @@ QString ContentTool::helpText()
         "      One line per finding: severity, JSON path or file, what is wrong and what a screen does\n"
         "      with it. --json writes the same findings as JSON lines. Exit status: 0 clean,\n"
         "      1 warnings only, 2 errors.\n"
+        "\n"
+        "  proof PACKAGE --out DIR [--against OLD_PACKAGE]\n"
+        "      Draws every screen that --open reaches, with the app's own screens, into DIR/screens/\n"
+        "      and writes DIR/index.html: each screen with its path and findings, the package's\n"
+        "      version and date. --against adds the old package's picture beside each screen that\n"
+        "      changes and marks it. Exit status: 0 written, 2 a package cannot be read.\n"
         "\n"
         "  pack FOLDER --version N --description TEXT --out DIR [--date YYYY-MM-DD]\n"
         "       [--environment NAME] [--latest-app-version VERSION]\n"
@@ -99,6 +107,8 @@ int ContentTool::run(int argc, char** argv)
         return check(args);
     if (args.command() == QLatin1String("pack"))
         return pack(args);
+    if (args.command() == QLatin1String("proof"))
+        return proof(args);
     return usage(QStringLiteral("no command \"%1\"").arg(args.command()));
 }
 
@@ -120,6 +130,30 @@ int ContentTool::check(const ToolArguments& args)
     const Findings findings = ContentCheck::run(OpenedPackage(args.positional().first()));
     print(findings, args.has(QStringLiteral("json")));
     return exitStatusOf(findings);
+}
+
+int ContentTool::proof(const ToolArguments& args)
+{
+    if (args.positional().size() != 1)
+        return usage(QStringLiteral("proof takes one PACKAGE"));
+    if (!args.has(QStringLiteral("out")))
+        return usage(QStringLiteral("proof needs --out"));
+    ContentProof::Result result;
+    QString error;
+    const QString out = args.value(QStringLiteral("out"));
+    if (!ContentProof::run(args.positional().first(), args.value(QStringLiteral("against")), out, &result,
+                           &error)) {
+        QTextStream(stderr) << "cirra-content: proof: " << error << "\n";
+        return 2;
+    }
+    QTextStream(stdout) << "wrote " << QDir(out).filePath(QStringLiteral("index.html")) << ": "
+                        << ProofScreens::shots().size() << " screens, " << result.findings.size()
+                        << " findings"
+                        << (args.has(QStringLiteral("against"))
+                                ? QStringLiteral(", %1 changed").arg(result.changed.size())
+                                : QString())
+                        << "\n";
+    return 0;
 }
 
 int ContentTool::pack(const ToolArguments& args)

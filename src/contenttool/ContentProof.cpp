@@ -1,0 +1,125 @@
+#include "contenttool/ContentProof.h"
+
+#include "content/AssetPathManager.h"
+#include "content/ContentManifest.h"
+#include "contenttool/ContentCheck.h"
+#include "contenttool/OpenedPackage.h"
+#include "contenttool/ProofScreens.h"
+#include "contenttool/ScreenRenderer.h"
+#include "platform/Storage.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+const QString SCREENS = QStringLiteral("screens");
+const QString AGAINST = QStringLiteral("against");
+
+/// A storage root of the proof's own with the package installed as its content folder,
+/// so the app starts on it as on a kiosk and nothing of the package is changed.
+bool installInto(const QString& contentFolder, const QString& root, QString* error)
+{
+    const QDir from(contentFolder);
+    const QDir to(QDir(root).filePath(AssetPathManager::ASSETS_FOLDER));
+    QDirIterator it(contentFolder, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to.filePath(from.relativeFilePath(file));
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target)) {
+            *error = QStringLiteral("cannot copy %1 into the proof's storage").arg(file);
+            return false;
+        }
+    }
+    return true;
+}
+
+QString archivePattern()
+{
+    return QStringLiteral("^cirra_assets_v(\\d+)\\.zip$");
+}
+} // namespace
+
+ProofSheet::Package ContentProof::describe(const QString& package)
+{
+    const QFileInfo info(package);
+    ProofSheet::Package out{info.fileName(), QStringLiteral("unknown"), QStringLiteral("-"),
+                            QStringLiteral("-")};
+    const QRegularExpressionMatch named = QRegularExpression(archivePattern()).match(info.fileName());
+    if (named.hasMatch())
+        out.version = named.captured(1);
+    const QString manifestFile = info.dir().filePath(QStringLiteral("manifest.json"));
+    QString error;
+    const QByteArray bytes = info.isFile() && QFileInfo::exists(manifestFile)
+                                 ? Storage::readFile(manifestFile, &error, Storage::MANIFEST_LIMIT)
+                                 : QByteArray();
+    const std::optional<ContentManifest> manifest =
+        bytes.isNull() ? std::nullopt
+                       : ContentManifest::parse(bytes, QUrl::fromLocalFile(manifestFile), &error);
+    if (!manifest)
+        return out;
+    for (const ContentManifest::Version& v : manifest->versions)
+        if (v.archive.isLocalFile() && QFileInfo(v.archive.toLocalFile()) == info)
+            return {info.fileName(), QString::number(v.version), v.date, v.description};
+    return out;
+}
+
+bool ContentProof::draw(const OpenedPackage& package, const QString& folder, QString* error)
+{
+    if (package.contentFolder().isEmpty()) {
+        *error = QStringLiteral("the package cannot be read: %1")
+                     .arg(package.findings().isEmpty() ? QString() : package.findings().first().textLine());
+        return false;
+    }
+    QTemporaryDir root;
+    if (!installInto(package.contentFolder(), root.path(), error) || !QDir().mkpath(folder))
+        return false;
+    // One start of the app per path, its moments in order.
+    QMap<QString, std::vector<const ProofScreens::Shot*>> byPath;
+    for (const ProofScreens::Shot& shot : ProofScreens::shots())
+        byPath[shot.path].push_back(&shot);
+    const ScreenRenderer renderer(root.path());
+    for (auto it = byPath.cbegin(); it != byPath.cend(); ++it) {
+        std::vector<double> moments;
+        for (const ProofScreens::Shot* shot : it.value())
+            moments.push_back(shot->at);
+        const std::vector<QImage> pictures = renderer.render(it.key(), moments);
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            const QString file = QDir(folder).filePath(it.value()[i]->fileName());
+            if (!pictures[i].save(file)) {
+                *error = QStringLiteral("cannot write %1").arg(file);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool ContentProof::run(const QString& package, const QString& against, const QString& outDir, Result* result,
+                       QString* error)
+{
+    const OpenedPackage opened(package);
+    result->findings = ContentCheck::run(opened);
+    const QDir out(outDir);
+    if (!draw(opened, out.filePath(SCREENS), error))
+        return false;
+    ProofSheet sheet(describe(package), result->findings);
+    if (!against.isEmpty()) {
+        if (!draw(OpenedPackage(against), out.filePath(AGAINST), error))
+            return false;
+        for (const ProofScreens::Shot& shot : ProofScreens::shots()) {
+            const QImage now(out.filePath(SCREENS + QLatin1Char('/') + shot.fileName()));
+            const QImage before(out.filePath(AGAINST + QLatin1Char('/') + shot.fileName()));
+            if (now != before)
+                result->changed.insert(shot.fileName());
+        }
+        sheet.setAgainst(describe(against), result->changed, AGAINST);
+    }
+    return Storage::writeFile(out.filePath(QStringLiteral("index.html")), sheet.html(SCREENS).toUtf8(),
+                              error);
+}

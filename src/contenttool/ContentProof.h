@@ -1,0 +1,34 @@
+#pragma once
+
+#include "contenttool/Finding.h"
+#include "contenttool/ProofSheet.h"
+
+#include <QSet>
+#include <QString>
+
+class OpenedPackage;
+
+/// `cirra-content proof`: draws every screen of a package with the app's own screens
+/// (ProofScreens, ScreenRenderer) into OUT/screens/, and writes the sheet OUT/index.html
+/// with the check's findings beside them. Against an older package, its screens go to
+/// OUT/against/ and the sheet marks the screens whose pictures differ.
+class ContentProof {
+public:
+    struct Result {
+        Findings findings;
+        /// The file names of the shots that differ from the older package's.
+        QSet<QString> changed;
+    };
+
+    /// False, with `error` set, when a package cannot be read or the sheet not written.
+    static bool run(const QString& package, const QString& against, const QString& outDir, Result* result,
+                    QString* error);
+
+    /// The version, date and description of a package: from a manifest beside an archive
+    /// that lists it, otherwise the version from its name ("cirra_assets_v3.zip").
+    static ProofSheet::Package describe(const QString& package);
+
+private:
+    /// Draws every shot of the opened package into `folder`.
+    static bool draw(const OpenedPackage& package, const QString& folder, QString* error);
+};

@@ -1,0 +1,64 @@
+#include "contenttool/ScreenRenderer.h"
+
+#include "platform/Clock.h"
+#include "platform/Settings.h"
+#include "platform/Stage.h"
+#include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
+#include "tablet/android/shell/AppContext.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTemporaryDir>
+
+namespace {
+/// Hands over what the last step queued: replies, decoded pictures, deferred deletes.
+void emptyEventLoop()
+{
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+/// The same device wherever the proof runs: the about screen shows its identity, and a
+/// system too old for the upgrade prompt keeps it off every screen.
+void setDevice(Settings& settings)
+{
+    settings.set(QStringLiteral("device-id"), QStringLiteral("proof-sheet"));
+    settings.set(QStringLiteral("device-model"), QStringLiteral("Cirra kiosk"));
+    settings.set(QStringLiteral("device-os"), QStringLiteral("4.1.2"));
+}
+} // namespace
+
+ScreenRenderer::ScreenRenderer(QString storageRoot) : _storageRoot(std::move(storageRoot)) {}
+
+std::vector<QImage> ScreenRenderer::render(const QString& path, const std::vector<double>& moments) const
+{
+    // Each start has a private folder of its own: nothing of an earlier one (the start
+    // record, the tracking queue) changes how the next one starts.
+    QTemporaryDir data;
+    Settings& settings = Settings::instance();
+    settings.set(QStringLiteral("storage-root"), _storageRoot);
+    settings.set(QStringLiteral("data-dir"), data.path());
+    settings.set(QStringLiteral("content-server"), QString());
+    settings.set(QStringLiteral("open"), path);
+    setDevice(settings);
+    Clock& clock = Clock::instance();
+    clock.reset();
+    std::vector<QImage> pictures;
+    {
+        AppContext context;
+        Stage stage;
+        stage.addChild(new Cirra_Vedezoror_Rarizedeza);
+        for (const double moment : moments) {
+            while (clock.now() + Clock::FRAME_DURATION / 2 < moment) {
+                clock.advanceFrames(1);
+                emptyEventLoop();
+            }
+            pictures.push_back(stage.snapshot());
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    clock.reset();
+    return pictures;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+/// Draws the app's real screens offscreen: a fresh start of the app's root screen on a
+/// storage root, with no content server, a path opened as --open opens it, and pictures of
+/// the stage taken at given moments. The application clock is stepped frame by frame and
+/// the event loop emptied after each step (pictures decode there, videos decode as the
+/// clock steps), so the same package always gives the same pictures.
+class ScreenRenderer {
+public:
+    explicit ScreenRenderer(QString storageRoot);
+
+    /// Pictures of the stage at each of `moments` (seconds of the clock, rising) after a
+    /// start that opens `path` (empty: the home screen).
+    std::vector<QImage> render(const QString& path, const std::vector<double>& moments) const;
+
+private:
+    QString _storageRoot;
+};
