@@ -16,7 +16,7 @@ files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 manifest="./usr/share/cirra-tablet/sample-content/manifest.json"
 archives=$(python3 -c 'import json,sys; print("\n".join(v["archive"] for v in json.load(open(sys.argv[1]))["versions"]))' \
   "$build/sample-content/manifest.json")
-for f in ./usr/bin/cirra-tablet "$manifest" ./etc/cirra-tablet/settings.ini ./etc/pam.d/cirra-tablet \
+for f in ./usr/bin/cirra-tablet ./usr/bin/cirra-content ./usr/share/man/man1/cirra-content.1 "$manifest" ./etc/cirra-tablet/settings.ini ./etc/pam.d/cirra-tablet \
   ./lib/systemd/system/cirra-tablet.service ./usr/share/doc/cirra-tablet/copyright \
   ./usr/share/doc/cirra-tablet/LICENSE-Inter.txt ./usr/share/doc/cirra-tablet/LICENSE-DejaVu.txt \
   $(sed 's|^|./usr/share/cirra-tablet/sample-content/|' <<<"$archives"); do
@@ -36,4 +36,6 @@ dpkg-deb -x "$deb" "$scratch/root"
 help=$("$scratch/root/usr/bin/cirra-tablet" --help) || fail "the packed program does not run"
 grep -qF "file://$scratch/root/usr/share/cirra-tablet/sample-content/manifest.json" <<<"$help" ||
   fail "the packed program does not take the sample content packed with it"
+"$scratch/root/usr/bin/cirra-content" --help | grep -q "check PACKAGE" ||
+  fail "the packed content program does not run"
 echo "check-package: $(basename "$deb") holds the kiosk, its configuration and its dependencies"
