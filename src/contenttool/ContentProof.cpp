@@ -6,6 +6,7 @@
 #include "contenttool/OpenedPackage.h"
 #include "contenttool/ProofScreens.h"
 #include "contenttool/ScreenRenderer.h"
+#include "contenttool/StandardErrorToFile.h"
 #include "platform/Storage.h"
 
 #include <QDir>
@@ -88,14 +89,17 @@ bool ContentProof::draw(const OpenedPackage& package, const QString& folder, QSt
         std::vector<double> moments;
         for (const ProofScreens::Shot* shot : it.value())
             moments.push_back(shot->at);
-        const std::vector<QImage> pictures = renderer.render(it.key(), moments);
-        for (size_t i = 0; i < pictures.size(); ++i) {
+        const ScreenRenderer::Rendering rendering = renderer.render(it.key(), moments);
+        for (size_t i = 0; i < rendering.pictures.size(); ++i) {
             const QString file = QDir(folder).filePath(it.value()[i]->fileName());
-            if (!pictures[i].save(file)) {
+            if (!rendering.pictures[i].save(file)) {
                 *error = QStringLiteral("cannot write %1").arg(file);
                 return false;
             }
         }
+        const QString log = QDir(folder).filePath(it.value().front()->logName());
+        if (!Storage::writeFile(log, rendering.log, error))
+            return false;
     }
     return true;
 }
@@ -106,6 +110,11 @@ bool ContentProof::run(const QString& package, const QString& against, const QSt
     const OpenedPackage opened(package);
     result->findings = ContentCheck::run(opened);
     const QDir out(outDir);
+    if (!QDir().mkpath(out.path())) {
+        *error = QStringLiteral("cannot make %1").arg(out.path());
+        return false;
+    }
+    const StandardErrorToFile log(out.filePath(QStringLiteral("proof.log")));
     if (!draw(opened, out.filePath(SCREENS), error))
         return false;
     ProofSheet sheet(describe(package), result->findings);

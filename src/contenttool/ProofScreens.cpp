@@ -33,13 +33,22 @@ const QStringList DEMONSTRATIONS{
     QStringLiteral("tv/multiroom_viewing"),      QStringLiteral("mobile_app/live_streaming"),
     QStringLiteral("mobile_app/remote_control"), QStringLiteral("mobile_app/record_shows"),
 };
+
+QString baseName(const QString& path)
+{
+    return path.isEmpty() ? QStringLiteral("home")
+                          : QString(path).replace(QLatin1Char('/'), QLatin1Char('-'));
+}
 } // namespace
 
 QString Shot::fileName() const
 {
-    QString name =
-        path.isEmpty() ? QStringLiteral("home") : QString(path).replace(QLatin1Char('/'), QLatin1Char('-'));
-    return name + (later ? QStringLiteral("-later.png") : QStringLiteral(".png"));
+    return baseName(path) + (later ? QStringLiteral("-later.png") : QStringLiteral(".png"));
+}
+
+QString Shot::logName() const
+{
+    return baseName(path) + QStringLiteral(".log");
 }
 
 QString Shot::title() const

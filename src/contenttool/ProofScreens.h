@@ -17,6 +17,8 @@ struct Shot {
     double at;
     /// The picture's file name, from the path and the moment.
     QString fileName() const;
+    /// The file of what the app logged on the way to it (one per path).
+    QString logName() const;
     /// What the sheet calls it: the path, and "later" for a later moment.
     QString title() const;
     bool later = false;

@@ -90,7 +90,8 @@ QString ProofSheet::screen(const ProofScreens::Shot& shot, const QString& screen
                 "<figure><img src=\"%1/%2\" alt=\"%3 before\"><figcaption>version %4</figcaption></figure>\n")
                 .arg(_oldFolder, esc(shot.fileName()), esc(shot.title()), esc(_old->version));
     out += QStringLiteral("</div>\n") + findingList(findingsOf(ProofScreens::sectionOf(shot.path))) +
-           QStringLiteral("</section>\n");
+           QStringLiteral("<p><a href=\"%1/%2\">What the app logged</a></p>\n</section>\n")
+               .arg(screenFolder, esc(shot.logName()));
     return out;
 }
 

@@ -1,8 +1,10 @@
 #include "contenttool/ScreenRenderer.h"
 
+#include "ane/DeviceLog.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 #include "platform/Stage.h"
+#include "platform/Storage.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
 #include "tablet/android/shell/AppContext.h"
 
@@ -32,7 +34,8 @@ void setDevice(Settings& settings)
 
 ScreenRenderer::ScreenRenderer(QString storageRoot) : _storageRoot(std::move(storageRoot)) {}
 
-std::vector<QImage> ScreenRenderer::render(const QString& path, const std::vector<double>& moments) const
+ScreenRenderer::Rendering ScreenRenderer::render(const QString& path,
+                                                 const std::vector<double>& moments) const
 {
     // Each start has a private folder of its own: nothing of an earlier one (the start
     // record, the tracking queue) changes how the next one starts.
@@ -45,7 +48,7 @@ std::vector<QImage> ScreenRenderer::render(const QString& path, const std::vecto
     setDevice(settings);
     Clock& clock = Clock::instance();
     clock.reset();
-    std::vector<QImage> pictures;
+    Rendering out;
     {
         AppContext context;
         Stage stage;
@@ -55,10 +58,11 @@ std::vector<QImage> ScreenRenderer::render(const QString& path, const std::vecto
                 clock.advanceFrames(1);
                 emptyEventLoop();
             }
-            pictures.push_back(stage.snapshot());
+            out.pictures.push_back(stage.snapshot());
         }
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    out.log = Storage::readFile(DeviceLog::filePath());
     clock.reset();
-    return pictures;
+    return out;
 }

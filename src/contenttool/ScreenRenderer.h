@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -14,9 +15,15 @@ class ScreenRenderer {
 public:
     explicit ScreenRenderer(QString storageRoot);
 
+    struct Rendering {
+        std::vector<QImage> pictures;
+        /// The app's device log of the run.
+        QByteArray log;
+    };
+
     /// Pictures of the stage at each of `moments` (seconds of the clock, rising) after a
     /// start that opens `path` (empty: the home screen).
-    std::vector<QImage> render(const QString& path, const std::vector<double>& moments) const;
+    Rendering render(const QString& path, const std::vector<double>& moments) const;
 
 private:
     QString _storageRoot;
