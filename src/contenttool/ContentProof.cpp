@@ -8,6 +8,7 @@
 #include "contenttool/ScreenRenderer.h"
 #include "contenttool/StandardErrorToFile.h"
 #include "platform/Storage.h"
+#include "utils/JsonFileUtil.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -17,6 +18,8 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 const QString SCREENS = QStringLiteral("screens");
@@ -70,7 +73,7 @@ ProofSheet::Package ContentProof::describe(const QString& package)
     return out;
 }
 
-bool ContentProof::draw(const OpenedPackage& package, const QString& folder, QString* error)
+bool ContentProof::draw(const OpenedPackage& package, const QString& folder, Drawn* drawn, QString* error)
 {
     if (package.contentFolder().isEmpty()) {
         *error = QStringLiteral("the package cannot be read: %1")
@@ -96,12 +99,35 @@ bool ContentProof::draw(const OpenedPackage& package, const QString& folder, QSt
                 *error = QStringLiteral("cannot write %1").arg(file);
                 return false;
             }
+            drawn->insert(it.value()[i]->fileName(), rendering.drawn[i]);
         }
         const QString log = QDir(folder).filePath(it.value().front()->logName());
         if (!Storage::writeFile(log, rendering.log, error))
             return false;
     }
     return true;
+}
+
+QHash<QString, Findings> ContentProof::sizeFindings(const Drawn& drawn, const QString& contentFolder,
+                                                    const Findings& checked)
+{
+    QString fault;
+    const QJsonObject document =
+        JsonFileUtil::readObject(QDir(contentFolder).filePath(QStringLiteral("document.json")), &fault)
+            .value_or(QJsonObject());
+    std::vector<DrawnMedia::Item> reported;
+    QHash<QString, Findings> out;
+    for (const ProofScreens::Shot& shot : ProofScreens::shots()) {
+        for (const Finding& finding :
+             DrawnMedia::findings(drawn.value(shot.fileName()), document, &reported)) {
+            const bool known = std::ranges::any_of(checked, [&](const Finding& f) {
+                return f.where == finding.where && f.message.contains(QLatin1String(", drawn at "));
+            });
+            if (!known)
+                out[shot.fileName()].append(finding);
+        }
+    }
+    return out;
 }
 
 bool ContentProof::run(const QString& package, const QString& against, const QString& outDir, Result* result,
@@ -115,11 +141,22 @@ bool ContentProof::run(const QString& package, const QString& against, const QSt
         return false;
     }
     const StandardErrorToFile log(out.filePath(QStringLiteral("proof.log")));
-    if (!draw(opened, out.filePath(SCREENS), error))
+    Drawn drawn;
+    if (!draw(opened, out.filePath(SCREENS), &drawn, error))
         return false;
+    const QHash<QString, Findings> screenFindings =
+        sizeFindings(drawn, opened.contentFolder(), result->findings);
+    // What the screens show joins the check's findings, each once.
+    for (const Findings& shown : std::as_const(screenFindings))
+        for (const Finding& finding : shown)
+            if (!result->findings.contains(finding))
+                result->findings.append(finding);
     ProofSheet sheet(describe(package), result->findings);
+    for (auto it = screenFindings.cbegin(); it != screenFindings.cend(); ++it)
+        sheet.addScreenFindings(it.key(), it.value());
     if (!against.isEmpty()) {
-        if (!draw(OpenedPackage(against), out.filePath(AGAINST), error))
+        Drawn oldDrawn;
+        if (!draw(OpenedPackage(against), out.filePath(AGAINST), &oldDrawn, error))
             return false;
         for (const ProofScreens::Shot& shot : ProofScreens::shots()) {
             const QImage now(out.filePath(SCREENS + QLatin1Char('/') + shot.fileName()));

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "contenttool/DrawnMedia.h"
 #include "contenttool/Finding.h"
 #include "contenttool/ProofSheet.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -29,6 +31,12 @@ public:
     static ProofSheet::Package describe(const QString& package);
 
 private:
-    /// Draws every shot of the opened package into `folder`.
-    static bool draw(const OpenedPackage& package, const QString& folder, QString* error);
+    using Drawn = QHash<QString, std::vector<DrawnMedia::Item>>;
+    /// Draws every shot of the opened package into `folder`; what each shot shows of the
+    /// package goes to `drawn` (by the shot's file name).
+    static bool draw(const OpenedPackage& package, const QString& folder, Drawn* drawn, QString* error);
+    /// The size findings of what the shots show, each at the first shot that shows it,
+    /// unless the check found the size of that value already.
+    static QHash<QString, Findings> sizeFindings(const Drawn& drawn, const QString& contentFolder,
+                                                 const Findings& checked);
 };

@@ -33,6 +33,11 @@ void ProofSheet::setAgainst(Package old, QSet<QString> changed, QString oldFolde
     _oldFolder = std::move(oldFolder);
 }
 
+void ProofSheet::addScreenFindings(const QString& shot, const Findings& findings)
+{
+    _screenFindings[shot] += findings;
+}
+
 QString ProofSheet::findingList(const Findings& findings)
 {
     if (findings.isEmpty())
@@ -89,9 +94,11 @@ QString ProofSheet::screen(const ProofScreens::Shot& shot, const QString& screen
             QStringLiteral(
                 "<figure><img src=\"%1/%2\" alt=\"%3 before\"><figcaption>version %4</figcaption></figure>\n")
                 .arg(_oldFolder, esc(shot.fileName()), esc(shot.title()), esc(_old->version));
-    out += QStringLiteral("</div>\n") + findingList(findingsOf(ProofScreens::sectionOf(shot.path))) +
-           QStringLiteral("<p><a href=\"%1/%2\">What the app logged</a></p>\n</section>\n")
-               .arg(screenFolder, esc(shot.logName()));
+    out +=
+        QStringLiteral("</div>\n") +
+        findingList(findingsOf(ProofScreens::sectionOf(shot.path)) + _screenFindings.value(shot.fileName())) +
+        QStringLiteral("<p><a href=\"%1/%2\">What the app logged</a></p>\n</section>\n")
+            .arg(screenFolder, esc(shot.logName()));
     return out;
 }
 

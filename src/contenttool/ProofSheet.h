@@ -3,6 +3,7 @@
 #include "contenttool/Finding.h"
 #include "contenttool/ProofScreens.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -24,6 +25,9 @@ public:
     /// pictures differ; their old pictures lie under `oldFolder` (relative to the sheet).
     void setAgainst(Package old, QSet<QString> changed, QString oldFolder);
 
+    /// Findings of one screen alone (by the shot's file name), shown beside it.
+    void addScreenFindings(const QString& shot, const Findings& findings);
+
     /// The page, its pictures under `screenFolder` (relative to the sheet).
     QString html(const QString& screenFolder) const;
 
@@ -37,5 +41,6 @@ private:
     Findings _findings;
     std::optional<Package> _old;
     QSet<QString> _changed;
+    QHash<QString, Findings> _screenFindings;
     QString _oldFolder;
 };

@@ -1,6 +1,7 @@
 #include "contenttool/ScreenRenderer.h"
 
 #include "ane/DeviceLog.h"
+#include "content/AssetPathManager.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 #include "platform/Stage.h"
@@ -59,6 +60,7 @@ ScreenRenderer::Rendering ScreenRenderer::render(const QString& path,
                 emptyEventLoop();
             }
             out.pictures.push_back(stage.snapshot());
+            out.drawn.push_back(DrawnMedia::collect(&stage, AssetPathManager::getAssetsPath()));
         }
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "contenttool/DrawnMedia.h"
 #include <QByteArray>
+
 #include <QImage>
 #include <QString>
 
@@ -17,6 +19,8 @@ public:
 
     struct Rendering {
         std::vector<QImage> pictures;
+        /// At each moment, the package's pictures and videos on the stage.
+        std::vector<std::vector<DrawnMedia::Item>> drawn;
         /// The app's device log of the run.
         QByteArray log;
     };

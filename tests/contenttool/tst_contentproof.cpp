@@ -59,6 +59,8 @@ private slots:
             const QImage picture(QDir(out.path()).filePath(QStringLiteral("screens/") + shot.fileName()));
             QCOMPARE(picture.size(), QSize(1280, 800));
         }
+        // The sample's screens show every picture and video at its own size, and it checks clean.
+        QVERIFY2(result.findings.isEmpty(), qPrintable(result.findings.value(0).textLine()));
         const QStringList paths = readmePaths();
         QVERIFY(paths.size() > 20);
         for (const QString& path : paths)
