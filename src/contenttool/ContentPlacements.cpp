@@ -2,6 +2,7 @@
 
 #include "platform/Stage.h"
 #include "tablet/android/home/HomePageMenuVideoBtn.h"
+#include "tablet/android/kit/ButtonStyles.h"
 #include "tablet/android/kit/labels/Labels.h"
 #include "tablet/android/page/DetailsContentContainer.h"
 
@@ -38,6 +39,12 @@ const std::vector<Text>& texts()
          },
          DetailsContentContainer::TITLE_WIDTH, DETAILS_TITLE_LINES,
          QStringLiteral("the detail panel's title")},
+        // A home menu button grows with its label; past the panel above it, it runs into
+        // its neighbours.
+        {exactly(QStringLiteral(R"(sections\.(tv|cirra_mobile_app|internet)\.title)")),
+         [](const QString& text) { return std::make_unique<HomePageMenuButtonLabel>(text); },
+         HomePageMenuVideoBtn::VIDEO_W - ButtonStyles::HOME_PAGE_MENU_TEXT.space, 1,
+         QStringLiteral("the home menu button under its panel")},
     };
     return rows;
 }

@@ -26,8 +26,9 @@ struct Media {
 
 struct Text {
     QRegularExpression path;
-    /// The label the screen shows the text with, laid out at the screen's width.
+    /// The label the screen shows the text with, laid out as the screen lays it out.
     std::function<std::unique_ptr<AbstractTextField>(const QString& text)> label;
+    /// The room it has across, its gutters included.
     double width;
     int maxLines;
     QString place;

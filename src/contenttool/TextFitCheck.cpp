@@ -21,9 +21,9 @@ void TextFitCheck::run(const QJsonObject& document, Findings* findings)
                     .arg(box->maxLines)));
         else if (label->textWidth() > room)
             findings->append(Finding::warning(
-                value.where, QStringLiteral("has a word wider than %1 (%2 of %3 px): it is cut at the edge")
-                                 .arg(box->place)
+                value.where, QStringLiteral("is %1 px wide where %2 has %3 px: it runs past its edge")
                                  .arg(label->textWidth(), 0, 'f', 0)
+                                 .arg(box->place)
                                  .arg(room, 0, 'f', 0)));
     }
 }

@@ -134,6 +134,13 @@ private slots:
             return p.folder();
         }) << "sections.tv.details[0].detailsTitle" << false
                                                     << "lines where the detail panel's title holds 2";
+        QTest::newRow("section title too wide for its button") << Breakage([](SamplePackage& p) {
+            p.changeDocument([](QJsonObject& doc) {
+                setIn(doc, {QStringLiteral("sections"), QStringLiteral("internet"), QStringLiteral("title")},
+                      QStringLiteral("Cirra Internet for the whole family"));
+            });
+            return p.folder();
+        }) << "sections.internet.title" << false << "where the home menu button under its panel has";
         QTest::newRow("1920x1080 clip in a panel") << Breakage([](SamplePackage& p) {
             p.writeFile(p.globalValue("video_2_src", 1),
                         SamplePackage::fileBytes(QStringLiteral(CIRRA_TEST_MEDIA_DIR "/clip_1920x1080.mp4")));
