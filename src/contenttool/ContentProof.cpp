@@ -99,8 +99,15 @@ bool ContentProof::draw(const OpenedPackage& package, const QString& folder, Dra
                 *error = QStringLiteral("cannot write %1").arg(file);
                 return false;
             }
-            drawn->insert(it.value()[i]->fileName(), rendering.drawn[i]);
+            drawn->media.insert(it.value()[i]->fileName(), rendering.drawn[i]);
         }
+        if (!rendering.unopened.isEmpty())
+            drawn->unopened.insert(
+                it.value().front()->fileName(),
+                Finding::warning(QStringLiteral("--open ") + it.key(),
+                                 QStringLiteral("the app cannot open this screen of the package "
+                                                "(%1); its picture shows where the app stayed")
+                                     .arg(rendering.unopened)));
         const QString log = QDir(folder).filePath(it.value().front()->logName());
         if (!Storage::writeFile(log, rendering.log, error))
             return false;
@@ -118,8 +125,10 @@ QHash<QString, Findings> ContentProof::sizeFindings(const Drawn& drawn, const QS
     std::vector<DrawnMedia::Item> reported;
     QHash<QString, Findings> out;
     for (const ProofScreens::Shot& shot : ProofScreens::shots()) {
+        if (drawn.unopened.contains(shot.fileName()))
+            out[shot.fileName()].append(drawn.unopened.value(shot.fileName()));
         for (const Finding& finding :
-             DrawnMedia::findings(drawn.value(shot.fileName()), document, &reported)) {
+             DrawnMedia::findings(drawn.media.value(shot.fileName()), document, &reported)) {
             const bool known = std::ranges::any_of(checked, [&](const Finding& f) {
                 return f.where == finding.where && f.message.contains(QLatin1String(", drawn at "));
             });

@@ -31,9 +31,14 @@ public:
     static ProofSheet::Package describe(const QString& package);
 
 private:
-    using Drawn = QHash<QString, std::vector<DrawnMedia::Item>>;
+    struct Drawn {
+        /// What each shot shows of the package, by the shot's file name.
+        QHash<QString, std::vector<DrawnMedia::Item>> media;
+        /// A warning for the first shot of each path the app could not open.
+        QHash<QString, Finding> unopened;
+    };
     /// Draws every shot of the opened package into `folder`; what each shot shows of the
-    /// package goes to `drawn` (by the shot's file name).
+    /// package, and the paths it could not open, go to `drawn`.
     static bool draw(const OpenedPackage& package, const QString& folder, Drawn* drawn, QString* error);
     /// The size findings of what the shots show, each at the first shot that shows it,
     /// unless the check found the size of that value already.

@@ -21,7 +21,7 @@ const QStringList PAGES{
     QStringLiteral("internet/faster_uploads/custom_speed"),
     QStringLiteral("bundles"),
     QStringLiteral("bundles/channel_overview"),
-    QStringLiteral("bundles/channel_overview/m"),
+    QStringLiteral("bundles/channel_overview/M"),
     QStringLiteral("bundles/custom_tv"),
     QStringLiteral("bundles/can_i_get_cirra"),
     QStringLiteral("bundles/terms"),

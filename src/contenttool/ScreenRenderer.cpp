@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 
 namespace {
+/// The line the app logs for a path it cannot open (OpenPaths).
+const QByteArray UNOPENED = QByteArrayLiteral("OpenPaths: ");
 /// Hands over what the last step queued: replies, decoded pictures, deferred deletes.
 void emptyEventLoop()
 {
@@ -65,6 +67,9 @@ ScreenRenderer::Rendering ScreenRenderer::render(const QString& path,
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     out.log = Storage::readFile(DeviceLog::filePath());
+    for (const QByteArray& line : out.log.split('\n'))
+        if (const qsizetype at = line.indexOf(UNOPENED); at >= 0)
+            out.unopened = QString::fromUtf8(line.mid(at + UNOPENED.size())).trimmed();
     clock.reset();
     return out;
 }

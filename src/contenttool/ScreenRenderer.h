@@ -23,6 +23,8 @@ public:
         std::vector<std::vector<DrawnMedia::Item>> drawn;
         /// The app's device log of the run.
         QByteArray log;
+        /// Why the app did not open the path (its log line), or empty when it did.
+        QString unopened;
     };
 
     /// Pictures of the stage at each of `moments` (seconds of the clock, rising) after a

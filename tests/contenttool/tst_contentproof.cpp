@@ -4,6 +4,7 @@
 
 #include "contenttool/ContentProof.h"
 #include "contenttool/ProofScreens.h"
+#include "contenttool/ScreenRenderer.h"
 #include "support/SamplePackage.h"
 #include "support/TestEnvironment.h"
 
@@ -91,6 +92,27 @@ private slots:
         QVERIFY2(ContentProof::run(sampleArchive(2), sampleArchive(2), again.path(), &same, &error),
                  qPrintable(error));
         QVERIFY2(same.changed.isEmpty(), qPrintable(same.changed.values().join(QLatin1Char(' '))));
+    }
+
+    void aPathTheAppCannotOpenIsNamed_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("a demonstration") << "tv/keep_entire_series" << true;
+        QTest::newRow("a record id the content lacks") << "tv/no_such_demo" << false;
+        QTest::newRow("a letter of the channel overview") << "bundles/channel_overview/M" << true;
+    }
+    void aPathTheAppCannotOpenIsNamed()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, opens);
+        TestEnvironment env;
+        // The copy's folder lies directly under a storage root of its own.
+        SamplePackage package;
+        const QString storageRoot = QFileInfo(package.folder()).path();
+        const ScreenRenderer::Rendering rendering = ScreenRenderer(storageRoot).render(path, {4});
+        QCOMPARE(rendering.pictures.size(), size_t(1));
+        QVERIFY2(rendering.unopened.isEmpty() == opens, qPrintable(rendering.unopened));
     }
 
     void theSheetOpensInABrowser()
