@@ -60,12 +60,13 @@ QString ContentTool::helpText()
         "      changes and marks it. Exit status: 0 written, 2 a package cannot be read.\n"
         "\n"
         "  pack FOLDER --version N --description TEXT --out DIR [--date YYYY-MM-DD]\n"
-        "       [--environment NAME] [--latest-app-version VERSION]\n"
+        "       [--environment NAME] [--latest-app-version VERSION] [--json]\n"
         "      Checks the content folder (refused on errors), writes DIR/cirra_assets_vN.zip and adds\n"
         "      version N to DIR/manifest.json (made when missing; other versions are kept) with the\n"
         "      archive's size, SHA-256, the date (default today) and the description. Serve DIR from\n"
         "      any static web server and point the app's --content-server at DIR/manifest.json.\n"
-        "      Exit status: 0 packed, 2 refused or failed.\n"
+        "      The check's findings are printed as by check (--json: as JSON lines). Exit status:\n"
+        "      0 packed, 2 refused or failed.\n"
         "\n"
         "Exit status 64: a mistake on the command line.\n");
 }
@@ -184,9 +185,10 @@ int ContentTool::pack(const ToolArguments& args)
         QTextStream(stderr) << "cirra-content: pack: " << error << "\n";
         return 2;
     }
-    QTextStream(stdout) << "packed "
-                        << QDir(request.outDir).filePath(ContentPack::archiveName(request.version))
-                        << " as version " << request.version << " into "
-                        << QDir(request.outDir).filePath(QStringLiteral("manifest.json")) << "\n";
+    // With --json, standard output carries the findings alone.
+    QTextStream(args.has(QStringLiteral("json")) ? stderr : stdout)
+        << "packed " << QDir(request.outDir).filePath(ContentPack::archiveName(request.version))
+        << " as version " << request.version << " into "
+        << QDir(request.outDir).filePath(QStringLiteral("manifest.json")) << "\n";
     return 0;
 }
