@@ -162,6 +162,11 @@ private slots:
             return p.archive({{QStringLiteral("cirra_assets/../../escaped.png"), QByteArray("x")}});
         }) << "cirra_assets/../../escaped.png"
                                         << true << "a parent-folder step";
+        QTest::newRow("link entry") << Breakage([](SamplePackage& p) {
+            return p.archive(
+                {}, {{QStringLiteral("cirra_assets/images/shadow.png"), QStringLiteral("/etc/passwd")}});
+        }) << "cirra_assets/images/shadow.png"
+                                    << true << "a link";
         QTest::newRow("damaged archive") << Breakage([](SamplePackage& p) {
             const QString path = p.archive();
             QFile f(path);

@@ -68,7 +68,8 @@ void SamplePackage::writeFile(const QString& below, const QByteArray& bytes)
         file.write(bytes);
 }
 
-QString SamplePackage::archive(const QList<std::pair<QString, QByteArray>>& extra)
+QString SamplePackage::archive(const QList<std::pair<QString, QByteArray>>& extra,
+                               const QList<std::pair<QString, QString>>& links)
 {
     ZipBuilder zip;
     const QDir root(folder());
@@ -79,6 +80,8 @@ QString SamplePackage::archive(const QList<std::pair<QString, QByteArray>>& extr
     }
     for (const auto& [name, bytes] : extra)
         zip.file(name, bytes);
+    for (const auto& [name, target] : links)
+        zip.link(name, target);
     const QString path = _dir.filePath(QStringLiteral("package.zip"));
     QFile out(path);
     if (out.open(QIODevice::WriteOnly))

@@ -32,8 +32,10 @@ public:
     void changeDocument(const std::function<void(QJsonObject&)>& change);
     /// Replaces the file (never writing through a link or into the original).
     void writeFile(const QString& below, const QByteArray& bytes);
-    /// The package as an archive, every file under cirra_assets/, with `extra` entries.
-    QString archive(const QList<std::pair<QString, QByteArray>>& extra = {});
+    /// The package as an archive, every file under cirra_assets/, with `extra` entries
+    /// (name, bytes) and `links` (name, target).
+    QString archive(const QList<std::pair<QString, QByteArray>>& extra = {},
+                    const QList<std::pair<QString, QString>>& links = {});
 
     static QByteArray fileBytes(const QString& path);
 
