@@ -12,6 +12,7 @@
 #include "version/AppVersion.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -21,6 +22,14 @@
 
 namespace {
 const QSet<QString> SWITCHES{QStringLiteral("json"), QStringLiteral("help")};
+/// The options each command takes.
+const QHash<QString, QStringList> OPTIONS{
+    {QStringLiteral("check"), {QStringLiteral("json")}},
+    {QStringLiteral("proof"), {QStringLiteral("out"), QStringLiteral("against")}},
+    {QStringLiteral("pack"),
+     {QStringLiteral("version"), QStringLiteral("description"), QStringLiteral("out"), QStringLiteral("date"),
+      QStringLiteral("environment"), QStringLiteral("latest-app-version"), QStringLiteral("json")}},
+};
 
 int usage(const QString& problem)
 {
@@ -86,6 +95,11 @@ int ContentTool::run(int argc, char** argv)
     }
     if (!args.error().isEmpty())
         return usage(args.error());
+    if (!OPTIONS.contains(args.command()))
+        return usage(QStringLiteral("no command \"%1\"").arg(args.command()));
+    for (const QString& name : args.names())
+        if (!OPTIONS.value(args.command()).contains(name))
+            return usage(QStringLiteral("%1 takes no --%2").arg(args.command(), name));
 
     // The screens are drawn offscreen; no display is needed or used.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -108,9 +122,7 @@ int ContentTool::run(int argc, char** argv)
         return check(args);
     if (args.command() == QLatin1String("pack"))
         return pack(args);
-    if (args.command() == QLatin1String("proof"))
-        return proof(args);
-    return usage(QStringLiteral("no command \"%1\"").arg(args.command()));
+    return proof(args);
 }
 
 void ContentTool::print(const Findings& findings, bool json)

@@ -233,6 +233,29 @@ private slots:
         }
         QCOMPARE(findings > 0, status > 0);
     }
+
+    void mistakesOnTheCommandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no command") << QStringList();
+        QTest::newRow("unknown command")
+            << QStringList{QStringLiteral("publish"), SamplePackage::sampleFolder()};
+        QTest::newRow("option of another command")
+            << QStringList{QStringLiteral("check"), SamplePackage::sampleFolder(), QStringLiteral("--out"),
+                           QStringLiteral("/tmp")};
+        QTest::newRow("no package") << QStringList{QStringLiteral("check")};
+        QTest::newRow("pack without a version") << QStringList{
+            QStringLiteral("pack"), SamplePackage::sampleFolder(), QStringLiteral("--description"),
+            QStringLiteral("x"),    QStringLiteral("--out"),       QStringLiteral("/tmp")};
+    }
+    void mistakesOnTheCommandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QProcess run;
+        run.start(contentBinary(), arguments);
+        QVERIFY(run.waitForFinished(60000));
+        QCOMPARE(run.exitCode(), 64);
+    }
 };
 
 QTEST_MAIN(TestContentCheck)
