@@ -101,9 +101,9 @@ int ContentTool::run(int argc, char** argv)
         if (!OPTIONS.value(args.command()).contains(name))
             return usage(QStringLiteral("%1 takes no --%2").arg(args.command(), name));
 
-    // The screens are drawn offscreen; no display is needed or used.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The screens are drawn offscreen, whatever the desktop: no window is ever shown, and
+    // the pictures are the same on a build machine without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     provideRuntimeDir();
     QApplication app(argc, argv);
     Application::initResources();
