@@ -128,7 +128,8 @@ const D viewDetailFields{
     D::pathIfPresent(QStringLiteral("cirraKelvraLogo"), &ViewDetailsModel::cirraKelvraLogo),
     D::text(QStringLiteral("desc"), &ViewDetailsModel::desc),
     D::text(QStringLiteral("header"), &ViewDetailsModel::header),
-    D::path(QStringLiteral("featureVideo"), &ViewDetailsModel::featureVideo),
+    // Optional: a detail without it gets no media band.
+    D::optionalPath(QStringLiteral("featureVideo"), &ViewDetailsModel::featureVideo),
     D::text(QStringLiteral("legal"), &ViewDetailsModel::legal),
     // Only the gateway detail's bullets select parts of its demonstration by id.
     D::custom([](const ConfigNode& node, ViewDetailsModel& detail) {
@@ -199,6 +200,13 @@ const AR addressResultFields{
     AR::text(QStringLiteral("disclaimer"), &AddressResultCopy::disclaimer),
     AR::path(QStringLiteral("brandImage"), &AddressResultCopy::brandImage),
 };
+// The unavailable screen shows no disclaimer, so none is read for it.
+const AR unavailableFields{
+    AR::text(QStringLiteral("title"), &AddressResultCopy::title),
+    AR::text(QStringLiteral("subtitle"), &AddressResultCopy::subtitle),
+    AR::text(QStringLiteral("desc"), &AddressResultCopy::desc),
+    AR::path(QStringLiteral("brandImage"), &AddressResultCopy::brandImage),
+};
 
 // Every part is optional, so a document without the address check still reads; the page
 // then shows empty texts.
@@ -210,7 +218,7 @@ const AC addressCheckerCopyFields{
                ConfigNeed::Optional),
     AC::object(QStringLiteral("congratulations"), &AddressCheckerCopy::congratulations, addressResultFields,
                ConfigNeed::Optional),
-    AC::object(QStringLiteral("notavailable"), &AddressCheckerCopy::notAvailable, addressResultFields,
+    AC::object(QStringLiteral("notavailable"), &AddressCheckerCopy::notAvailable, unavailableFields,
                ConfigNeed::Optional),
     AC::text(QStringLiteral("network_error"), &AddressCheckerCopy::networkError),
     AC::text(QStringLiteral("try_again"), &AddressCheckerCopy::tryAgain),

@@ -21,4 +21,7 @@ public:
     /// The hint of `node` ("tapCtaCopy", "tapCtaX", "tapCtaY", "showTapCtaDelay"); none
     /// unless "tapCtaCopy" is present.
     static std::shared_ptr<TapCtaModel> read(const ConfigNode& node);
+    /// The same, with "showTapCtaDelay" read from `delayNode` instead (a missing or bad
+    /// delay is reported at that place).
+    static std::shared_ptr<TapCtaModel> read(const ConfigNode& node, const ConfigNode& delayNode);
 };

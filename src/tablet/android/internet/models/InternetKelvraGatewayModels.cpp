@@ -27,9 +27,7 @@ InternetKelvraGatewayStrongerWifiModel::read(const ConfigNode& interactionData)
     const ConfigNode node = interactionData.object(QStringLiteral("strongerWifi"));
     auto model = strongerFields.readShared(node);
     // The hint's copy and place stand inside "strongerWifi", its delay one level up.
-    model->tapCtaModel = TapCtaModel::read(node);
-    if (model->tapCtaModel)
-        model->tapCtaModel->showTapCtaDelay = interactionData.number(QStringLiteral("showTapCtaDelay"));
+    model->tapCtaModel = TapCtaModel::read(node, interactionData);
     return model;
 }
 
