@@ -321,7 +321,9 @@ private slots:
         QTest::addColumn<int>("detail");
         QTest::addColumn<int>("bullet");
         QTest::addColumn<QString>("event");
-        QTest::newRow("faster uploads") << 0 << -1 << QStringLiteral("internet//back");
+        // The two demonstrations without features of their own are named by their detail.
+        QTest::newRow("faster uploads") << 0 << -1 << QStringLiteral("internet/internet_faster_uploads/back");
+        QTest::newRow("many devices") << 1 << -1 << QStringLiteral("internet/internet_multiple_devices/back");
         QTest::newRow("stronger signal") << 2 << -1 << QStringLiteral("internet/faster_wifi/back");
         QTest::newRow("parental control") << 2 << 1 << QStringLiteral("internet/parental_control/back");
     }
