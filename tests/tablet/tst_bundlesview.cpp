@@ -257,6 +257,8 @@ private slots:
         QVERIFY(stage->inputEnabled());
         QCOMPARE(panel->slider()->alpha(), 1.0);
         QVERIFY(panel->backButton()->isVisible());
+        QVERIFY(panel->backButton()->height() > 0);
+        QCOMPARE(panel->backButton()->pos(), QPointF(80, 800 - 80 - panel->backButton()->height()));
         QVERIFY(!panel->link()->isVisible());
         QCOMPARE(HomeFixture::events().last(),
                  QStringLiteral("bundles_channels/bundles/terms_and_conditions"));
