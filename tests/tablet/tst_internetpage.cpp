@@ -130,6 +130,18 @@ private slots:
         QCOMPARE(page->multipleDevicesPrompt()->number(), QStringLiteral("6"));
         QCOMPARE(page->multipleDevicesPrompt()->caption(), QStringLiteral("devices online"));
 
+        // At the maximum the message takes the prompt's place: no total shows through its
+        // translucent disc.
+        const QPointF plus = centre(devices->devices()[3]->numToggle()->plusDisc());
+        for (int total = 6; total < 20; ++total)
+            stage->tap(plus);
+        QCOMPARE(page->multipleDevicesPrompt()->number(), QStringLiteral("20"));
+        QCOMPARE(page->multipleDevicesPrompt()->alpha(), 1.0);
+        QVERIFY(!devices->maxDeviceMsg());
+        stage->tap(plus);
+        QVERIFY(devices->maxDeviceMsg());
+        QCOMPARE(page->multipleDevicesPrompt()->alpha(), 0.0);
+
         // Leaving takes the prompt away before the next detail has come.
         choose(page, 2);
         QVERIFY(!page->multipleDevicesPrompt());
