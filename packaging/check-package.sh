@@ -19,6 +19,8 @@ archives=$(python3 -c 'import json,sys; print("\n".join(v["archive"] for v in js
 for f in ./usr/bin/cirra-tablet ./usr/bin/cirra-content ./usr/share/man/man1/cirra-content.1 "$manifest" ./etc/cirra-tablet/settings.ini ./etc/pam.d/cirra-tablet \
   ./lib/systemd/system/cirra-tablet.service ./usr/share/doc/cirra-tablet/copyright \
   ./usr/share/doc/cirra-tablet/LICENSE-Inter.txt ./usr/share/doc/cirra-tablet/LICENSE-DejaVu.txt \
+  ./usr/share/doc/cirra-tablet/LICENSE-WenQuanYi.txt ./usr/share/doc/cirra-tablet/LICENSE-Apache-2.0.txt \
+  ./usr/share/doc/cirra-tablet/LICENSE-NotoColorEmoji.txt \
   $(sed 's|^|./usr/share/cirra-tablet/sample-content/|' <<<"$archives"); do
   grep -qxF "$f" <<<"$files" || fail "the package lacks $f"
 done

@@ -4,10 +4,13 @@
 
 /// An editable one-line text field. A press gives it the stage's keyboard focus; while it
 /// has the focus it shows a caret and takes keys (see Stage::keyInput()):
-/// - printable text is inserted at the caret (control characters and line breaks are
-///   dropped; the text never grows past MAX_LENGTH characters);
+/// - printable text is inserted at the caret (control characters, line breaks and lone
+///   surrogates are dropped; characters outside the Basic Multilingual Plane are kept
+///   whole; the text never grows past MAX_LENGTH UTF-16 units and is cut only between
+///   characters, with a log line naming what was not taken);
 /// - backspace and delete remove the character before or after the caret; left, right,
-///   home and end move the caret; there is no selection;
+///   home and end move the caret; a character is what a reader sees as one (a surrogate
+///   pair, a letter with its marks, an emoji sequence); there is no selection;
 /// - tab hands the focus to the next visible field of the chain set with setNextField().
 /// Every change made by a key is reported through `edited` with the new text; a handler
 /// may replace the text with setInputText() (the caret then goes to its end).

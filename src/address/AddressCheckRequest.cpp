@@ -51,16 +51,23 @@ void AddressCheckRequest::start(const QUrl& service, const QString& rawAddress, 
     const Settings& settings = Settings::instance();
     if (settings.value(QStringLiteral("address-client-token")).isEmpty())
         return fail(QStringLiteral("no client token is set (address-client-token)"));
-    if (!service.isValid() || !service.scheme().startsWith(QLatin1String("http")))
+    const QString scheme = service.scheme();
+    if (!service.isValid() || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
         return fail(
             QStringLiteral("the service address \"%1\" is not an http(s) address").arg(where(service)));
+    // The client token goes in the body: over plain http anyone on the way reads it.
+    if (scheme == QLatin1String("http") && !settings.isOn(QStringLiteral("address-allow-http")))
+        return fail(QStringLiteral("the service address \"%1\" is plain http; only https is asked "
+                                   "unless address-allow-http is set")
+                        .arg(where(service)));
 
     HttpRequest::Fields fields = {{QStringLiteral("rawAddressString"), rawAddress},
                                   {QStringLiteral("zipCode"), zipCode}};
     for (const auto& [field, key] : REQUEST_SETTINGS)
         fields.append({QLatin1String(field), settings.value(QLatin1String(key))});
 
-    _http = HttpRequest::postForm(service, fields, this);
+    // A redirect elsewhere would hand the token and the address to another host.
+    _http = HttpRequest::postForm(service, fields, this, HttpRequest::Redirects::SameOrigin);
     _http->setMaxBodySize(AddressReply::MAX_BYTES);
     double seconds = settings.number(QStringLiteral("address-deadline"), DEFAULT_DEADLINE_SECONDS);
     if (seconds <= 0)
@@ -68,12 +75,18 @@ void AddressCheckRequest::start(const QUrl& service, const QString& rawAddress, 
     // The idle time-out does not catch a server that drips bytes; the deadline does.
     _http->setDeadline(seconds);
     _http->finished.add(
-        [this](const HttpRequest::Result& http) {
+        [this, service](const HttpRequest::Result& http) {
             Result result;
             result.reply = AddressReply::parse(http.body);
             result.outcome = result.reply.decide(_confirming);
             if (!result.reply.isValid())
-                Log::write(LOG_TAG, result.reply.error());
+                Log::write(LOG_TAG, QStringLiteral("the service at %1 sent an unusable reply: %2")
+                                        .arg(where(service), result.reply.error()));
+            else if (result.reply.isErrorResponse())
+                Log::write(LOG_TAG,
+                           QStringLiteral("the service at %1 answered with an ErrorResponse (HTTP %2)")
+                               .arg(where(service))
+                               .arg(http.status));
             report(result);
         },
         this);

@@ -16,9 +16,11 @@ class HttpRequest;
 ///
 /// - The typed address travels only in the form body; log lines name the service's
 ///   address without its query, never the fields or the client token.
-/// - A missing client token, a transport failure, an HTTP error, a reply larger than
-///   AddressReply::MAX_BYTES, an unreadable reply and a reply that does not arrive whole
-///   within the "address-deadline" setting all report LostConnection with a log line.
+/// - A missing client token, a plain http address without the "address-allow-http"
+///   setting, a transport failure, an HTTP error, a redirect to another scheme, host or
+///   port, a reply larger than AddressReply::MAX_BYTES, an unreadable reply, an
+///   ErrorResponse and a reply that does not arrive whole within the "address-deadline"
+///   setting all report LostConnection with a log line naming the service's address.
 /// - A request made with a guard reports nothing once the guard is gone, and abort() stops
 ///   it without a report: a late reply changes nothing.
 class AddressCheckRequest : public QObject {

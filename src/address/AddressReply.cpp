@@ -110,7 +110,7 @@ AddressReply AddressReply::parse(const QByteArray& body)
 
 AddressReply::Outcome AddressReply::decide(bool confirming) const
 {
-    if (!isValid() || _root == QLatin1String("ErrorResponse"))
+    if (!isValid() || isErrorResponse())
         return Outcome::LostConnection;
     const auto eligibility = [this] { return _eligible ? Outcome::Congratulations : Outcome::Unavailable; };
     if (_match == QLatin1String("1")) {

@@ -43,6 +43,8 @@ public:
     QString error() const { return _error; }
     /// The root element's local name.
     QString rootName() const { return _root; }
+    /// The service said it failed: a root element named "ErrorResponse".
+    bool isErrorResponse() const { return _root == QLatin1String("ErrorResponse"); }
     QString statusCode() const { return _status; }
     QString matchCode() const { return _match; }
     bool isEligible() const { return _eligible; }

@@ -31,6 +31,7 @@ static void initBuiltinResources()
     Q_INIT_RESOURCE(builtin);
     Q_INIT_RESOURCE(builtin_pictures);
     Q_INIT_RESOURCE(superscript_font);
+    Q_INIT_RESOURCE(fallback_fonts);
 }
 
 void Application::initResources()

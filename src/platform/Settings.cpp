@@ -156,6 +156,12 @@ const std::vector<Settings::Definition>& Settings::definitions()
         {QStringLiteral("address-raw-string-option"), QStringLiteral("Y"),
          QStringLiteral("isAddressRawStringOption sent to the address-validation service (Y: the address "
                         "goes as one raw text).")},
+        {QStringLiteral("address-allow-http"),
+         {},
+         QStringLiteral("Let the address check post to a plain http service address (the client token "
+                        "then travels unencrypted), for a local stand-in service. Without it only https "
+                        "addresses are asked."),
+         true},
         {QStringLiteral("address-deadline"), QStringLiteral("20"),
          QStringLiteral("Seconds an address check may take in all, however slowly its reply arrives; "
                         "then it shows the lost-connection screen.")},

@@ -191,6 +191,7 @@ void Stage::setFocus(DisplayObject* target)
 
 void Stage::keyInput(int key, const QString& text)
 {
+    stageKeyDown.dispatch(key);
     if (_focus)
         _focus->onKeyInput(key, text);
 }

@@ -60,6 +60,9 @@ public:
     /// (`key` 0): handed to the focused component, dropped when none has the focus.
     /// `text` is what the key types, empty for editing keys (backspace, arrows, tab).
     void keyInput(int key, const QString& text);
+    /// Every key given to keyInput(), also when no component has the focus; dispatched
+    /// before the focused component sees it.
+    Signal<int> stageKeyDown;
 
     /// Every press, move and release anywhere, also over components that refuse input and
     /// also when a component stopped the event; dispatched after the tree has seen it.

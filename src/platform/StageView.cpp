@@ -154,8 +154,9 @@ void StageView::keyPressEvent(QKeyEvent* event)
         emit quitRequested();
         return;
     }
+    // Every key reaches the stage (it counts as presence), the focused component takes it.
+    _stage->keyInput(event->key(), event->text());
     if (_stage->focus()) {
-        _stage->keyInput(event->key(), event->text());
         event->accept();
         return;
     }

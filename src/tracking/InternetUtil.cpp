@@ -26,8 +26,9 @@ Pending& pending()
 void report(bool available, const QString& reason)
 {
     InternetUtil::INTERNET_AVAILABLE = available;
-    Log::write(QStringLiteral("InternetUtil"), available ? QStringLiteral("internet available")
-                                                         : QStringLiteral("no internet: %1").arg(reason));
+    Log::write(QStringLiteral("InternetUtil"),
+               available ? QStringLiteral("internet available")
+                         : QStringLiteral("the network counts as down: %1").arg(reason));
     Pending done = std::exchange(pending(), Pending());
     if (done.callback && (!done.hasGuard || done.guard))
         done.callback(available);
@@ -42,7 +43,15 @@ void InternetUtil::checkInternetConnection(Callback callback, const QObject* gua
     p.hasGuard = guard != nullptr;
     if (p.request)
         return;
-    p.request = ReachabilityCheck::start(probeUrl(), report);
+    const QUrl url = probeUrl();
+    if (url.isEmpty()) {
+        // Nothing was asked: say so, instead of the failure of a request to no address.
+        p.request = ReachabilityCheck::start(url, [](bool, const QString&) {
+            report(false, QStringLiteral("no address to check is set (--probe-url, --analytics-url)"));
+        });
+        return;
+    }
+    p.request = ReachabilityCheck::start(url, report);
 }
 
 QUrl InternetUtil::probeUrl()

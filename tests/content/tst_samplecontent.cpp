@@ -8,6 +8,8 @@
 #include "tablet/android/config/ConfigModel.h"
 #include "tracking/TrackModel.h"
 
+#include "support/LogRecorder.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -642,7 +644,10 @@ void TestSampleContent::appReadsTheInstalledContent()
     };
     ConfigModel config(assets);
     QString fault;
+    LogRecorder log;
     QVERIFY2(config.setConfigObj(document("document.json"), &fault), qPrintable(fault));
+    // The sample content is complete: its reading has nothing to report.
+    QCOMPARE(log.messages(QStringLiteral("ConfigModel")), QStringList());
     const QString problems = TrackModel::getInstance()->setConfigObj(
         document("tracking_config.json").value(QLatin1String("tracking")).toObject());
     QVERIFY2(problems.isEmpty(), qPrintable(problems));

@@ -90,6 +90,8 @@ private slots:
         _env = std::make_unique<TestEnvironment>();
         _service = std::make_unique<AddressServiceStandIn>();
         Settings::instance().set(QStringLiteral("address-client-token"), TOKEN);
+        // The stand-in listens on loopback, over plain http.
+        Settings::instance().set(QStringLiteral("address-allow-http"), QStringLiteral("true"));
     }
 
     void cleanup()
@@ -153,18 +155,38 @@ private slots:
         QCOMPARE(reports.last.outcome, Outcome::Congratulations);
     }
 
+    void aRedirectWithinTheServiceIsFollowed()
+    {
+        _service->setReply(CONGRATULATIONS);
+        QUrl moved = _service->url();
+        moved.setQuery(QStringLiteral("moved=1"));
+        _service->redirectNextTo(moved);
+        Reports reports;
+        watch(AddressCheckRequest::send(_service->url(), QStringLiteral("1 Elm St"), QStringLiteral("12345"),
+                                        false),
+              reports);
+        QVERIFY(TestEnvironment::stepUntil([&] { return reports.count > 0; }));
+        QCOMPARE(reports.last.outcome, Outcome::Congratulations);
+        QCOMPARE(_service->requests().size(), 2);
+        QCOMPARE(_service->requests().last().query, QStringLiteral("moved=1"));
+    }
+
     void failuresGiveLostConnectionWithALogLine_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("logged");
         QTest::newRow("HTTP error") << QStringLiteral("http500") << QStringLiteral("HTTP 500");
         QTest::newRow("no server") << QStringLiteral("closed") << QStringLiteral("failed");
-        QTest::newRow("ErrorResponse") << QStringLiteral("error-response") << QString();
+        QTest::newRow("ErrorResponse") << QStringLiteral("error-response") << QStringLiteral("ErrorResponse");
         QTest::newRow("malformed") << QStringLiteral("malformed") << QStringLiteral("not well-formed");
         QTest::newRow("document type") << QStringLiteral("dtd") << QStringLiteral("document type");
         QTest::newRow("2 MiB reply") << QStringLiteral("huge") << QStringLiteral("MB allowed");
         QTest::newRow("no token") << QStringLiteral("no-token") << QStringLiteral("no client token");
         QTest::newRow("not http") << QStringLiteral("file-url") << QStringLiteral("not an http");
+        QTest::newRow("plain http, not allowed")
+            << QStringLiteral("plain-http") << QStringLiteral("plain http");
+        QTest::newRow("redirect to another origin")
+            << QStringLiteral("elsewhere") << QStringLiteral("redirect");
     }
 
     void failuresGiveLostConnectionWithALogLine()
@@ -188,6 +210,12 @@ private slots:
             Settings::instance().set(QStringLiteral("address-client-token"), QString());
         else if (kind == QLatin1String("file-url"))
             url = QUrl::fromLocalFile(QStringLiteral("/etc/hostname"));
+        else if (kind == QLatin1String("plain-http"))
+            Settings::instance().set(QStringLiteral("address-allow-http"), QString());
+        AddressServiceStandIn elsewhere;
+        elsewhere.setReply(CONGRATULATIONS);
+        if (kind == QLatin1String("elsewhere"))
+            _service->redirectNextTo(elsewhere.url());
 
         LogRecorder log;
         Reports reports;
@@ -200,8 +228,12 @@ private slots:
         const QString lines = log.messages(AddressCheckRequest::LOG_TAG).join(QLatin1Char('\n'));
         if (!logged.isEmpty())
             QVERIFY2(lines.contains(logged), qPrintable(lines));
-        if (kind == QLatin1String("no-token"))
+        if (kind == QLatin1String("no-token") || kind == QLatin1String("plain-http"))
             QVERIFY(_service->requests().isEmpty());
+        QVERIFY2(elsewhere.requests().isEmpty(), "the token went to another origin");
+        // Every line names the service it is about.
+        if (kind != QLatin1String("no-token"))
+            QVERIFY2(lines.contains(url.toDisplayString(QUrl::RemoveQuery)), qPrintable(lines));
         // Neither the token nor the typed address ever reaches the log.
         for (const auto& line : log.lines()) {
             QVERIFY(!line.message.contains(TOKEN));

@@ -759,7 +759,11 @@ private slots:
 
     void readsTheGatewaySettings()
     {
+        LogRecorder log;
         const auto model = read(ConfigFixture::document());
+        // The delay is where it belongs: nothing says it is missing inside "strongerWifi".
+        QCOMPARE(log.messages(QStringLiteral("ConfigModel")).filter(QStringLiteral("showTapCtaDelay")),
+                 QStringList());
         const ViewDetailsModel& wifi = *model->getInternetModel()->vDetails[1];
         const auto stronger = wifi.internetStrongerWifiModel;
         QVERIFY(stronger);
@@ -785,10 +789,14 @@ private slots:
         doc = ConfigFixture::edited(
             doc, QStringLiteral("sections.internet.details.1.interactionData.strongerWifi.showTapCtaDelay"),
             4);
+        LogRecorder log;
         const auto hint = read(doc)->getInternetModel()->vDetails[1]->internetStrongerWifiModel->tapCtaModel;
         QVERIFY(hint);
-        // Not the 4 inside: the delay above is missing, so the hint takes the range's 0.
         QCOMPARE(hint->showTapCtaDelay, 0.0);
+        QCOMPARE(
+            log.messages(QStringLiteral("ConfigModel")).filter(QStringLiteral("showTapCtaDelay")),
+            QStringList{QStringLiteral(
+                "\"sections.internet.details[1].interactionData.showTapCtaDelay\" is missing; using 0")});
     }
 
     void knownInternetDetailsWithoutInteractionDataGetNoRecord_data()
@@ -823,11 +831,14 @@ private slots:
         QVERIFY(!model->getInternetModel()->vDetails[2]->internetMultipleDevicesModel);
     }
 
-    void anInternetDetailWithoutFeatureVideoHasNone()
+    void anInternetDetailWithoutFeatureVideoNamesNoVideo()
     {
-        // The page then leaves its video band out, instead of playing the content folder.
+        // No band is made for it then, instead of one that fails to open the content folder.
+        LogRecorder log;
         const auto model = readWith(QStringLiteral("sections.internet.details.0.featureVideo"), absent());
         QVERIFY(model->getInternetModel()->vDetails[0]->featureVideo.isEmpty());
+        QCOMPARE(log.messages(QStringLiteral("ConfigModel")).filter(QStringLiteral("featureVideo")),
+                 QStringList());
     }
 
     void tapHintsAreMadeOnlyWithTheirCopy()

@@ -10,8 +10,12 @@ AddressServiceStandIn::AddressServiceStandIn(QObject* parent) : QObject(parent)
     _server.route(QStringLiteral("/validate"), [this](const QHttpServerRequest& request) {
         _requests.append(
             {request.url().query(), request.value("Content-Type"), FormDecoder::decode(request.body())});
-        QHttpServerResponse response(QByteArrayLiteral("text/xml"), _body,
-                                     QHttpServerResponse::StatusCode(_status));
+        const QUrl redirect = std::exchange(_redirect, QUrl());
+        QHttpServerResponse response(QByteArrayLiteral("text/xml"), redirect.isEmpty() ? _body : QByteArray(),
+                                     redirect.isEmpty() ? QHttpServerResponse::StatusCode(_status)
+                                                        : QHttpServerResponse::StatusCode::Found);
+        if (!redirect.isEmpty())
+            response.setHeader(QByteArrayLiteral("Location"), redirect.toEncoded());
         // No kept-alive connection outlives the stand-in: a later server on the same port
         // would otherwise receive a request on a connection it never accepted.
         response.setHeader(QByteArrayLiteral("Connection"), QByteArrayLiteral("close"));

@@ -24,6 +24,8 @@ public:
     explicit AddressServiceStandIn(QObject* parent = nullptr);
     QUrl url() const;
     void setReply(const QByteArray& body, int status = 200);
+    /// The next request is answered with a 302 redirect to `to` (and kept like any other).
+    void redirectNextTo(const QUrl& to) { _redirect = to; }
     const QList<Request>& requests() const { return _requests; }
     /// The value of `name` in the last request; empty when none came.
     QString lastField(const QString& name) const;
@@ -33,5 +35,6 @@ private:
     quint16 _port = 0;
     QByteArray _body;
     int _status = 200;
+    QUrl _redirect;
     QList<Request> _requests;
 };

@@ -44,6 +44,7 @@ QJsonObject BundlesFixture::tracking()
                               QStringLiteral("mobile_app"),
                               QStringLiteral("internet"),
                               QStringLiteral("back"),
+                              QStringLiteral("time_out"),
                               QStringLiteral("home_screen"),
                               QStringLiteral("bundles_channels"),
                               QStringLiteral("bundles"),

@@ -48,8 +48,9 @@ HomeFixture::HomeFixture(const QStringList& moreKeys) : _env(std::make_unique<Te
     const QStringList keys =
         moreKeys +
         QStringList{QStringLiteral("home"), QStringLiteral("tv"), QStringLiteral("mobile_app"),
-                    QStringLiteral("internet"), QStringLiteral("back"), QStringLiteral("home_screen"),
-                    QStringLiteral("internet_1"), QStringLiteral("internet_2"), QStringLiteral("internet_3"),
+                    QStringLiteral("internet"), QStringLiteral("back"), QStringLiteral("time_out"),
+                    QStringLiteral("home_screen"), QStringLiteral("tv_1"), QStringLiteral("internet_1"),
+                    QStringLiteral("internet_2"), QStringLiteral("internet_3"),
                     QStringLiteral("record_multiple_shows"),
                     // The TV and mobile-app pages and their demonstrations.
                     QStringLiteral("tv_record_multiple_shows"), QStringLiteral("tv_keep_entire_series"),

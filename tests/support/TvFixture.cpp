@@ -29,6 +29,16 @@ ViewDetailsBulletModel bullet(const QString& id)
     return {id, id + QStringLiteral(" title"), id + QStringLiteral(" subhead")};
 }
 
+TvRecordShowsShowModel guideCell(const QString& title, bool interactable, int spaces, const QString& video)
+{
+    TvRecordShowsShowModel s;
+    s.title = title;
+    s.isInteractable = interactable;
+    s.spaces = spaces;
+    s.video = video;
+    return s;
+}
+
 TvKeepSeriesHourModel hour(int hours, const QList<std::pair<QString, int>>& series, const QString& folder)
 {
     TvKeepSeriesHourModel h;
@@ -125,5 +135,31 @@ std::shared_ptr<ViewModel> TvFixture::mobileSection()
     section->id = ViewIDs::CIRRA_MOBILE_APP;
     section->title = QStringLiteral("App");
     section->vDetails = {detail};
+    return section;
+}
+
+std::shared_ptr<ViewModel> TvFixture::filledMobileSection(const QString& folder)
+{
+    auto section = mobileSection();
+    const auto& d = section->vDetails.front();
+    for (int i = 0; i < 3; ++i) {
+        TVLiveStreamingShowModel c;
+        c.image1 = picture(folder, QStringLiteral("row%1").arg(i), 222, 88);
+        c.image1Down = c.image1;
+        c.image2 = picture(folder, QStringLiteral("info%1").arg(i), 202, 100);
+        c.image3 = picture(folder, QStringLiteral("button%1").arg(i), 68, 56);
+        c.image3Down = c.image3;
+        c.videoSmall = HomeFixture::shortClip();
+        d->tvLiveStreamingModel->vShows.push_back(c);
+    }
+    d->tvRecordShowsModel->vShows = {
+        guideCell(QStringLiteral("First"), true, 2, QStringLiteral("a.mp4")),
+        guideCell(QStringLiteral("Second"), true, 1, QStringLiteral("b.mp4")),
+        guideCell(QStringLiteral("Dimmed"), false, 1, QStringLiteral("c.mp4")),
+        guideCell(QStringLiteral("Fourth"), true, 2, QStringLiteral("d.mp4")),
+        guideCell(QStringLiteral("Fifth"), true, 1, QStringLiteral("e.mp4")),
+    };
+    d->tvRecordShowsModel->tapCtaModel1 = cornerHint();
+    d->tvRemoteControlModel->tapCtaModel1 = cornerHint();
     return section;
 }

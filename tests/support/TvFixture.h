@@ -24,6 +24,9 @@ public:
     /// The "mobile_app" section: one "mobile_app" detail with the three app records and
     /// their bullets (live streaming first).
     static std::shared_ptr<ViewModel> mobileSection();
+    /// mobileSection() with three channels (pictures in `folder`) and a guide of five
+    /// cells, so that each of its three demonstrations runs; each has its tap hint.
+    static std::shared_ptr<ViewModel> filledMobileSection(const QString& folder);
     /// A picture file of `w` × `h` in `folder` (written once).
     static QString picture(const QString& folder, const QString& name, int w = 40, int h = 50);
 };

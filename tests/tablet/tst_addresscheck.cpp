@@ -164,6 +164,8 @@ private slots:
         fixture = std::make_unique<BundlesFixture>();
         QVERIFY(fixture->read().isEmpty());
         Settings::instance().set(QStringLiteral("address-client-token"), TOKEN);
+        // The stand-in listens on loopback, over plain http.
+        Settings::instance().set(QStringLiteral("address-allow-http"), QStringLiteral("true"));
         service = std::make_unique<AddressServiceStandIn>();
         stage = std::make_unique<Stage>();
     }

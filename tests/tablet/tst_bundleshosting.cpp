@@ -255,6 +255,9 @@ private slots:
         advance(5);
         QCOMPARE(nav()->getCurrentViewId(), ViewIDs::HOME);
         QVERIFY(!root->home()->currentPage());
+        // One event for the one time-out: the overlay's, with the sub-view it left.
+        QCOMPARE(HomeFixture::events().filter(QStringLiteral("time_out")),
+                 QStringList{QStringLiteral("bundles_channels/bundles/time_out")});
     }
 
     // On the address check, the time-out clears the form at once (before the overlay has

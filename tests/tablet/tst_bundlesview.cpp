@@ -257,6 +257,8 @@ private slots:
         QVERIFY(stage->inputEnabled());
         QCOMPARE(panel->slider()->alpha(), 1.0);
         QVERIFY(panel->backButton()->isVisible());
+        QVERIFY(panel->backButton()->height() > 0);
+        QCOMPARE(panel->backButton()->pos(), QPointF(80, 800 - 80 - panel->backButton()->height()));
         QVERIFY(!panel->link()->isVisible());
         QCOMPARE(HomeFixture::events().last(),
                  QStringLiteral("bundles_channels/bundles/terms_and_conditions"));
@@ -487,6 +489,28 @@ private slots:
         ChannelOverviewAlphabetMenu menu(list, 500);
         for (ChannelOverviewAlphabetBtn* b : menu.buttons())
             QVERIFY(!b->isEnabled());
+    }
+
+    void theLettersStayInsideTheirColumn_data()
+    {
+        QTest::addColumn<double>("height");
+        QTest::addColumn<bool>("naturalSteps");
+        QTest::newRow("the overlay's column, too short for the natural steps") << 554.0 << false;
+        QTest::newRow("a tall column") << 800.0 << true;
+    }
+    void theLettersStayInsideTheirColumn()
+    {
+        QFETCH(double, height);
+        QFETCH(bool, naturalSteps);
+        ChannelOverviewAlphabetMenu menu({}, height);
+        const auto& letters = menu.buttons();
+        QCOMPARE(letters.size(), size_t(26));
+        const double letterHeight = letters.back()->label()->textHeight();
+        const double natural = letterHeight / 2 + ChannelOverviewAlphabetMenu::STEP_EXTRA;
+        QCOMPARE(letters.front()->y(), ChannelOverviewAlphabetMenu::FIRST_TOP);
+        QVERIFY(letters.back()->y() + letterHeight <=
+                height - ChannelOverviewAlphabetMenu::FIRST_TOP + 0.001);
+        QCOMPARE(qFuzzyCompare(letters[1]->y() - letters[0]->y(), natural), naturalSteps);
     }
 
     // --- custom TV -----------------------------------------------------------------

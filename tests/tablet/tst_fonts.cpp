@@ -1,14 +1,17 @@
 #include "app/Application.h"
 #include "platform/text/EmbeddedFonts.h"
+#include "platform/text/TextLayout.h"
 #include "tablet/android/Fonts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPainterPath>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QTextLayout>
 
 class TestFonts : public QObject {
     Q_OBJECT
@@ -19,8 +22,13 @@ private slots:
     void registeringAgainAddsNothing();
     void unreadableFilesFailClearly();
     void textFaceIsTheFallback();
+    void charactersTheThreeLackDrawFromAFallbackFace_data();
+    void charactersTheThreeLackDrawFromAFallbackFace();
     void superscriptFaceDrawsSmallRaisedForms_data();
     void superscriptFaceDrawsSmallRaisedForms();
+
+private:
+    qsizetype registered = 0;
 };
 
 void TestFonts::initTestCase()
@@ -28,6 +36,7 @@ void TestFonts::initTestCase()
     QVERIFY(EmbeddedFonts::families().isEmpty());
     Application::initResources();
     QCOMPARE(Fonts::registerFonts(), QStringList());
+    registered = EmbeddedFonts::families().size();
 }
 
 void TestFonts::facesAreRegisteredUnderTheirNames_data()
@@ -53,7 +62,7 @@ void TestFonts::registeringAgainAddsNothing()
     const QStringList before = QFontDatabase::families();
     QCOMPARE(Fonts::registerFonts(), QStringList());
     QCOMPARE(QFontDatabase::families(), before);
-    QCOMPARE(EmbeddedFonts::families().size(), 3);
+    QCOMPARE(EmbeddedFonts::families().size(), registered);
 }
 
 void TestFonts::unreadableFilesFailClearly()
@@ -69,12 +78,51 @@ void TestFonts::unreadableFilesFailClearly()
     error.clear();
     QVERIFY(EmbeddedFonts::add(notAFont.fileName(), &error).isEmpty());
     QVERIFY2(error.contains(QStringLiteral("not a usable font")), qPrintable(error));
-    QCOMPARE(EmbeddedFonts::families().size(), 3);
+    QCOMPARE(EmbeddedFonts::families().size(), registered);
 }
 
 void TestFonts::textFaceIsTheFallback()
 {
     QCOMPARE(EmbeddedFonts::fallback(), QString(Fonts::NEUE_HAAS_TEXT_STD_55_ROMAN));
+}
+
+void TestFonts::charactersTheThreeLackDrawFromAFallbackFace_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("drawnIn");
+    const QString text = Fonts::NEUE_HAAS_TEXT_STD_55_ROMAN;
+    const QString display = Fonts::NEUE_HAAS_DISPLAY_STD_75_BOLD;
+    QTest::newRow("Latin stays in its face") << QStringLiteral("Main Street") << text << text;
+    QTest::newRow("Hebrew") << QStringLiteral("רחוב") << text << QStringLiteral("DejaVu Sans");
+    QTest::newRow("Arabic") << QStringLiteral("شارع") << display << QStringLiteral("DejaVu Sans");
+    QTest::newRow("Chinese") << QStringLiteral("东京路") << text << QStringLiteral("WenQuanYi Micro Hei");
+    QTest::newRow("Japanese kana") << QStringLiteral("とうきょう") << text
+                                   << QStringLiteral("WenQuanYi Micro Hei");
+    QTest::newRow("Korean") << QStringLiteral("서울") << display << QStringLiteral("WenQuanYi Micro Hei");
+    QTest::newRow("a smiley in colour, though DejaVu Sans has one too")
+        << QStringLiteral("\U0001F600") << display << QStringLiteral("Noto Color Emoji");
+    QTest::newRow("emoji beyond the BMP")
+        << QStringLiteral("\U0001F3E0") << text << QStringLiteral("Noto Color Emoji");
+}
+
+void TestFonts::charactersTheThreeLackDrawFromAFallbackFace()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, face);
+    QFETCH(QString, drawnIn);
+    QTextLayout layout(
+        text, TextLayout::fontFor(TextFormat().withFont(face).withSize(20), true, TextAntiAliasing::Normal));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    QVERIFY(!runs.isEmpty());
+    for (const QGlyphRun& run : runs) {
+        QCOMPARE(run.rawFont().familyName(), drawnIn);
+        // Glyph 0 is the empty box a face draws for a character it does not have.
+        QVERIFY(!run.glyphIndexes().contains(0));
+    }
 }
 
 void TestFonts::superscriptFaceDrawsSmallRaisedForms_data()

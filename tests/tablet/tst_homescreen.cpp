@@ -345,8 +345,9 @@ private slots:
         QCOMPARE(back.count(), 1);
         QCOMPARE(nav()->getCurrentViewId(), ViewIDs::HOME);
         QVERIFY(!TimeOutController::getInstance()->isCounting());
-        // Nobody pressed back: only the menu tap is tracked.
-        QCOMPARE(HomeFixture::events(), QStringList());
+        // Nobody pressed back: the time-out is reported as such, with the detail it left
+        // (the page's detail has no demonstration of its own).
+        QCOMPARE(HomeFixture::events(), QStringList{QStringLiteral("tv/tv_1/time_out")});
     }
 };
 

@@ -130,6 +130,18 @@ private slots:
         QCOMPARE(page->multipleDevicesPrompt()->number(), QStringLiteral("6"));
         QCOMPARE(page->multipleDevicesPrompt()->caption(), QStringLiteral("devices online"));
 
+        // At the maximum the message takes the prompt's place: no total shows through its
+        // translucent disc.
+        const QPointF plus = centre(devices->devices()[3]->numToggle()->plusDisc());
+        for (int total = 6; total < 20; ++total)
+            stage->tap(plus);
+        QCOMPARE(page->multipleDevicesPrompt()->number(), QStringLiteral("20"));
+        QCOMPARE(page->multipleDevicesPrompt()->alpha(), 1.0);
+        QVERIFY(!devices->maxDeviceMsg());
+        stage->tap(plus);
+        QVERIFY(devices->maxDeviceMsg());
+        QCOMPARE(page->multipleDevicesPrompt()->alpha(), 0.0);
+
         // Leaving takes the prompt away before the next detail has come.
         choose(page, 2);
         QVERIFY(!page->multipleDevicesPrompt());
@@ -321,7 +333,9 @@ private slots:
         QTest::addColumn<int>("detail");
         QTest::addColumn<int>("bullet");
         QTest::addColumn<QString>("event");
-        QTest::newRow("faster uploads") << 0 << -1 << QStringLiteral("internet//back");
+        // The two demonstrations without features of their own are named by their detail.
+        QTest::newRow("faster uploads") << 0 << -1 << QStringLiteral("internet/internet_faster_uploads/back");
+        QTest::newRow("many devices") << 1 << -1 << QStringLiteral("internet/internet_multiple_devices/back");
         QTest::newRow("stronger signal") << 2 << -1 << QStringLiteral("internet/faster_wifi/back");
         QTest::newRow("parental control") << 2 << 1 << QStringLiteral("internet/parental_control/back");
     }

@@ -1,5 +1,7 @@
+#include "abstracts/TextInputField.h"
 #include "platform/Clock.h"
 #include "platform/Stage.h"
+#include "platform/StageView.h"
 #include "support/TestEnvironment.h"
 #include "tablet/android/config/ConfigModel.h"
 #include "tablet/android/shell/NavigationController.h"
@@ -104,6 +106,32 @@ private slots:
         advance(3);
         stage.pointerPress({50, 50});
         stage.pointerRelease({50, 50});
+        advance(4.9);
+        QCOMPARE(fired, 0);
+        advance(0.1);
+        QCOMPARE(fired, 1);
+    }
+
+    void aKeyOnAnAttachedKeyboardRestartsTheFullDelay_data()
+    {
+        QTest::addColumn<bool>("focused");
+        QTest::newRow("typing into a field") << true;
+        QTest::newRow("no field has the focus") << false;
+    }
+    void aKeyOnAnAttachedKeyboardRestartsTheFullDelay()
+    {
+        QFETCH(bool, focused);
+        Stage stage;
+        StageView view(&stage);
+        auto* field = new TextInputField(TextFormat().withSize(20), 200, 30);
+        stage.addChild(field);
+        if (focused)
+            field->takeFocus();
+        int fired = 0;
+        timeOut()->initTimeOutCounter(&stage, [&] { ++fired; });
+        advance(3);
+        QTest::keyClick(&view, Qt::Key_A);
+        QCOMPARE(field->text(), focused ? QStringLiteral("a") : QString());
         advance(4.9);
         QCOMPARE(fired, 0);
         advance(0.1);

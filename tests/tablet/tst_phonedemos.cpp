@@ -25,20 +25,6 @@
 
 #include <QtTest>
 
-namespace {
-
-TvRecordShowsShowModel show(const QString& title, bool interactable, int spaces, const QString& video)
-{
-    TvRecordShowsShowModel s;
-    s.title = title;
-    s.isInteractable = interactable;
-    s.spaces = spaces;
-    s.video = video;
-    return s;
-}
-
-} // namespace
-
 /// The phone demonstrations of the mobile-app page: the live-streaming script and its
 /// channel buttons, the remote control with its held buttons and prompts, and the guide.
 class TestPhoneDemos : public QObject {
@@ -50,25 +36,7 @@ class TestPhoneDemos : public QObject {
     /// The fixture's mobile-app detail with three channels and a guide of five cells.
     std::shared_ptr<ViewDetailsModel> detail()
     {
-        auto d = TvFixture::mobileSection()->vDetails.front();
-        for (int i = 0; i < 3; ++i) {
-            TVLiveStreamingShowModel c;
-            c.image1 = TvFixture::picture(files.path(), QStringLiteral("row%1.png").arg(i), 222, 88);
-            c.image1Down = c.image1;
-            c.image2 = TvFixture::picture(files.path(), QStringLiteral("info%1.png").arg(i), 202, 100);
-            c.image3 = TvFixture::picture(files.path(), QStringLiteral("button%1.png").arg(i), 68, 56);
-            c.image3Down = c.image3;
-            c.videoSmall = HomeFixture::shortClip();
-            d->tvLiveStreamingModel->vShows.push_back(c);
-        }
-        d->tvRecordShowsModel->vShows = {
-            show(QStringLiteral("First"), true, 2, QStringLiteral("a.mp4")),
-            show(QStringLiteral("Second"), true, 1, QStringLiteral("b.mp4")),
-            show(QStringLiteral("Dimmed"), false, 1, QStringLiteral("c.mp4")),
-            show(QStringLiteral("Fourth"), true, 2, QStringLiteral("d.mp4")),
-            show(QStringLiteral("Fifth"), true, 1, QStringLiteral("e.mp4")),
-        };
-        return d;
+        return TvFixture::filledMobileSection(files.path())->vDetails.front();
     }
     TvViewInteractiveView* mobileHost(std::shared_ptr<ViewDetailsModel> d = {})
     {
@@ -161,12 +129,15 @@ private slots:
         QVERIFY(demos->snapshot1());
         QCOMPARE(host->phoneShell()->alpha(), 1.0);
         QCOMPARE(demos->snapshot1()->scaleX(), 0.75);
+        // Beside the phone, though the screen is still shifted and clipped to its glass.
+        QCOMPARE(demos->snapshot1()->pos(), QPointF(350 + 232 + 70, 160));
         QCOMPARE(host->getChildIndex(demos->snapshot1()), 0);
         advance(0.4); // 2.0 s
         QCOMPARE(host->screenContainer()->x(), 123.0);
         QVERIFY(!demos->liveView()->showsVideo());
         advance(1.25); // 3.25 s
         QVERIFY(demos->snapshot2());
+        QCOMPARE(demos->snapshot2()->pos(), QPointF(350 + 232 + 70, 160));
         QCOMPARE(demos->liveView()->selectedIndex(), 1);
         QCOMPARE(ready, 0);
         advance(0.5); // 3.75 s

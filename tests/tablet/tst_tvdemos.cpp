@@ -396,6 +396,20 @@ private slots:
         QVERIFY(qAbs(row->x() - (1280 / 2 - row->width() / 2 + 180)) < 0.01);
     }
 
+    void aLongRowKeepsRightOfThePanelAndClearOfTheEdge()
+    {
+        auto* row = new TvKeepSeriesItemsContainer;
+        stage->addChild(row);
+        row->show(hourOf(files.path(), letters("ABCDE")));
+        QTRY_VERIFY(row->items()[4]->isBuilt());
+        advance(5);
+        const double spacing = (1280.0 - 40 - 400 - TvKeepSeriesItemsContainer::ITEM_WIDTH) / 4;
+        QCOMPARE(row->items()[4]->x(), 4 * spacing);
+        const QRectF bounds = row->getBounds(stage.get());
+        QVERIFY2(bounds.left() >= 400 - 0.5, qPrintable(QString::number(bounds.left())));
+        QVERIFY2(bounds.right() <= 1280 - 40 + 0.5, qPrintable(QString::number(bounds.right())));
+    }
+
     void aPileGrowsAndShrinksCopyByCopy()
     {
         const QString src = TvFixture::picture(files.path(), QStringLiteral("pile"));

@@ -21,6 +21,7 @@
 #include "tablet/android/tv/views/CirraMobileApp.h"
 #include "tablet/android/tv/views/TvKeepSeriesView.h"
 #include "tablet/android/tv/views/TvMultiRoomView.h"
+#include "tablet/android/tv/views/TvPhoneDemonstrations.h"
 #include "tablet/android/tv/views/TvRecordMultiShowsView.h"
 #include "tablet/android/tv/views/TvView.h"
 #include "tablet/android/tv/views/TvViewInteractiveView.h"
@@ -394,6 +395,21 @@ private slots:
         QVERIFY(stage->inputEnabled());
     }
 
+    void anOpenPathKeepsInputOffThroughTheIntroductionPastTheMenusFadeIn()
+    {
+        HomeFixture::install(ViewIDs::CIRRA_MOBILE_APP, TvFixture::filledMobileSection(files.path()));
+        auto* home = new HomePageView;
+        home->openPaths().open(ViewIDs::CIRRA_MOBILE_APP);
+        stage->addChild(home);
+        auto* page = qobject_cast<TvView*>(home->currentPage());
+        QVERIFY(page);
+        advance(2); // the menu's fade-in would have ended at 1.6 s
+        QVERIFY2(!stage->inputEnabled(), "taps would cut into the live-streaming introduction");
+        QVERIFY(page->host()->phoneDemonstrations()->finger());
+        advance(4);
+        QVERIFY(stage->inputEnabled());
+    }
+
     void anOpenPathToAnUnknownBulletStaysHome_data()
     {
         QTest::addColumn<QString>("path");
@@ -411,6 +427,35 @@ private slots:
         home->openPaths().open(path);
         QVERIFY(!home->currentPage());
         QVERIFY(HomeFixture::events().isEmpty());
+    }
+
+    void eachPhoneDemonstrationShowsItsHint_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("live streaming, after its introduction") << QStringLiteral("live_streaming");
+        QTest::newRow("record shows") << QStringLiteral("record_shows");
+        QTest::newRow("remote control") << QStringLiteral("remote_control");
+    }
+    void eachPhoneDemonstrationShowsItsHint()
+    {
+        QFETCH(QString, id);
+        nav()->setViewId(ViewIDs::CIRRA_MOBILE_APP);
+        auto* page = new Probe<CirraMobileApp>(TvFixture::filledMobileSection(files.path()));
+        stage->addChild(page);
+        page->animateIn(0.2);
+        advance(4.4 + SLACK); // the live-streaming introduction
+        if (id != QLatin1String("live_streaming")) {
+            advance(2 + SLACK); // its hint shows; the next tap drops it
+            tapBullet(page, id);
+            advance(0.2 + SLACK);
+        }
+        QVERIFY(stage->inputEnabled());
+        QCOMPARE(page->host()->currentInteractionId(), id);
+        QVERIFY(childrenOf<TapCta>(stage.get()).isEmpty());
+        advance(2);
+        const QList<TapCta*> hints = childrenOf<TapCta>(stage.get());
+        QCOMPARE(hints.size(), 1);
+        QCOMPARE(hints[0]->pos(), QPointF(40, 40));
     }
 
     void theMobileAppPageOpensWithItsPhoneAndUnlocks()

@@ -60,6 +60,8 @@ private slots:
     {
         _env = std::make_unique<TestEnvironment>();
         Settings::instance().set(QStringLiteral("address-client-token"), QStringLiteral("stand-in-token"));
+        // The stand-in service listens on loopback, over plain http.
+        Settings::instance().set(QStringLiteral("address-allow-http"), QStringLiteral("true"));
     }
 
     void cleanup()

@@ -1,4 +1,5 @@
 #include "support/AnalyticsCollector.h"
+#include "support/LogRecorder.h"
 #include "support/SilentServer.h"
 
 #include "platform/Clock.h"
@@ -51,6 +52,21 @@ private slots:
         QTRY_COMPARE(calls.size(), 1);
         QCOMPARE(calls.first(), false);
         QVERIFY(!InternetUtil::INTERNET_AVAILABLE);
+    }
+
+    void noAddressToCheck_isUnavailableAndSaysWhy()
+    {
+        LogRecorder log;
+        InternetUtil::INTERNET_AVAILABLE = true;
+        QList<bool> calls;
+        InternetUtil::checkInternetConnection([&calls](bool available) { calls.append(available); });
+        QVERIFY(calls.isEmpty());
+        QTRY_COMPARE(calls.size(), 1);
+        QCOMPARE(calls.first(), false);
+        QCOMPARE(
+            log.messages(QStringLiteral("InternetUtil")),
+            QStringList{QStringLiteral(
+                "the network counts as down: no address to check is set (--probe-url, --analytics-url)")});
     }
 
     void silentProbe_isUnavailableAfterTheTimeout()

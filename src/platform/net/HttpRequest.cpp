@@ -74,10 +74,12 @@ QNetworkAccessManager* HttpRequest::network()
     return manager;
 }
 
-QNetworkRequest HttpRequest::makeRequest(const QUrl& url)
+QNetworkRequest HttpRequest::makeRequest(const QUrl& url, Redirects redirects)
 {
     QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         redirects == Redirects::SameOrigin ? QNetworkRequest::SameOriginRedirectPolicy
+                                                            : QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setHeader(QNetworkRequest::UserAgentHeader,
                       QStringLiteral("cirra-tablet/%1").arg(QCoreApplication::applicationVersion()));
     return request;
@@ -138,16 +140,18 @@ void HttpRequest::failWith(const QString& error)
     report(result);
 }
 
-HttpRequest* HttpRequest::postForm(const QUrl& url, const Fields& fields, const QObject* guard)
+HttpRequest* HttpRequest::postForm(const QUrl& url, const Fields& fields, const QObject* guard,
+                                   Redirects redirects)
 {
-    return post(url, formEncode(fields), QByteArrayLiteral("application/x-www-form-urlencoded"), guard);
+    return post(url, formEncode(fields), QByteArrayLiteral("application/x-www-form-urlencoded"), guard,
+                redirects);
 }
 
 HttpRequest* HttpRequest::post(const QUrl& url, const QByteArray& body, const QByteArray& contentType,
-                               const QObject* guard)
+                               const QObject* guard, Redirects redirects)
 {
     auto* job = new HttpRequest(url, guard);
-    QNetworkRequest request = makeRequest(url);
+    QNetworkRequest request = makeRequest(url, redirects);
     request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
     // A POST is not idempotent: its body may be read once only (see OneShotBody), and
     // unbuffered, or Qt would keep a copy to resend from.
@@ -293,6 +297,12 @@ void HttpRequest::onReplyFinished()
     } else if (!result.ok && result.status != 0) {
         const QString reason = _reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         result.error = QStringLiteral("HTTP %1 %2 from %3").arg(result.status).arg(reason, where());
+        // A redirect left here is one the request's policy refused to follow.
+        if (const QUrl to = QUrl::fromEncoded(_reply->rawHeader("Location"));
+            result.status >= 300 && result.status < 400 && !to.isEmpty())
+            result.error += QStringLiteral(": redirect to %1 not followed")
+                                .arg(_url.resolved(to).toDisplayString(
+                                    QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment));
     } else if (!result.ok) {
         result.error = QStringLiteral("%1 failed: %2").arg(where(), failure());
     }

@@ -49,12 +49,16 @@ public:
         QString text() const { return QString::fromUtf8(body); }
     };
     using Fields = QList<std::pair<QString, QString>>;
+    /// Which redirects a request follows: any that is not less safe (https to http is
+    /// refused), or only those to the same scheme, host and port.
+    enum class Redirects { NoLessSafe, SameOrigin };
 
     static HttpRequest* get(const QUrl& url, const QObject* guard = nullptr);
     /// POSTs the fields form-encoded (application/x-www-form-urlencoded) in their order.
-    static HttpRequest* postForm(const QUrl& url, const Fields& fields, const QObject* guard = nullptr);
+    static HttpRequest* postForm(const QUrl& url, const Fields& fields, const QObject* guard = nullptr,
+                                 Redirects redirects = Redirects::NoLessSafe);
     static HttpRequest* post(const QUrl& url, const QByteArray& body, const QByteArray& contentType,
-                             const QObject* guard = nullptr);
+                             const QObject* guard = nullptr, Redirects redirects = Redirects::NoLessSafe);
 
     /// The body that postForm sends for these fields.
     static QByteArray formEncode(const Fields& fields);
@@ -89,7 +93,7 @@ public:
 private:
     HttpRequest(const QUrl& url, const QObject* guard);
     static QNetworkAccessManager* network();
-    static QNetworkRequest makeRequest(const QUrl& url);
+    static QNetworkRequest makeRequest(const QUrl& url, Redirects redirects = Redirects::NoLessSafe);
     void watch(QNetworkReply* reply);
     void armTimeout();
     void onReadyRead();

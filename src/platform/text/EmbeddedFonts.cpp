@@ -9,6 +9,7 @@ struct Registry {
     QHash<QString, QStringList> byPath;
     QStringList families;
     QString fallback;
+    QStringList glyphFallbacks;
 };
 
 Registry& registry()
@@ -60,6 +61,16 @@ void EmbeddedFonts::setFallback(const QString& family)
 QString EmbeddedFonts::fallback()
 {
     return registry().fallback;
+}
+
+void EmbeddedFonts::setGlyphFallbacks(const QStringList& families)
+{
+    registry().glyphFallbacks = families;
+}
+
+QStringList EmbeddedFonts::glyphFallbacks()
+{
+    return registry().glyphFallbacks;
 }
 
 QString EmbeddedFonts::deviceFamily()

@@ -20,6 +20,11 @@ public:
     static void setFallback(const QString& family);
     static QString fallback();
 
+    /// Embedded faces tried, in order, for the characters that a text's own face cannot
+    /// draw (other scripts, emoji), before the device's fonts.
+    static void setGlyphFallbacks(const QStringList& families);
+    static QStringList glyphFallbacks();
+
     /// The device's general sans face.
     static QString deviceFamily();
 };

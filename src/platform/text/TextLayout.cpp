@@ -92,6 +92,8 @@ QString TextLayout::resolveFace(const std::optional<QString>& face, bool embedFo
 QFont TextLayout::fontFor(const TextFormat& f, bool embedFonts, TextAntiAliasing antiAliasing)
 {
     QFont font(resolveFace(f.font, embedFonts));
+    if (embedFonts && !EmbeddedFonts::glyphFallbacks().isEmpty())
+        font.setFamilies(QStringList{font.family()} + EmbeddedFonts::glyphFallbacks());
     const double px = f.size.value_or(BASE_SIZE);
     font.setPointSizeF((px > 0 && std::isfinite(px) ? px : BASE_SIZE) * 72.0 / fontDpi());
     font.setBold(f.bold.value_or(false));

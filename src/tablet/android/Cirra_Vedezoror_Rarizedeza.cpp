@@ -395,9 +395,11 @@ void Cirra_Vedezoror_Rarizedeza::onBundlesTimeOut()
     // overlay fades out.
     if (auto* address = qobject_cast<AddressCheckPageView*>(_bundlesView->currentSubView()))
         address->clearForm();
+    // One time-out, one event: the overlay's, since it is what the shopper left.
+    _bundlesView->trackTimeOut();
     closeBundlesView([this] {
         if (AbstractPageView* page = _home->currentPage())
-            page->returnHome();
+            page->returnHome(false);
     });
 }
 

@@ -12,7 +12,9 @@ public:
 
     /// Registers the three embedded faces from the built-in resources (load those first
     /// with Application::initResources()), makes the Text face the fallback for faces that
-    /// are not embedded, and lets "Verdana" fall back to the device's sans face. Logs
+    /// are not embedded, registers the faces that draw the characters the three lack
+    /// (other scripts, emoji) as the glyph fallbacks of every embedded-font text, and lets
+    /// "Verdana" fall back to the device's sans face. Logs
     /// each failure; returns the failures, empty when all went well. Safe to call again.
     static QStringList registerFonts();
 };

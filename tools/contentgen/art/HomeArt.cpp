@@ -3,6 +3,7 @@
 // low across it and a line drawing of a living room on the back wall; the video lets
 // the camera drift along the wall, the ribbons flow and the Wi-Fi and TV light up.
 
+#include "art/PageBackdrop.h"
 #include "core/ArtRegistry.h"
 #include "kit/Brand.h"
 #include "kit/Logo.h"
@@ -199,3 +200,11 @@ const ArtRegistry::Entry entries[] = {
 };
 
 } // namespace
+
+void paintPageBackdrop(QPainter& p, const QPointF& at)
+{
+    p.save();
+    p.translate(-at);
+    homeBackdrop(p, Frame{QSizeF(1280, 800)}, Params());
+    p.restore();
+}

@@ -2,6 +2,7 @@
 // match, the screens of the many-devices demo, the Wi-Fi coverage video and the gateway's
 // feature pictures.
 
+#include "art/PageBackdrop.h"
 #include "core/ArtRegistry.h"
 #include "kit/Brand.h"
 #include "kit/Captions.h"
@@ -463,7 +464,12 @@ void coverage(QPainter& p, const Frame& f, const Params& params)
 {
     const QRectF r = f.rect();
     const double phase = f.phase();
-    p.fillRect(r, Paint::vertical(r, Qt::white, QColor(0xEF, 0xF0, 0xF3)));
+    // Where the clip stands on the page (backdropAt [x, y]), the page's backdrop shows
+    // around the house instead of a box of the clip's own.
+    if (const QJsonArray at = params.array("backdropAt"); at.size() == 2)
+        paintPageBackdrop(p, QPointF(at.at(0).toDouble(), at.at(1).toDouble()));
+    else
+        p.fillRect(r, Paint::vertical(r, Qt::white, QColor(0xEF, 0xF0, 0xF3)));
     const QJsonArray g = params.array("gateway");
     const QPointF gateway(g.at(0).toDouble(290), g.at(1).toDouble(270));
     const QList<Params> rooms = params.objects("rooms");

@@ -81,10 +81,16 @@ void remoteButton(QPainter& p, const Frame& f, const Params& params)
                Qt::white);
 }
 
-// A large prompt beside the TV: a dark translucent disc with the action's sign.
+// A large prompt beside the TV: a dark translucent disc with the action's sign. params:
+// icon; disc [x, y, diameter], the disc's place in a larger, otherwise transparent picture
+// (default: the whole picture), so that a picture placed left of the TV shows its disc over
+// the TV and nothing over the text beside it.
 void remotePrompt(QPainter& p, const Frame& f, const Params& params)
 {
-    const QRectF disc = f.rect().adjusted(4, 4, -4, -4);
+    const QJsonArray place = params.array("disc");
+    const QRectF disc = place.size() == 3 ? QRectF(place.at(0).toDouble(), place.at(1).toDouble(),
+                                                   place.at(2).toDouble(), place.at(2).toDouble())
+                                          : f.rect().adjusted(4, 4, -4, -4);
     p.setPen(QPen(Brand::alpha(Qt::white, 0.8), 3));
     p.setBrush(Brand::alpha(Qt::black, 0.55));
     p.drawEllipse(disc);

@@ -2,6 +2,7 @@
 // Programmes on every drawn screen come from Shows; the house of the multi-room scene is
 // drawn here once and used by both the menu clip and the demo video.
 
+#include "art/PageBackdrop.h"
 #include "core/ArtRegistry.h"
 #include "kit/Brand.h"
 #include "kit/Captions.h"
@@ -55,11 +56,12 @@ struct Room {
 // A cut-away two-storey house in a 896 × 504 design space: bedroom upstairs, living room
 // and kitchen below, a TV in each. The recorder in the living room sends programmes to
 // every TV: red pulses run along the dotted cable to each room in turn.
-void house(QPainter& p, double t, double loop, const QStringList& labels)
+void house(QPainter& p, double t, double loop, const QStringList& labels, bool ownBackground = true)
 {
     const double W = 896, H = 504;
-    p.fillRect(QRectF(0, 0, W, H),
-               Paint::vertical(QRectF(0, 0, W, H), QColor(0xFF, 0xFF, 0xFF), QColor(0xEC, 0xED, 0xF0)));
+    if (ownBackground)
+        p.fillRect(QRectF(0, 0, W, H),
+                   Paint::vertical(QRectF(0, 0, W, H), QColor(0xFF, 0xFF, 0xFF), QColor(0xEC, 0xED, 0xF0)));
     const double phase = loop > 0 ? t / loop : 0;
     // Roof and walls.
     QPainterPath roof;
@@ -134,10 +136,18 @@ void house(QPainter& p, double t, double loop, const QStringList& labels)
     Devices::setTopBox(p, box, QStringLiteral("REC"), Motion::pulse(phase * 4));
 }
 
+// The multi-room clip: the house with a TV in each room. params: rooms; backdropAt [x, y],
+// where the clip stands on the page: the page's backdrop is then painted around the house
+// instead of a box of its own.
 void multiroom(QPainter& p, const Frame& f, const Params& params)
 {
-    Paint::cover(p, f.rect(), QSizeF(896, 504),
-                 [&](QPainter& q, const QRectF&) { house(q, f.t, f.duration, params.texts("rooms")); });
+    const QJsonArray at = params.array("backdropAt");
+    const bool onBackdrop = at.size() == 2;
+    if (onBackdrop)
+        paintPageBackdrop(p, QPointF(at.at(0).toDouble(), at.at(1).toDouble()));
+    Paint::cover(p, f.rect(), QSizeF(896, 504), [&](QPainter& q, const QRectF&) {
+        house(q, f.t, f.duration, params.texts("rooms"), !onBackdrop);
+    });
 }
 
 // ---- Home menu clips ---------------------------------------------------------------

@@ -108,9 +108,23 @@ void HomePageMenuView::select(const QString& viewId)
                                 trackModel->eventLabels[viewId]);
 }
 
+void HomePageMenuView::finishFadeIn()
+{
+    // A page chosen before the fade-in ends (an open path) owns the input switch from
+    // then on; the fade-in's end must not switch input back on under its lock.
+    for (const Entry& entry : _entries) {
+        for (DisplayObject* part :
+             {static_cast<DisplayObject*>(entry.panel), static_cast<DisplayObject*>(entry.button)}) {
+            Tween::killTweensOf(part);
+            part->setAlpha(1);
+        }
+    }
+}
+
 void HomePageMenuView::disperseMenu()
 {
     stopAllVideos();
+    finishFadeIn();
     // Panels flying away must not open a second page.
     setMouseChildren(false);
     for (size_t i = 0; i < _entries.size(); ++i) {

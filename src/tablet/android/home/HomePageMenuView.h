@@ -73,6 +73,7 @@ private:
     void makeButtons();
     void wire(const Entry& entry);
     void fadeIn();
+    void finishFadeIn();
 
     HomePageMenuVideoBtn* _tv = nullptr;
     HomePageMenuVideoBtn* _internet = nullptr;

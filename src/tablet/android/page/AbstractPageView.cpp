@@ -115,31 +115,38 @@ void AbstractPageView::animateOut(std::function<void()> callback)
 
 void AbstractPageView::onBackBtnClick(PointerEvent&)
 {
-    backSequence(true);
+    backSequence(QStringLiteral("back"));
 }
 
-void AbstractPageView::returnHome()
+void AbstractPageView::returnHome(bool track)
 {
-    backSequence(false);
+    backSequence(track ? QStringLiteral("time_out") : QString());
 }
 
-void AbstractPageView::backSequence(bool trackBack)
+QString AbstractPageView::trackedAction() const
+{
+    if (!_currentDetailsModel)
+        return {};
+    return _currentDetailsModel->currentInteractionId.isEmpty() ? _currentDetailsModel->id
+                                                                : _currentDetailsModel->currentInteractionId;
+}
+
+void AbstractPageView::backSequence(const QString& labelKey)
 {
     if (Stage* screen = stage())
         screen->setInputEnabled(false, QStringLiteral("AbstractPageView back sequence"));
     const double delay = ConfigModel::getInstance()->getGlobalModel()->interactionTriggerDelay;
     Tween::delayedCall(
         std::isnan(delay) ? 0 : delay,
-        [this, trackBack] {
+        [this, labelKey] {
             killTapCta();
+            // What was on screen, read before the way home changes it.
+            const QString action = trackedAction();
             NavigationController::getInstance()->backToHome();
-            if (!trackBack)
+            if (labelKey.isEmpty())
                 return;
-            const QString action =
-                _currentDetailsModel ? _currentDetailsModel->currentInteractionId : QString();
             TrackingManager::trackEvent(trackModel->eventCategories[model->id],
-                                        trackModel->eventActions[action],
-                                        trackModel->eventLabels[QStringLiteral("back")]);
+                                        trackModel->eventActions[action], trackModel->eventLabels[labelKey]);
         },
         this);
 }

@@ -52,9 +52,12 @@ public:
     virtual void stopAllVideos() {}
     virtual void resumeAllVideos() {}
     virtual void onBackBtnClick(PointerEvent& event);
-    /// The back sequence without a press: goes home after the interaction delay and
-    /// tracks nothing (the inactivity time-out uses it).
-    void returnHome();
+    /// The back sequence without a press, for the inactivity time-out: goes home after the
+    /// interaction delay and, when `track`, reports the time-out as an event (category of
+    /// the section, action of what is on screen, label key "time_out") so that an abandoned
+    /// demonstration is told apart from a live one. Without `track` (the time-out was
+    /// reported by an overlay above the page) it reports nothing.
+    void returnHome(bool track = true);
 
     const std::shared_ptr<ViewDetailsModel>& currentDetailsModel() const { return _currentDetailsModel; }
     const std::shared_ptr<ViewModel>& viewModel() const { return model; }
@@ -75,7 +78,11 @@ protected:
     ChildPtr<AbstractPageMediaView> mediaView;
 
 private:
-    void backSequence(bool trackBack);
+    /// Goes home after the interaction delay; reports the event with `labelKey` unless empty.
+    void backSequence(const QString& labelKey);
+    /// The action key of events about what the page shows: the demonstration on screen,
+    /// or the detail itself where its demonstration has no id of its own.
+    QString trackedAction() const;
     void showTapCta(const std::shared_ptr<TapCtaModel>& tapCta);
 
     QString _tapCtaViewId;

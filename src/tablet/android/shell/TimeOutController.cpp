@@ -29,6 +29,8 @@ void TimeOutController::initTimeOutCounter(Stage* screen, std::function<void()> 
     if (!_stageInteractSig && screen) {
         _screen = screen;
         _stageInteractSig = screen->stageMouseDown.add([this](PointerEvent&) { restart(); });
+        // A shopper typing on an attached keyboard is as present as one who taps.
+        _stageKeySig = screen->stageKeyDown.add([this](int) { restart(); });
     }
     if (!_timer) {
         const int seconds = ConfigModel::getInstance()->getGlobalModel()->secondsOfGoBackTimeOutDelay;
@@ -49,7 +51,10 @@ void TimeOutController::killTimeOutCounter()
 {
     if (_screen && _stageInteractSig)
         _screen->stageMouseDown.remove(_stageInteractSig);
+    if (_screen && _stageKeySig)
+        _screen->stageKeyDown.remove(_stageKeySig);
     _stageInteractSig = 0;
+    _stageKeySig = 0;
     _screen.clear();
     _timer.reset();
 }

@@ -38,5 +38,6 @@ private:
     std::unique_ptr<Timer> _timer;
     QPointer<Stage> _screen;
     Signal<PointerEvent&>::Id _stageInteractSig = 0;
+    Signal<int>::Id _stageKeySig = 0;
     std::function<void()> _onTimeOutFunc;
 };

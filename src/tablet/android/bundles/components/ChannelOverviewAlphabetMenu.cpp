@@ -15,15 +15,21 @@ ChannelOverviewAlphabetMenu::ChannelOverviewAlphabetMenu(const std::vector<const
     graphics().drawRect(0, 0, COLUMN_WIDTH, height);
     graphics().endFill();
     graphicsChanged();
-    double y = FIRST_TOP;
     for (char c = 'A'; c <= 'Z'; ++c) {
         auto* button = new ChannelOverviewAlphabetBtn(QString(QLatin1Char(c)));
-        button->setPosition(COLUMN_WIDTH / 2, y);
         button->click.add([this](ChannelOverviewAlphabetBtn* b) { onPress(b); }, this);
         addChild(button);
         _buttons.push_back(button);
-        y += button->label()->textHeight() / 2 + STEP_EXTRA;
     }
+    // Each letter lies half its height plus STEP_EXTRA below the one before, unless the
+    // column is too short for that: then the steps close up so that Z, too, stays inside
+    // the column, as far from its bottom as A is from its top.
+    const double letterHeight = _buttons.back()->label()->textHeight();
+    const double natural = letterHeight / 2 + STEP_EXTRA;
+    const double room = (height - 2 * FIRST_TOP - letterHeight) / double(_buttons.size() - 1);
+    const double step = std::max(0.0, std::min(natural, room));
+    for (size_t i = 0; i < _buttons.size(); ++i)
+        _buttons[i]->setPosition(COLUMN_WIDTH / 2, FIRST_TOP + double(i) * step);
     enableButtonIfAvailable(channels);
 }
 

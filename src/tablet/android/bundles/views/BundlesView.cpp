@@ -169,6 +169,13 @@ void BundlesView::onBackBtnClick(PointerEvent&)
                                 trackModel->eventLabels[QStringLiteral("back")]);
 }
 
+void BundlesView::trackTimeOut()
+{
+    const QString action = _currentDetailsModel ? _currentDetailsModel->id : QString();
+    TrackingManager::trackEvent(trackModel->eventCategories[_bundles->id], trackModel->eventActions[action],
+                                trackModel->eventLabels[QStringLiteral("time_out")]);
+}
+
 void BundlesView::onTermsToggle()
 {
     setInput(false);

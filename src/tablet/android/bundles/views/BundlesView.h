@@ -51,6 +51,9 @@ public:
     /// Slides the current sub-view's terms up as its link would, once the document has
     /// loaded.
     void openTerms();
+    /// Reports that the inactivity time-out closes the overlay, with the sub-view on screen
+    /// as the action and the label key "time_out".
+    void trackTimeOut();
 
     /// The sub-view on screen (null before the first and for a section without details).
     DisplayObject* currentSubView() const { return _current; }

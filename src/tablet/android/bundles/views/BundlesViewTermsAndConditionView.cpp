@@ -79,7 +79,7 @@ void BundlesViewTermsAndConditionView::onDocumentLoaded()
 
     _backBtn = new BackBtn(ConfigModel::getInstance()->getGlobalModel()->backBtnLabel);
     _backBtn->setVisible(false);
-    _backBtn->setPosition(BACK_X, stageHeight() - _backBtn->height() - BACK_BOTTOM);
+    _backBtn->setX(BACK_X);
     addChild(_backBtn);
 
     if (!_bottomShadow) {
@@ -162,8 +162,11 @@ void BundlesViewTermsAndConditionView::doToggle(std::function<void()> callback)
 void BundlesViewTermsAndConditionView::open(const std::function<void()>& callback)
 {
     Tween::to(this, SLIDE, TweenVars().y(0));
-    if (_backBtn)
+    if (_backBtn) {
+        // Placed by its height, which a hidden button does not measure.
+        _backBtn->setY(stageHeight() - _backBtn->height() - BACK_BOTTOM);
         _backSubscription = _backBtn->click.addOnce([this](PointerEvent&) { toggle.dispatch(); }, this);
+    }
     if (_loader)
         _loader->setVisible(true);
     if (_showScroll) {

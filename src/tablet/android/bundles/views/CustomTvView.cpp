@@ -63,8 +63,11 @@ void CustomTvView::onBackgroundLoaded()
     _container = new BundlesOfferGridContainer(scrollModel.get());
     _bgLoader->setVisible(true);
     _container->addChild(takeChild(_bgLoader));
+    // The title scrolls with the page: left where it was, the cards would pass beneath it
+    // and both would show, one through the other.
+    if (_titleLabelWhite)
+        _container->addChild(takeChild(_titleLabelWhite.get()));
     _container->setMask(coontainerMask);
-    // Beneath the title.
     addChildAt(_container, 0);
 
     sliderView = new ScrollSliderView(scrollModel.get(), new SliderBar, VIEWPORT_H - SLIDER_SHORTER);

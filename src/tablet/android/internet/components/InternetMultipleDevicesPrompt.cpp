@@ -4,6 +4,12 @@
 #include "platform/media/BuiltinPictures.h"
 #include "tablet/android/kit/labels/Labels.h"
 
+void InternetMultipleDevicesPrompt::hide()
+{
+    Tween::kill(_fade);
+    setAlpha(0);
+}
+
 void InternetMultipleDevicesPrompt::show(int total, const QString& copy)
 {
     Tween::kill(_fade);

@@ -18,6 +18,8 @@ public:
     static constexpr double FADE = 0.4;
 
     void show(int total, const QString& copy);
+    /// Takes the prompt away at once (its fade stopped).
+    void hide();
     QString number() const;
     QString caption() const;
 

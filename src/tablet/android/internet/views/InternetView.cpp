@@ -235,7 +235,13 @@ void InternetView::buildDetail(const std::shared_ptr<ViewDetailsModel>& detail)
     if (_multipleDevices) {
         _multipleDevices->devicesChangeSig.add(
             [this, copy = detail->internetMultipleDevicesModel->promptCopy](int total) {
-                if (_multipleDevicesPrompt)
+                if (!_multipleDevicesPrompt)
+                    return;
+                // The maximum message's translucent disc lies over the prompt: the total
+                // would show through it, so the message takes the prompt's place.
+                if (_multipleDevices && _multipleDevices->maxDeviceMsg())
+                    _multipleDevicesPrompt->hide();
+                else
                     _multipleDevicesPrompt->show(total, copy);
             },
             this);

@@ -13,9 +13,21 @@ void TvKeepSeriesItemsContainer::onAddedToStage()
     Clock::instance().frame.add([this] { glide(); }, this);
 }
 
+double TvKeepSeriesItemsContainer::spacingFor(size_t count) const
+{
+    if (count < 2)
+        return SPACING;
+    const double room = stageWidth() - ROOM_RIGHT_MARGIN - ROOM_LEFT - ITEM_WIDTH;
+    return std::clamp(room / double(count - 1), 0.0, SPACING);
+}
+
 void TvKeepSeriesItemsContainer::glide()
 {
-    const double target = stageWidth() / 2 - width() / 2 + CENTRE_SHIFT;
+    // The row's left edge lies left of x where the piles reach out.
+    const double left = mapRectToParent(localBounds()).left() - x();
+    double target = stageWidth() / 2 - width() / 2 + CENTRE_SHIFT;
+    target = std::min(target, stageWidth() - ROOM_RIGHT_MARGIN - width() - left);
+    target = std::max(target, ROOM_LEFT - left);
     setX(x() + (target - x()) * GLIDE);
 }
 
@@ -28,16 +40,18 @@ void TvKeepSeriesItemsContainer::show(const TvKeepSeriesHourModel& hour)
 {
     const std::vector<TvKeepSeriesHourContentModel>& entries = hour.vContent;
     if (_items.empty()) {
+        const double spacing = spacingFor(entries.size());
         for (size_t k = 0; k < entries.size(); ++k) {
             auto* item = new TvKeepSeriesItem(entries[k]);
             addChild(item);
-            Tween::to(item, SLIDE, TweenVars().x(double(k) * SPACING));
+            Tween::to(item, SLIDE, TweenVars().x(double(k) * spacing));
             _items.push_back(item);
         }
         return;
     }
     // A shorter list closes its gaps with a slide; otherwise the row takes its places at once.
     const bool shorter = entries.size() < _items.size();
+    const double spacing = spacingFor(entries.size());
     std::vector<TvKeepSeriesItem*> unmatched = _items;
     std::vector<TvKeepSeriesItem*> next;
     for (const TvKeepSeriesHourContentModel& entry : entries) {
@@ -52,7 +66,7 @@ void TvKeepSeriesItemsContainer::show(const TvKeepSeriesHourModel& hour)
         } else {
             item = new TvKeepSeriesItem(entry);
             addChild(item);
-            item->setX(double(next.size()) * SPACING);
+            item->setX(double(next.size()) * spacing);
         }
         next.push_back(item);
     }
@@ -60,10 +74,10 @@ void TvKeepSeriesItemsContainer::show(const TvKeepSeriesHourModel& hour)
         fadeOut(item);
     for (size_t k = 0; k < next.size(); ++k) {
         if (shorter)
-            Tween::to(next[k], SLIDE, TweenVars().x(double(k) * SPACING));
+            Tween::to(next[k], SLIDE, TweenVars().x(double(k) * spacing));
         else {
             Tween::killTweensOf(next[k]);
-            next[k]->setX(double(k) * SPACING);
+            next[k]->setX(double(k) * spacing);
         }
     }
     _items = std::move(next);

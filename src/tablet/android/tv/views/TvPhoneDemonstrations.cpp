@@ -114,11 +114,11 @@ void TvPhoneDemonstrations::setUpLiveStreaming(std::function<void()> ready)
     tapFinger(SECOND_TAP_AT);
     Tween::delayedCall(
         CHANNEL_AT,
-        [this, view, finger, screen] {
+        [this, view, finger] {
             if (DisplayObject* first = _snapshot1)
                 Tween::to(first, MENU_CLOSE,
                           TweenVars()
-                              .x(TvViewInteractiveView::PHONE_DEFAULT_XPOS + screen->width() + TRAIL_GAP)
+                              .x(TvViewInteractiveView::PHONE_DEFAULT_XPOS + screenContentWidth() + TRAIL_GAP)
                               .y(TRAIL_Y)
                               .scale(TRAIL_SCALE)
                               .exposure(TRAIL_EXPOSURE));
@@ -162,12 +162,20 @@ DisplayObject* TvPhoneDemonstrations::takeSnapshot(double coverAlpha)
     cover->graphics().drawRoundRect(COVER_X, COVER_Y, COVER_WIDTH, COVER_HEIGHT, COVER_CORNER, COVER_CORNER);
     cover->graphicsChanged();
     shot->setScaleXY(SNAPSHOT_SCALE);
-    shot->setPosition(TvViewInteractiveView::PHONE_DEFAULT_XPOS + _host->screenContainer()->width() +
-                          SNAPSHOT_GAP,
+    shot->setPosition(TvViewInteractiveView::PHONE_DEFAULT_XPOS + screenContentWidth() + SNAPSHOT_GAP,
                       SNAPSHOT_Y);
     shot->setAlpha(0);
     _host->addChildAt(shot, 0);
     return shot;
+}
+
+double TvPhoneDemonstrations::screenContentWidth() const
+{
+    // The live view's own width: the screen container is clipped to the phone's glass and,
+    // while the menu is open, shifted, so its width is only the part that shows.
+    if (const TvInteractiveLiveStreamTvView* view = _liveView)
+        return view->width();
+    return TvViewInteractiveView::SCREEN_WIDTH;
 }
 
 void TvPhoneDemonstrations::disposeSnapshot(ChildPtr<DisplayObject>& snapshot)

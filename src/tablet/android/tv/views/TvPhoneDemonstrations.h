@@ -89,6 +89,8 @@ public:
     /// Fades the parts beside the phone away (change of detail, exit with the page).
     void fadeOut();
     void stopAllVideos();
+    /// Whether one of the three demonstrations is on the phone.
+    bool showsDemonstration() const { return _liveView || _guide || _remote; }
 
     TvInteractiveLiveStreamTvView* liveView() const { return _liveView; }
     DisplayObject* finger() const { return _finger; }
@@ -107,6 +109,7 @@ private:
     void bringPhoneTo(double x);
     void tapFinger(double at);
     DisplayObject* takeSnapshot(double coverAlpha);
+    double screenContentWidth() const;
     void onRemoteAction(const QString& action);
     void disposeSnapshot(ChildPtr<DisplayObject>& snapshot);
     void trackPage(const char* pageKey);

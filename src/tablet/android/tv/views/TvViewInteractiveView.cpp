@@ -112,7 +112,8 @@ void TvViewInteractiveView::showPhone()
 
 bool TvViewInteractiveView::showsDemonstration() const
 {
-    return _recordView || _keepSeriesView || _multiRoomView;
+    return _recordView || _keepSeriesView || _multiRoomView ||
+           (_phoneDemos && _phoneDemos->showsDemonstration());
 }
 
 void TvViewInteractiveView::setInteractionFromBullet(const QString& id, std::function<void()> callback)
