@@ -9,25 +9,28 @@ const QString TAG = QStringLiteral("NativeExtension");
 
 NativeExtension* NativeExtension::getInstance()
 {
-    // Outside any app context (tests of lower layers) one instance of its own answers.
-    if (!s_current) {
-        static NativeExtension fallback;
-        return &fallback;
-    }
+    // Only the current AppContext answers: a caller without one is a fault of its set-up.
+    Q_ASSERT_X(s_current, "NativeExtension::getInstance", "no AppContext is current");
     return s_current;
 }
 
 NativeExtension::NativeExtension()
 {
     setBackend(std::make_unique<DesktopBackend>());
-    // Lines of every layer go where the current bridge's own lines go.
-    Log::setWriter([](const QString& tag, const QString& message) { getInstance()->log(tag, message); });
+    // Lines of every layer go where the current bridge's own lines go; with no context
+    // current (before the first, after the last), to standard error.
+    Log::setWriter([](const QString& tag, const QString& message) {
+        if (s_current)
+            s_current->log(tag, message);
+        else
+            Log::writeToStandardError(tag, message);
+    });
 }
 
 NativeExtension::~NativeExtension()
 {
     // A context's bridge goes while it is current, and the log then follows the context
-    // that becomes current. The stand-alone one goes at exit: back to standard error.
+    // that becomes current (standard error when none does).
     if (s_current != this)
         Log::setWriter({});
 }

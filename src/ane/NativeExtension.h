@@ -22,7 +22,7 @@ class NativeExtension : public QObject {
 public:
     static inline const QString EXTENSION_ID = QStringLiteral("com.tavro.cirra.ane");
 
-    /// The bridge of the current app context.
+    /// The bridge of the current app context; asserts that one is current.
     static NativeExtension* getInstance();
     ~NativeExtension() override;
 

@@ -3,6 +3,7 @@
 #include "contenttool/LogCapture.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
 #include "tablet/android/config/ConfigModel.h"
+#include "tablet/android/shell/AppContext.h"
 #include "tracking/TrackModel.h"
 #include "tracking/TrackingManager.h"
 #include "utils/JsonFileUtil.h"
@@ -65,6 +66,8 @@ std::optional<QJsonObject> DocumentCheck::readConfiguration(const QString& conte
     QString assets = QUrl::fromLocalFile(contentFolder).toString(QUrl::FullyEncoded);
     if (!assets.endsWith(QLatin1Char('/')))
         assets += QLatin1Char('/');
+    // The readers make labels, which take their services from the current context.
+    AppContext context;
     LogCapture capture;
     ConfigModel model(assets);
     const bool read = model.setConfigObj(*document, &fault);

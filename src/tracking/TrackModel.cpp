@@ -29,11 +29,8 @@ std::optional<double> wholeNumber(const QJsonValue& value)
 
 TrackModel* TrackModel::getInstance()
 {
-    // Outside any app context (tests of lower layers) one instance of its own answers.
-    if (!s_current) {
-        static TrackModel fallback;
-        return &fallback;
-    }
+    // Only the current AppContext answers: a caller without one is a fault of its set-up.
+    Q_ASSERT_X(s_current, "TrackModel::getInstance", "no AppContext is current");
     return s_current;
 }
 

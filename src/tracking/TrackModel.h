@@ -12,7 +12,7 @@
 class TrackModel : public QObject {
     Q_OBJECT
 public:
-    /// The tracking configuration of the current app context.
+    /// The tracking configuration of the current app context; asserts that one is current.
     static TrackModel* getInstance();
 
     /// Reads every key of the "tracking" object. Returns an empty text when the

@@ -9,6 +9,7 @@
 #include "platform/Stage.h"
 #include "platform/StageView.h"
 #include "platform/Tween.h"
+#include "support/TestEnvironment.h"
 #include "tablet/android/kit/slider/CirraScrollSliderView.h"
 #include "tablet/android/kit/slider/CirraSliderBar.h"
 
@@ -135,8 +136,11 @@ protected:
 
 class TestScrollViews : public QObject {
     Q_OBJECT
+    std::unique_ptr<TestEnvironment> env;
+
 private slots:
-    void init() { Clock::instance().reset(); }
+    void init() { env = std::make_unique<TestEnvironment>(); }
+    void cleanup() { env.reset(); }
 
     void modelHeights();
     void shortContentDoesNothing();

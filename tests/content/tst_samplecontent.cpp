@@ -5,6 +5,7 @@
 #include "app/Application.h"
 #include "content/AssetPathManager.h"
 #include "platform/Settings.h"
+#include "support/TestEnvironment.h"
 #include "tablet/android/config/ConfigModel.h"
 #include "tracking/TrackModel.h"
 
@@ -633,6 +634,7 @@ void TestSampleContent::storageRootHoldsTheLatestVersion()
 
 void TestSampleContent::appReadsTheInstalledContent()
 {
+    TestEnvironment env;
     Settings::instance().set(QStringLiteral("storage-root"),
                              QDir(sampleDir()).filePath(QStringLiteral("storage")));
     const QString assets = AssetPathManager::getAssetsPath();

@@ -2,6 +2,7 @@
 // global settings and sections. A section reader added to ConfigModel::setConfigObj is
 // fuzzed from then on; add its keys to dict/config.dict and a document using them to the corpus.
 #include "AppFonts.h"
+#include "support/ProcessEnvironment.h"
 
 #include "platform/Clock.h"
 #include "platform/Storage.h"
@@ -17,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // The bundles reader makes labels, which measure their text.
     startWithAppFonts();
+    ensureProcessEnvironment();
     const QString file = QDir(FuzzSupport::scratchDir()).filePath(QStringLiteral("document.json"));
     if (!Storage::writeFile(file, FuzzSupport::bytes(data, size)))
         return 0;

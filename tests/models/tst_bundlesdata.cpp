@@ -4,6 +4,7 @@
 #include "support/BundlesFixture.h"
 #include "support/ConfigFixture.h"
 #include "support/LogRecorder.h"
+#include "support/TestEnvironment.h"
 #include "support/TestFonts.h"
 #include "tablet/android/bundles/components/BundlesGridTopBar.h"
 #include "tablet/android/bundles/components/ChannelOverviewGridCell.h"
@@ -64,6 +65,7 @@ private slots:
 
     void topBarReplacesTheSharedWidthsAndColoursItsCells()
     {
+        TestEnvironment env;
         BundlesGridConfigModel::VECTOR_GRID_WIDTHS = {1, 2, 3};
         std::vector<BundlesGridTopBarModel> columns(2);
         columns[0].bgColor = 15329769;

@@ -1,4 +1,5 @@
 #include "platform/Log.h"
+#include "support/TestEnvironment.h"
 #include "tracking/TrackModel.h"
 
 #include <QJsonArray>
@@ -32,9 +33,13 @@ QJsonObject validConfig()
 
 class TestTrackModel : public QObject {
     Q_OBJECT
+    std::unique_ptr<TestEnvironment> env;
     static TrackModel* model() { return TrackModel::getInstance(); }
 
 private slots:
+    void init() { env = std::make_unique<TestEnvironment>(); }
+    void cleanup() { env.reset(); }
+
     void readsEveryKey()
     {
         const QJsonObject config = validConfig();

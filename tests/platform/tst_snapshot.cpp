@@ -2,6 +2,7 @@
 #include "platform/Clock.h"
 #include "platform/Stage.h"
 #include "platform/media/Bitmap.h"
+#include "support/TestEnvironment.h"
 #include "tablet/android/kit/BitmapDataDrawHelper.h"
 
 #include <QPainter>
@@ -51,8 +52,11 @@ DisplayObject* makePanel()
 class TestSnapshot : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<TestEnvironment> env;
+
 private slots:
-    void init() { Clock::instance().reset(); }
+    void init() { env = std::make_unique<TestEnvironment>(); }
+    void cleanup() { env.reset(); }
 
     void copyHasTheComponentsSizeAndPixels()
     {

@@ -221,11 +221,8 @@ const AC addressCheckerCopyFields{
 
 ConfigModel* ConfigModel::getInstance()
 {
-    // Outside any app context (tests of lower layers) one instance of its own answers.
-    if (!s_current) {
-        static ConfigModel fallback;
-        return &fallback;
-    }
+    // Only the current AppContext answers: a caller without one is a fault of its set-up.
+    Q_ASSERT_X(s_current, "ConfigModel::getInstance", "no AppContext is current");
     return s_current;
 }
 

@@ -30,7 +30,7 @@ public:
     /// The local store that holds the provisioned store id.
     static inline const QString STORE_NAME = QStringLiteral("com.tavro.belmora.cirra.tablet");
 
-    /// The configuration of the current app context.
+    /// The configuration of the current app context; asserts that one is current.
     static ConfigModel* getInstance();
 
     /// Takes the content folder location once (AssetPathManager::getAssetsPath()).

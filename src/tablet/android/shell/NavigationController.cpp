@@ -2,11 +2,8 @@
 
 NavigationController* NavigationController::getInstance()
 {
-    // Outside any app context (tests of lower layers) one instance of its own answers.
-    if (!s_current) {
-        static NavigationController fallback;
-        return &fallback;
-    }
+    // Only the current AppContext answers: a caller without one is a fault of its set-up.
+    Q_ASSERT_X(s_current, "NavigationController::getInstance", "no AppContext is current");
     return s_current;
 }
 

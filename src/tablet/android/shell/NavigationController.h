@@ -9,7 +9,7 @@
 /// first, the root screen second).
 class NavigationController {
 public:
-    /// The navigation of the current AppContext.
+    /// The navigation of the current AppContext; asserts that one is current.
     static NavigationController* getInstance();
 
     /// Makes `viewId` current, then announces it (also when it already was current).

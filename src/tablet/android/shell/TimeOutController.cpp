@@ -8,11 +8,8 @@
 
 TimeOutController* TimeOutController::getInstance()
 {
-    // Outside any app context (tests of lower layers) one instance of its own answers.
-    if (!s_current) {
-        static TimeOutController fallback;
-        return &fallback;
-    }
+    // Only the current AppContext answers: a caller without one is a fault of its set-up.
+    Q_ASSERT_X(s_current, "TimeOutController::getInstance", "no AppContext is current");
     return s_current;
 }
 

@@ -16,7 +16,7 @@ class Timer;
 /// for the configured go-back delay. Every press anywhere restarts it from zero.
 class TimeOutController {
 public:
-    /// The countdown of the current AppContext.
+    /// The countdown of the current AppContext; asserts that one is current.
     static TimeOutController* getInstance();
     ~TimeOutController();
 
