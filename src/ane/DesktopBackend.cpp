@@ -1,7 +1,7 @@
 #include "ane/DesktopBackend.h"
 
-#include "ane/BridgePayload.h"
 #include "ane/DeviceInfo.h"
+#include "content/BridgePayload.h"
 #include "content/ContentServerCheck.h"
 #include "platform/Settings.h"
 #include "platform/Storage.h"

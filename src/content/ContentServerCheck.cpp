@@ -1,6 +1,6 @@
 #include "content/ContentServerCheck.h"
 
-#include "ane/BridgePayload.h"
+#include "content/BridgePayload.h"
 #include "content/StartRecord.h"
 #include "platform/Storage.h"
 #include "platform/net/HttpRequest.h"

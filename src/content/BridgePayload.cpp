@@ -1,4 +1,4 @@
-#include "ane/BridgePayload.h"
+#include "content/BridgePayload.h"
 
 #include "content/ZipUtil.h"
 #include "platform/Settings.h"
