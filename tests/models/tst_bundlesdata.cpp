@@ -63,15 +63,13 @@ private slots:
         QCOMPARE(BundlesGridTopBar::columnWidths(count, 1280, first, last), widths);
     }
 
-    void topBarReplacesTheSharedWidthsAndColoursItsCells()
+    void topBarColoursItsCells()
     {
         TestEnvironment env;
-        BundlesGridConfigModel::VECTOR_GRID_WIDTHS = {1, 2, 3};
         std::vector<BundlesGridTopBarModel> columns(2);
         columns[0].bgColor = 15329769;
         columns[1].bgColor = 0x123456;
         BundlesGridTopBar bar(columns, 1280, 348, 320);
-        QCOMPARE(BundlesGridConfigModel::VECTOR_GRID_WIDTHS, (Widths{348, 320}));
         QImage picture(1280, 47, QImage::Format_RGB32);
         QPainter painter(&picture);
         bar.render(&painter);

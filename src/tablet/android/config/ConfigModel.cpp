@@ -392,23 +392,23 @@ std::shared_ptr<BundlesViewModel> ConfigModel::parseBundleData(const ConfigNode&
 std::shared_ptr<ChannelOverviewModel> ConfigModel::readChannelOverview(const ConfigNode& d) const
 {
     auto overview = channelOverviewFields.readShared(d);
-    // Lays out the columns for the row pictures; the bar itself is not shown.
-    BundlesGridTopBar(overview->vColumnTitles, BundlesGridConfigModel::BUNDLES_VIEW_GRID_WIDTH,
-                      BundlesGridConfigModel::CHANNELS_OVERVIEW_FIRST_COLUMN_WIDTH,
-                      BundlesGridConfigModel::CHANNELS_OVERVIEW_LAST_COLUMN_WIDTH);
-    const int columnCount = static_cast<int>(overview->vColumnTitles.size());
+    // The row pictures have the columns of the grid's top bar.
+    const std::vector<double> widths = BundlesGridTopBar::columnWidths(
+        static_cast<int>(overview->vColumnTitles.size()), BundlesGridConfigModel::BUNDLES_VIEW_GRID_WIDTH,
+        BundlesGridConfigModel::CHANNELS_OVERVIEW_FIRST_COLUMN_WIDTH,
+        BundlesGridConfigModel::CHANNELS_OVERVIEW_LAST_COLUMN_WIDTH);
     for (const ConfigNode& c : d.objects(QStringLiteral("channels"))) {
         ChannelModel channel = channelFields.read(c);
-        channel.rowBitmap = createPricingGridRowBitmap(channel, columnCount);
+        channel.rowBitmap = createPricingGridRowBitmap(channel, widths);
         overview->vChannels.push_back(std::move(channel));
     }
     return overview;
 }
 
-QImage ConfigModel::createPricingGridRowBitmap(const ChannelModel& channel, int columnCount) const
+QImage ConfigModel::createPricingGridRowBitmap(const ChannelModel& channel,
+                                               const std::vector<double>& widths) const
 {
     using Grid = BundlesGridConfigModel;
-    const std::vector<double>& widths = Grid::VECTOR_GRID_WIDTHS;
     DisplayObject container;
     auto* nameCell = new ChannelOverviewGridCell(widths.at(0), channel.name, channel.channelInfo);
     // The name starts inside its cell, so the room it has is what is left of the cell after
@@ -419,8 +419,7 @@ QImage ConfigModel::createPricingGridRowBitmap(const ChannelModel& channel, int 
                                                            Grid::CHANNELS_OVERVIEW_NAME_MARGIN_RIGHT);
     container.addChild(nameCell);
     double x = widths.at(0);
-    const int columns = std::min(columnCount, static_cast<int>(widths.size()));
-    for (int i = 1; i < columns; ++i) {
+    for (int i = 1; i < static_cast<int>(widths.size()); ++i) {
         const bool mark = std::ranges::find(channel.optionsAvailable, i) != channel.optionsAvailable.end();
         auto* cell = new ChannelOverviewGridCell(widths[i], {}, {}, mark);
         cell->setX(x);

@@ -73,9 +73,10 @@ private:
     /// channel row once (the faces must be registered by then).
     std::shared_ptr<BundlesViewModel> parseBundleData(const ConfigNode& section) const;
     std::shared_ptr<ChannelOverviewModel> readChannelOverview(const ConfigNode& detail) const;
-    /// The channel's row: its name cell, one package cell per further column and the
-    /// row's divider, on the grid's light grey, as an opaque picture.
-    QImage createPricingGridRowBitmap(const ChannelModel& channel, int columnCount) const;
+    /// The channel's row in columns of `widths` (the grid's, at least one): its name cell,
+    /// one package cell per further column and the row's divider, on the grid's light
+    /// grey, as an opaque picture.
+    QImage createPricingGridRowBitmap(const ChannelModel& channel, const std::vector<double>& widths) const;
 
     QString _assetsPath;
     QJsonObject _configObj;

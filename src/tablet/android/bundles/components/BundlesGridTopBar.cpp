@@ -1,6 +1,5 @@
 #include "tablet/android/bundles/components/BundlesGridTopBar.h"
 
-#include "tablet/android/bundles/models/BundlesGridConfigModel.h"
 #include "tablet/android/kit/labels/Labels.h"
 
 std::vector<double> BundlesGridTopBar::columnWidths(int count, double gridWidth, double firstColumnWidth,
@@ -41,5 +40,4 @@ BundlesGridTopBar::BundlesGridTopBar(const std::vector<BundlesGridTopBarModel>& 
         addChild(cell);
         x += widths[i];
     }
-    BundlesGridConfigModel::VECTOR_GRID_WIDTHS = widths;
 }

@@ -7,8 +7,8 @@
 
 /// The channel grid's header bar: one 47-px cell per column in the column's colour with its
 /// title, laid out once when made. The name column and the last column take the given
-/// widths (-1: not given); the columns between share the rest equally. Making a bar
-/// replaces BundlesGridConfigModel::VECTOR_GRID_WIDTHS with its widths.
+/// widths (-1: not given); the columns between share the rest equally (columnWidths(), which
+/// the channel rows' pictures follow too).
 class BundlesGridTopBar : public AbstractSprite {
     Q_OBJECT
 public:

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <vector>
-
 /// Grid measures shared by the bundles screens.
 class BundlesGridConfigModel {
 public:
@@ -23,8 +21,4 @@ public:
     static constexpr int CUSTOM_TV_CONTENT_WIDTH = 980;
     static constexpr quint32 DIVIDER_COLOR = 0xE9E9E9;
     static inline const QString ALL_CHANNELS_FILTER = QStringLiteral("all channels");
-
-    /// The channel grid's column widths, left to right, as last laid out by a
-    /// BundlesGridTopBar.
-    static std::vector<double> VECTOR_GRID_WIDTHS;
 };

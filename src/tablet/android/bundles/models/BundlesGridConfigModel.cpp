@@ -1,3 +1,0 @@
-#include "tablet/android/bundles/models/BundlesGridConfigModel.h"
-
-std::vector<double> BundlesGridConfigModel::VECTOR_GRID_WIDTHS;
