@@ -242,7 +242,7 @@ double ConfigNode::number(const QString& key, const Range& range) const
     const double value = numberNamingOtherKinds(key, QStringLiteral("using %1").arg(range.fallback));
     if (std::isnan(value))
         return range.fallback;
-    const double bounded = std::clamp(value, range.minimum, range.maximum);
+    const double bounded = range.bound(value);
     if (bounded != value)
         refuse(key, QStringLiteral("%1 is outside %2 to %3; using %4")
                         .arg(value, 0, 'g', 17)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/Range.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -52,13 +54,8 @@ public:
     int integer(const QString& key) const;
     double number(const QString& key) const;
 
-    /// The sensible values of a number a screen uses, and the value it takes when the
-    /// document gives one that is not a number (a missing one reads by the rules above).
-    struct Range {
-        double minimum;
-        double maximum;
-        double fallback;
-    };
+    /// The sensible values of a number a screen uses (a missing one reads by the rules above).
+    using Range = ::Range;
     double number(const QString& key, const Range& range) const;
     int integer(const QString& key, const Range& range) const;
 

@@ -1,14 +1,15 @@
 #include "tracking/TrackModel.h"
 
 #include "platform/Log.h"
+#include "records/ConfigFields.h"
+#include "records/ConfigNode.h"
 
 #include <QJsonValue>
 #include <QStringList>
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
+#include <utility>
 
 namespace {
 const QString DEV_MODE = QStringLiteral("DEV");
@@ -16,7 +17,7 @@ const QString DEV_MODE = QStringLiteral("DEV");
 const QString TAG = QStringLiteral("TrackModel");
 
 /// A JSON number without a fraction.
-std::optional<double> wholeNumber(const QJsonValue& value)
+std::optional<double> wholeNumberOf(const QJsonValue& value)
 {
     if (!value.isDouble())
         return std::nullopt;
@@ -43,55 +44,79 @@ QString TrackModel::check(const QJsonObject& tracking)
 QString TrackModel::setConfigObj(const QJsonObject& tracking)
 {
     _configObj = tracking;
-    QStringList problems;
+    _problems.clear();
+    fields().read(ConfigNode(tracking, {}, QStringLiteral("tracking")), *this);
+    return std::exchange(_problems, {}).join(QStringLiteral("; "));
+}
 
-    auto text = [&](const char* key) { return tracking.value(QLatin1String(key)).toString(); };
-    accountMode = text("track_mode");
-    liveAccount = text("account_LIVE");
-    devAccount = text("account_DEV");
-    account = accountMode == DEV_MODE ? devAccount : liveAccount;
-    if (account.isEmpty())
-        problems << QStringLiteral("no analytics account for track_mode \"%1\" (account_LIVE or account_DEV)")
-                        .arg(accountMode);
-
-    auto table = [&](const char* key) {
-        const QJsonValue value = tracking.value(QLatin1String(key));
-        if (!value.isObject())
-            problems << QStringLiteral("\"%1\" is not an object of names").arg(QLatin1String(key));
-        return TrackNameTable(value.toObject());
+const ConfigFields<TrackModel>& TrackModel::fields()
+{
+    using F = ConfigFields<TrackModel>;
+    auto names = [](const char* key, TrackNameTable TrackModel::*member) {
+        return F::custom([key = QLatin1String(key), member](const ConfigNode& node, TrackModel& model) {
+            const QJsonValue value = node.json().value(key);
+            if (!value.isObject())
+                model._problems << QStringLiteral("\"%1\" is not an object of names").arg(key);
+            model.*member = TrackNameTable(value.toObject());
+        });
     };
-    pageNames = table("page_names");
-    eventCategories = table("event_categories");
-    eventActions = table("event_actions");
-    eventLabels = table("event_labels");
-
-    run_test = tracking.value(QStringLiteral("run_test")).toBool();
-    // A whole number outside the range a kiosk can live with is brought to the nearest
-    // bound, with a log line: a burst of 0 or 1 would send nothing for ever, a limit of one
-    // byte would drop every tag, and a huge test-tag count would stall the start.
-    auto number = [&](const char* key, const Range& range) -> qint64 {
-        const auto value = wholeNumber(tracking.value(QLatin1String(key)));
-        if (!value) {
-            problems << QStringLiteral("\"%1\" must be a whole number").arg(QLatin1String(key));
-            return range.minimum;
-        }
-        const qint64 bounded = qint64(std::clamp(*value, double(range.minimum), double(range.maximum)));
-        if (double(bounded) != *value)
-            Log::write(TAG, QStringLiteral("\"%1\" %2 is outside %3 to %4; using %5")
-                                .arg(QLatin1String(key))
-                                .arg(*value, 0, 'g', 17)
-                                .arg(range.minimum)
-                                .arg(range.maximum)
-                                .arg(bounded));
-        return bounded;
+    auto number = [](const char* key, auto TrackModel::*member, const Range& range) {
+        return F::custom(
+            [key = QLatin1String(key), member, range](const ConfigNode& node, TrackModel& model) {
+                using Member = std::remove_reference_t<decltype(model.*member)>;
+                model.*member = static_cast<Member>(wholeNumber(node.json(), key, range, model._problems));
+            });
     };
-    // The test-tag count matters only in test mode, so only then must it be present.
-    numOfTestTags = run_test || tracking.contains(QStringLiteral("num_of_test_tags"))
-                        ? static_cast<int>(number("num_of_test_tags", TEST_TAGS))
-                        : 0;
-    send_delay = static_cast<int>(number("seconds_btw_send", SEND_DELAY));
-    max_file_size_allowed = number("max_file_size_allowed", FILE_SIZE);
-    max_tags_per_burst = static_cast<int>(number("max_tags_per_burst", BURST));
+    static const F table{
+        F::optionalText(QStringLiteral("track_mode"), &TrackModel::accountMode),
+        F::optionalText(QStringLiteral("account_LIVE"), &TrackModel::liveAccount),
+        F::optionalText(QStringLiteral("account_DEV"), &TrackModel::devAccount),
+        F::custom([](const ConfigNode&, TrackModel& model) {
+            model.account = model.accountMode == DEV_MODE ? model.devAccount : model.liveAccount;
+            if (model.account.isEmpty())
+                model._problems
+                    << QStringLiteral(
+                           "no analytics account for track_mode \"%1\" (account_LIVE or account_DEV)")
+                           .arg(model.accountMode);
+        }),
+        names("page_names", &TrackModel::pageNames),
+        names("event_categories", &TrackModel::eventCategories),
+        names("event_actions", &TrackModel::eventActions),
+        names("event_labels", &TrackModel::eventLabels),
+        F::boolean(QStringLiteral("run_test"), &TrackModel::run_test),
+        // The test-tag count matters only in test mode, so only then must it be present.
+        F::custom([](const ConfigNode& node, TrackModel& model) {
+            const QString key = QStringLiteral("num_of_test_tags");
+            model.numOfTestTags =
+                model.run_test || node.has(key)
+                    ? static_cast<int>(wholeNumber(node.json(), key, TEST_TAGS, model._problems))
+                    : 0;
+        }),
+        number("seconds_btw_send", &TrackModel::send_delay, SEND_DELAY),
+        number("max_file_size_allowed", &TrackModel::max_file_size_allowed, FILE_SIZE),
+        number("max_tags_per_burst", &TrackModel::max_tags_per_burst, BURST),
+    };
+    return table;
+}
 
-    return problems.join(QStringLiteral("; "));
+// A whole number outside the range a kiosk can live with is brought to the nearest bound,
+// with a log line: a burst of 0 or 1 would send nothing for ever, a limit of one byte would
+// drop every tag, and a huge test-tag count would stall the start.
+qint64 TrackModel::wholeNumber(const QJsonObject& tracking, const QString& key, const Range& range,
+                               QStringList& problems)
+{
+    const auto value = wholeNumberOf(tracking.value(key));
+    if (!value) {
+        problems << QStringLiteral("\"%1\" must be a whole number").arg(key);
+        return qint64(range.fallback);
+    }
+    const qint64 bounded = qint64(range.bound(*value));
+    if (double(bounded) != *value)
+        Log::write(TAG, QStringLiteral("\"%1\" %2 is outside %3 to %4; using %5")
+                            .arg(key)
+                            .arg(*value, 0, 'g', 17)
+                            .arg(qint64(range.minimum))
+                            .arg(qint64(range.maximum))
+                            .arg(bounded));
+    return bounded;
 }
