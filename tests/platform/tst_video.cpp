@@ -669,6 +669,25 @@ private slots:
         player.dispose();
     }
 
+    // A display that leaves the stage with its branch closes the stream it shows at once,
+    // though the player that owns the stream lives on: nothing decodes for it any more.
+    void aDisplayLeavingTheStageClosesItsStream()
+    {
+        Stage stage;
+        DisplayObject* branch = stage.addChild(new DisplayObject);
+        VideoPlayer player;
+        player.setSource(SHORT_CLIP);
+        branch->addChild(player.container());
+        player.play();
+        step(2);
+        QVERIFY(player.stream()->isOpen());
+        StatusRecorder status(player.statusSig);
+        stage.removeChild(branch);
+        QVERIFY(!player.stream()->isOpen());
+        step(3);
+        QCOMPARE(status.count(), 0);
+    }
+
     void fourVideosPlayAtOnce()
     {
         std::vector<std::unique_ptr<VideoPlayer>> players;

@@ -77,3 +77,9 @@ void VideoDisplay::paintContent(QPainter* painter)
     if (!_picture.isNull() && _width > 0 && _height > 0)
         Bitmap::drawImage(painter, contentBounds(), _picture, _smoothing);
 }
+
+void VideoDisplay::onRemovedFromStage()
+{
+    if (_stream)
+        _stream->close();
+}

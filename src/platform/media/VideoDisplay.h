@@ -12,7 +12,8 @@ class VideoStream;
 /// while a stream switches sources it keeps the last frame.
 ///
 /// The stream converts its frames to the display's size, so a frame is drawn as it comes:
-/// an opaque copy of its pixels where the display is not turned, scaled or faded.
+/// an opaque copy of its pixels where the display is not turned, scaled or faded. Leaving
+/// the stage closes the stream (a display joins once, so it never plays again).
 class VideoDisplay : public DisplayObject {
     Q_OBJECT
 public:
@@ -40,6 +41,9 @@ public:
     bool isOpaque() const override { return hasFrame(); }
 
 protected:
+    /// A display that leaves the stage closes its stream: the decoder and its thread stop
+    /// now, not when the owner of the stream is freed.
+    void onRemovedFromStage() override;
     QRectF contentBounds() const override { return {0, 0, _width, _height}; }
     void paintContent(QPainter* painter) override;
 

@@ -131,11 +131,6 @@ void HomePageMenuVideoBtn::seek(double seconds)
         _stream.seek(seconds);
 }
 
-void HomePageMenuVideoBtn::onRemovedFromStage()
-{
-    _stream.close();
-}
-
 bool HomePageMenuVideoBtn::showsPicture() const
 {
     return _picture != nullptr;

@@ -45,9 +45,6 @@ public:
 
     Signal<PointerEvent&> click;
 
-protected:
-    void onRemovedFromStage() override;
-
 private:
     void makeFrame(const QString& location);
     void playCurrent();

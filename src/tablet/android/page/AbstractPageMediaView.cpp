@@ -46,9 +46,3 @@ void AbstractPageMediaView::stopVideo()
     if (featureVideoPlayer)
         featureVideoPlayer->stop();
 }
-
-void AbstractPageMediaView::onRemovedFromStage()
-{
-    // The player is not a display component: stop its video here.
-    featureVideoPlayer.reset();
-}

@@ -25,7 +25,6 @@ public:
 
 protected:
     void onAddedToStage() override;
-    void onRemovedFromStage() override;
 
     std::shared_ptr<ViewDetailsModel> model;
     ChildPtr<DisplayObject> mediaContainer;

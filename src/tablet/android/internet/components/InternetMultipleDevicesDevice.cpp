@@ -135,8 +135,7 @@ void InternetMultipleDevicesDevice::showMedia(const QString& path)
 
 void InternetMultipleDevicesDevice::onRemovedFromStage()
 {
-    // The stream closes with its player; the counter lives on the page, not here.
-    _video.reset();
+    // The counter lives on the page, not here.
     if (_numToggle && _numToggle->parentObject())
         _numToggle->parentObject()->removeChild(_numToggle);
 }

@@ -76,9 +76,3 @@ QString InternetSpeedMatchTablet::speedText() const
 {
     return _speed ? _speed->text() : QString();
 }
-
-void InternetSpeedMatchTablet::onRemovedFromStage()
-{
-    // The stream closes with its player.
-    _video.reset();
-}

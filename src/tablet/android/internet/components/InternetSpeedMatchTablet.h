@@ -37,9 +37,6 @@ public:
     QString speedText() const;
     VideoPlayer* player() const { return _video.get(); }
 
-protected:
-    void onRemovedFromStage() override;
-
 private:
     void alignSpeed();
 

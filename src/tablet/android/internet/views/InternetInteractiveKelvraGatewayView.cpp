@@ -119,9 +119,3 @@ void InternetInteractiveKelvraGatewayView::animateOut(double, std::function<void
         _kelvraGatewayBullets->animateOut();
     fadeOutFeature(0.3, 0.3, std::move(callback));
 }
-
-void InternetInteractiveKelvraGatewayView::onRemovedFromStage()
-{
-    // The coverage video's stream closes with its player.
-    _strongWifiVideoPlayer.reset();
-}

@@ -40,9 +40,6 @@ public:
     /// The parental-control or guest Wi-Fi picture shown, if any.
     PictureLoader* featurePicture() const { return _featureImg; }
 
-protected:
-    void onRemovedFromStage() override;
-
 private:
     void takeAwayFeature();
     void onSelect(const QString& id);

@@ -23,9 +23,3 @@ void TvStackedVideoPanel::resume()
 {
     _player.play();
 }
-
-void TvStackedVideoPanel::onRemovedFromStage()
-{
-    _player.dispose();
-    AbstractSprite::onRemovedFromStage();
-}

@@ -17,9 +17,6 @@ public:
     bool isPlaying() const { return _player.playing(); }
     VideoPlayer& player() { return _player; }
 
-protected:
-    void onRemovedFromStage() override;
-
 private:
     VideoPlayer _player;
 };

@@ -34,13 +34,6 @@ void TvInteractiveLiveStreamTvView::onAddedToStage()
     }
 }
 
-void TvInteractiveLiveStreamTvView::onRemovedFromStage()
-{
-    // The stream is not part of the tree: close it now rather than when freed.
-    if (_player)
-        _player->dispose();
-}
-
 void TvInteractiveLiveStreamTvView::onClick(int index)
 {
     liveStreamShowSelectSig.dispatch(index);

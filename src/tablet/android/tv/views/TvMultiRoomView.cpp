@@ -43,9 +43,3 @@ void TvMultiRoomView::animateOut(std::function<void()> callback)
             callback();
     }));
 }
-
-void TvMultiRoomView::onRemovedFromStage()
-{
-    _player.dispose();
-    AbstractSprite::onRemovedFromStage();
-}

@@ -28,9 +28,6 @@ public:
 
     TvMultiRoomVideoPlayer& player() { return _player; }
 
-protected:
-    void onRemovedFromStage() override;
-
 private:
     std::shared_ptr<TvMultiRoomViewingModel> _model;
     TvMultiRoomVideoPlayer _player;
