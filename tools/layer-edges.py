@@ -23,7 +23,7 @@ import sys
 LAYERS = [
     ("platform", ["platform"]),
     ("services", ["ane", "content", "tracking", "address", "records", "utils"]),
-    ("ui", ["abstracts", "components", "views", "tablet", "gallery", "fps"]),
+    ("ui", ["abstracts", "components", "tablet", "gallery", "fps"]),
     ("app", ["app"]),
     ("contenttool", ["contenttool"]),
 ]
