@@ -32,13 +32,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-QString boolText(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
-} // namespace
-
 Cirra_Vedezoror_Rarizedeza::Cirra_Vedezoror_Rarizedeza(StartMode mode)
     : _config(ConfigModel::getInstance()),
       _startUp(std::make_unique<RootStartUp>(mode, *this, *_config, *_ane, *trackModel))
@@ -197,7 +190,7 @@ bool Cirra_Vedezoror_Rarizedeza::isOSCapable()
     log(QStringLiteral("DEVICE MAJOR IS = %1").arg(version.major));
     log(QStringLiteral("DEVICE MINOR IS = %1").arg(version.minor));
     const bool capable = version.isCapable();
-    log(QStringLiteral("isOSCapable = ") + boolText(capable));
+    log(QStringLiteral("isOSCapable = ") + (capable ? QStringLiteral("true") : QStringLiteral("false")));
     return capable;
 }
 
