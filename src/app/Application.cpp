@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include "app/StartupChecks.h"
+
 #include "ane/NativeExtension.h"
 #include "gallery/Gallery.h"
 #include "gallery/TextGallery.h"
@@ -58,32 +60,29 @@ int Application::run(int argc, char** argv)
         args << QString::fromLocal8Bit(argv[i]);
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
         QTextStream(stdout) << "Usage: cirra-tablet [settings]\n\nSettings:\n"
-                            << Settings::helpText() << "\nCtrl+Alt+Q quits the app (also in full screen).\n";
+                            << Settings::helpText() << "\n"
+                            << StartupChecks::exitStatusHelp()
+                            << "\nCtrl+Alt+Q quits the app (also in full screen).\n";
         return 0;
     }
     QString error;
     if (!Settings::instance().load(args, &error)) {
         QTextStream(stderr) << "cirra-tablet: " << error << "\n";
-        return 2;
+        return StartupChecks::BAD_SETTINGS;
     }
+    if (const StartupChecks::Failure failure = checkFolders())
+        return fail(failure);
     // One instance per storage root: two would update the same content under each other.
-    // A lock left by a killed instance is taken over (its process is gone).
-    QDir().mkpath(Storage::storageRoot());
     QLockFile instanceLock(QDir(Storage::storageRoot()).filePath(INSTANCE_LOCK));
-    instanceLock.setStaleLockTime(0);
-    if (!instanceLock.tryLock(0)) {
-        qint64 pid = 0;
-        QString host, name;
-        instanceLock.getLockInfo(&pid, &host, &name);
-        QTextStream(stderr) << "cirra-tablet: another instance (process " << pid
-                            << ") runs on the storage root " << Storage::storageRoot() << "; exiting\n";
-        return ALREADY_RUNNING_EXIT;
-    }
+    if (const StartupChecks::Failure failure =
+            StartupChecks::takeInstanceLock(instanceLock, Storage::storageRoot()))
+        return fail(failure);
     const bool updateOnly = Settings::instance().isOn(QStringLiteral("update-only"));
     // The update-only mode needs no display; it must run where there is none.
     if (updateOnly && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> display = StartupChecks::openDisplay(argc, argv);
+    QApplication& app = *display;
     initResources();
     // Qt's raster painter splits a large transformed draw (the home panels in perspective)
     // into pieces for the global thread pool. Handing them to many threads and waking the
@@ -114,13 +113,13 @@ int Application::run(int argc, char** argv)
     if (!renderer) {
         QTextStream(stderr) << "cirra-tablet: --renderer is raster or opengl, not \"" << rendererName
                             << "\"\n";
-        return 2;
+        return StartupChecks::BAD_SETTINGS;
     }
     if (const QString keyboard = Settings::instance().value(QStringLiteral("on-screen-keyboard"));
         !OnScreenKeyboard::isMode(keyboard)) {
         QTextStream(stderr) << "cirra-tablet: --on-screen-keyboard is auto, on or off, not \"" << keyboard
                             << "\"\n";
-        return 2;
+        return StartupChecks::BAD_SETTINGS;
     }
     Stage stage;
     stage.setInputLockLimit(
@@ -153,20 +152,34 @@ int Application::run(int argc, char** argv)
     return app.exec();
 }
 
+int Application::fail(const StartupChecks::Failure& failure)
+{
+    QTextStream(stderr) << "cirra-tablet: " << failure.message << "\n";
+    return failure.status;
+}
+
+StartupChecks::Failure Application::checkFolders()
+{
+    if (auto failure =
+            StartupChecks::usableFolder(Storage::privateDir(), QStringLiteral("private folder"), 0700))
+        return failure;
+    return StartupChecks::usableFolder(Storage::storageRoot(), QStringLiteral("storage root"), 0700);
+}
+
 int Application::runUpdateOnly()
 {
     using Root = Cirra_Vedezoror_Rarizedeza;
     Stage stage;
     Clock::instance().start();
     auto* root = new Root(Root::StartMode::UpdateOnly);
-    int exitCode = 1;
+    int exitCode = StartupChecks::UPDATE_FAILED;
     root->contentReadySig.addOnce([&exitCode] {
         // Running on the installed content because the server could not be asked is no
         // success of an update.
         const QString problem = NativeExtension::getInstance()->lastCheckProblem();
         if (!problem.isEmpty()) {
             QTextStream(stderr) << "cirra-tablet: the version check failed: " << problem << "\n";
-            exitCode = 1;
+            exitCode = StartupChecks::UPDATE_FAILED;
             QApplication::quit();
             return;
         }
@@ -178,7 +191,7 @@ int Application::runUpdateOnly()
     });
     root->stoppedSig.addOnce([&exitCode](const QString& why) {
         QTextStream(stderr) << "cirra-tablet: the content update failed: " << why << "\n";
-        exitCode = 1;
+        exitCode = StartupChecks::UPDATE_FAILED;
         QApplication::quit();
     });
     stage.addChild(root);

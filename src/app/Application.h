@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/StartupChecks.h"
+
 #include <QString>
 
 class QApplication;
@@ -14,8 +16,6 @@ class Application {
 public:
     /// The lock file under the storage root that keeps a second instance out.
     static inline const QString INSTANCE_LOCK = QStringLiteral(".cirra-tablet.lock");
-    /// The exit status of an instance that found another one on its storage root.
-    static constexpr int ALREADY_RUNNING_EXIT = 3;
 
     static int run(int argc, char** argv);
 
@@ -26,6 +26,10 @@ public:
     static void initResources();
 
 private:
+    /// Prints the failure's line and returns its exit status.
+    static int fail(const StartupChecks::Failure& failure);
+    /// The private folder and the storage root, made where missing and usable.
+    static StartupChecks::Failure checkFolders();
     /// --update-only: runs start-up without a window until the content is up to date.
     static int runUpdateOnly();
     /// The --gallery page: "text", "toolkit", or the display layer's own page.

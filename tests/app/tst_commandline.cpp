@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/StartupChecks.h"
 #include "platform/Storage.h"
 #include "support/ConfigFixture.h"
 #include "support/ContentServer.h"
@@ -12,6 +13,8 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QtTest>
+
+#include <unistd.h>
 
 namespace {
 /// A port on which nothing listens.
@@ -193,7 +196,7 @@ private slots:
                                                QStringLiteral("--update-only"),
                                                QStringLiteral("--content-server="),
                                            });
-        QCOMPARE(second.exitCode, Application::ALREADY_RUNNING_EXIT);
+        QCOMPARE(second.exitCode, StartupChecks::ALREADY_RUNNING);
         QVERIFY2(second.err.contains(
                      QStringLiteral("another instance (process %1)").arg(QCoreApplication::applicationPid())),
                  qPrintable(second.err));
@@ -204,6 +207,97 @@ private slots:
             run(folders() + QStringList{QStringLiteral("--update-only"), QStringLiteral("--content-server=")})
                 .exitCode,
             0);
+    }
+
+    // Each start-up failure has a sentence and an exit status of its own, and none of them
+    // dumps core or hangs.
+    void startUpFailuresAreNamed_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("lock held by a live process")
+            << QStringLiteral("lock") << StartupChecks::ALREADY_RUNNING
+            << QStringLiteral("another instance (process %1) runs on the storage root")
+                   .arg(QCoreApplication::applicationPid());
+        QTest::newRow("private folder is a file")
+            << QStringLiteral("data file") << StartupChecks::NOT_A_FOLDER
+            << QStringLiteral("the private folder %1 is not a folder");
+        QTest::newRow("private folder below a file")
+            << QStringLiteral("data below file") << StartupChecks::NOT_A_FOLDER
+            << QStringLiteral("the private folder %1 cannot be made: a part of its path is a file");
+        QTest::newRow("storage root is a file") << QStringLiteral("root file") << StartupChecks::NOT_A_FOLDER
+                                                << QStringLiteral("the storage root %1 is not a folder");
+        QTest::newRow("private folder read-only")
+            << QStringLiteral("data read-only") << StartupChecks::FOLDER_UNUSABLE
+            << QStringLiteral("the private folder %1 cannot be written in: Permission denied");
+        QTest::newRow("private folder unreadable")
+            << QStringLiteral("data unreadable") << StartupChecks::FOLDER_UNUSABLE
+            << QStringLiteral("the private folder %1 cannot be read: Permission denied");
+        QTest::newRow("storage root cannot be made")
+            << QStringLiteral("root unmakeable") << StartupChecks::FOLDER_UNUSABLE
+            << QStringLiteral("the storage root %1 cannot be made: Permission denied");
+        QTest::newRow("no display") << QStringLiteral("no display") << StartupChecks::NO_DISPLAY
+                                    << QStringLiteral("no display: the window system cannot be reached");
+    }
+
+    void startUpFailuresAreNamed()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        const bool byPermission = fault.endsWith(QLatin1String("read-only")) ||
+                                  fault.endsWith(QLatin1String("unreadable")) ||
+                                  fault.endsWith(QLatin1String("unmakeable"));
+        if (byPermission && ::geteuid() == 0)
+            QSKIP("permissions do not bind the superuser");
+        const QDir scratch(env->dataDir());
+        QString dataDir = scratch.filePath(QStringLiteral("private"));
+        QString root = scratch.filePath(QStringLiteral("root"));
+        const QString file = scratch.filePath(QStringLiteral("a-file"));
+        QVERIFY(Storage::writeFile(file, "x"));
+        QLockFile held(QDir(root).filePath(Application::INSTANCE_LOCK));
+        QString shown = dataDir;
+        if (fault == QLatin1String("lock")) {
+            QVERIFY(QDir().mkpath(root) && held.tryLock(0));
+        } else if (fault == QLatin1String("data file")) {
+            shown = dataDir = file;
+        } else if (fault == QLatin1String("data below file")) {
+            shown = dataDir = file + QStringLiteral("/private");
+        } else if (fault == QLatin1String("root file")) {
+            shown = root = file;
+        } else if (byPermission) {
+            const bool forRoot = fault.startsWith(QLatin1String("root"));
+            const QString folder = forRoot ? scratch.filePath(QStringLiteral("locked")) : dataDir;
+            QVERIFY(QDir().mkpath(folder));
+            const auto mode = fault.endsWith(QLatin1String("unreadable"))
+                                  ? QFile::WriteOwner | QFile::ExeOwner
+                                  : QFile::ReadOwner | QFile::ExeOwner;
+            QVERIFY(QFile::setPermissions(folder, mode));
+            if (forRoot)
+                shown = root = folder + QStringLiteral("/root");
+        }
+        const auto restore = qScopeGuard([dataDir] {
+            QFile::setPermissions(dataDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::setPermissions(QFileInfo(dataDir).absolutePath() + QStringLiteral("/locked"),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        // Without --update-only the app opens a window: with no display, that is the failure.
+        const QStringList args = {QStringLiteral("--data-dir"),
+                                  dataDir,
+                                  QStringLiteral("--storage-root"),
+                                  root,
+                                  QStringLiteral("--content-server="),
+                                  QStringLiteral("--quit-after"),
+                                  QStringLiteral("1")};
+        const Run r =
+            run(args + (fault == QLatin1String("no display") ? QStringList()
+                                                             : QStringList{QStringLiteral("--update-only")}),
+                fault == QLatin1String("no display") ? QStringLiteral("xcb") : QString());
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY2(r.err.contains(said.contains(QLatin1String("%1")) ? said.arg(shown) : said),
+                 qPrintable(r.err));
+        QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
     }
 
     void quittingWhileAServerHoldsItsAnswerIsClean_data()
