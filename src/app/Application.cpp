@@ -3,6 +3,7 @@
 #include "app/StartupChecks.h"
 
 #include "ane/NativeExtension.h"
+#include "content/InstalledContent.h"
 #include "gallery/Gallery.h"
 #include "gallery/TextGallery.h"
 #include "gallery/ToolkitGallery.h"
@@ -65,11 +66,24 @@ int Application::run(int argc, char** argv)
                             << "\nCtrl+Alt+Q quits the app (also in full screen).\n";
         return 0;
     }
-    QString error;
-    if (!Settings::instance().load(args, &error)) {
-        QTextStream(stderr) << "cirra-tablet: " << error << "\n";
-        return StartupChecks::BAD_SETTINGS;
+    const bool checkOnly = args.removeAll(QStringLiteral("--check-settings")) > 0;
+    const bool versionOnly = args.removeAll(QStringLiteral("--version")) > 0;
+    Settings& settings = Settings::instance();
+    const bool loaded = settings.load(args);
+    if (checkOnly) {
+        QTextStream(stdout) << settings.report();
+        return loaded && settings.warnings().isEmpty() ? 0 : 1;
     }
+    for (const QString& warning : settings.warnings())
+        QTextStream(stderr) << "cirra-tablet: warning: " << warning << "\n";
+    for (const QString& error : settings.errors())
+        QTextStream(stderr) << "cirra-tablet: " << error << "\n";
+    if (versionOnly) {
+        QTextStream(stdout) << versionText();
+        return 0;
+    }
+    if (!loaded)
+        return StartupChecks::BAD_SETTINGS;
     if (const StartupChecks::Failure failure = checkFolders())
         return fail(failure);
     // One instance per storage root: two would update the same content under each other.
@@ -108,23 +122,13 @@ int Application::run(int argc, char** argv)
     if (updateOnly)
         return runUpdateOnly();
 
-    const QString rendererName = Settings::instance().value(QStringLiteral("renderer"));
-    const auto renderer = StageView::rendererNamed(rendererName);
-    if (!renderer) {
-        QTextStream(stderr) << "cirra-tablet: --renderer is raster or opengl, not \"" << rendererName
-                            << "\"\n";
-        return StartupChecks::BAD_SETTINGS;
-    }
-    if (const QString keyboard = Settings::instance().value(QStringLiteral("on-screen-keyboard"));
-        !OnScreenKeyboard::isMode(keyboard)) {
-        QTextStream(stderr) << "cirra-tablet: --on-screen-keyboard is auto, on or off, not \"" << keyboard
-                            << "\"\n";
-        return StartupChecks::BAD_SETTINGS;
-    }
+    // The setting's kind admits the two names only.
+    const auto renderer = StageView::rendererNamed(Settings::instance().value(QStringLiteral("renderer")))
+                              .value_or(StageView::Renderer::Raster);
     Stage stage;
     stage.setInputLockLimit(
         Settings::instance().number(QStringLiteral("input-lock-limit"), Stage::DEFAULT_INPUT_LOCK_LIMIT));
-    StageView view(&stage, *renderer);
+    StageView view(&stage, renderer);
     // The platform's own input panel serves the text fields when the app draws none.
     view.setPlatformInputPanel(!OnScreenKeyboard::wanted());
     QObject::connect(&view, &StageView::quitRequested, &app, &QCoreApplication::quit);
@@ -150,6 +154,16 @@ int Application::run(int argc, char** argv)
     }
 
     return app.exec();
+}
+
+QString Application::versionText()
+{
+    const InstalledContent content = InstalledContent::read([](const QString&) {});
+    QString installed = QStringLiteral("none installed");
+    if (content.present)
+        installed = content.versionKnown() ? QString::number(content.version) : QStringLiteral("unknown");
+    return QStringLiteral("cirra-tablet %1\ncontent version: %2 (in %3)\n")
+        .arg(version(), installed, Storage::storageRoot());
 }
 
 int Application::fail(const StartupChecks::Failure& failure)

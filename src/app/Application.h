@@ -22,6 +22,9 @@ public:
     /// The application's version number, as its descriptor gives it.
     static QString version();
 
+    /// --version: the program's version and that of the installed content.
+    static QString versionText();
+
     /// Loads the embedded pictures and fonts of the binary (needed once per process).
     static void initResources();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SettingKind.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -19,6 +21,7 @@ public:
         QString key;
         QString defaultValue;
         QString help;
+        SettingKind kind;
         bool isSwitch = false;
         /// A secret is never logged or shown.
         bool isSecret = false;
@@ -27,9 +30,19 @@ public:
     static Settings& instance();
     static const std::vector<Definition>& definitions();
 
-    /// Reads the command line (argv without the program name) and then the settings files.
-    /// Returns false and fills `error` for an unknown key or a missing value.
+    /// Reads the command line (argv without the program name) and then the settings files,
+    /// checking every value against its setting's kind. Returns false and fills `error`
+    /// (one line per problem, also in errors()) for an unknown option, a missing value or a
+    /// value outside its kind; such a value is not taken. An unknown key in a file, a line
+    /// that is no key=value and a file that cannot be read (or is no regular file) are
+    /// warnings(): a typo must not stop a kiosk.
     bool load(const QStringList& arguments, QString* error = nullptr);
+    const QStringList& errors() const { return _errors; }
+    const QStringList& warnings() const { return _warnings; }
+    /// Where the value of `key` came from: "built-in", "command line" or "<file> line <n>".
+    QString source(const QString& key) const;
+    /// Every setting's value and source, then the warnings and errors (--check-settings).
+    QString report() const;
     /// Where load() finds the machine's settings file (tests keep the machine's own out).
     void setSystemFile(const QString& path) { _systemFile = path; }
     /// Sets a value directly (tests); the key must be defined.
@@ -48,9 +61,21 @@ public:
 private:
     Settings() = default;
     static const Definition* find(const QString& key);
-    /// Adds the values of an existing settings file; false (with `error`) for an unknown key.
-    bool readFile(const QString& file, QHash<QString, QString>* values, QString* error) const;
+    struct Given {
+        QString value;
+        QString source;
+    };
+    using Layer = QHash<QString, Given>;
+    void readCommandLine(const QStringList& arguments, Layer* layer);
+    /// Adds the values of a settings file, when there is one.
+    void readFile(const QString& file, Layer* layer);
+    /// Why `value` is refused for `d` (empty when it is accepted).
+    static QString refusal(const Definition& d, const QString& value);
 
     QHash<QString, QString> _values;
+    QHash<QString, QString> _sources;
+    QStringList _errors;
+    QStringList _warnings;
+    QString _userFile;
     QString _systemFile = SYSTEM_FILE;
 };

@@ -99,6 +99,12 @@ private slots:
             << QStringList{QStringLiteral("--quit-after")} << 2 << QStringLiteral("needs a value");
         QTest::newRow("stray word") << QStringList{QStringLiteral("now")} << 2
                                     << QStringLiteral("Unexpected argument");
+        QTest::newRow("bad value") << QStringList{QStringLiteral("--quit-after"), QStringLiteral("abc")} << 2
+                                   << QStringLiteral(
+                                          "--quit-after \"abc\": the value must be a number of seconds");
+        QTest::newRow("version")
+            << QStringList{QStringLiteral("--version")} << 0
+            << QStringLiteral("cirra-tablet %1\ncontent version: none installed").arg(Application::version());
     }
 
     void helpAndOptionErrorsNeedNoDisplay()
@@ -116,6 +122,40 @@ private slots:
             QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
             QVERIFY2(r.err.contains(said), qPrintable(r.err));
         }
+    }
+
+    // --check-settings reads every layer, shows each value's source and exits 1 on any problem.
+    void checkSettingsShowsEachSourceAndItsProblems_data()
+    {
+        QTest::addColumn<QByteArray>("userFile");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("sound") << QByteArray("shutdown-time=04:30\n") << 0
+                               << QStringLiteral("shutdown-time = 04:30    [%1 line 1]");
+        QTest::newRow("unknown key") << QByteArray("\nshutdown-tme=04:30\n") << 1
+                                     << QStringLiteral(
+                                            "warning: %1 line 2: unknown setting \"shutdown-tme\"");
+        QTest::newRow("wrong value") << QByteArray("shutdown-time=4.30\n") << 1
+                                     << QStringLiteral(
+                                            "error: %1 line 1: shutdown-time=4.30: the value must be a "
+                                            "time of day");
+    }
+
+    void checkSettingsShowsEachSourceAndItsProblems()
+    {
+        QFETCH(QByteArray, userFile);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        const QString file = QDir(env->dataDir()).filePath(QStringLiteral("settings.ini"));
+        QVERIFY(Storage::writeFile(file, userFile));
+        const Run r = run(folders() + QStringList{QStringLiteral("--check-settings"),
+                                                  QStringLiteral("--http-timeout"), QStringLiteral("12")});
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY2(r.out.contains(said.arg(file)), qPrintable(r.out));
+        QVERIFY2(r.out.contains(QStringLiteral("http-timeout = 12    [command line]")), qPrintable(r.out));
+        QVERIFY2(r.out.contains(QStringLiteral("input-lock-limit = 8    [built-in]")), qPrintable(r.out));
+        // A check starts nothing: no lock, no content, no window.
+        QVERIFY(!QFileInfo::exists(QDir(env->storageRoot()).filePath(Application::INSTANCE_LOCK)));
     }
 
     void anInstalledProgramTakesTheInstalledSampleContent()

@@ -13,6 +13,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 class TestSettingsStorage : public QObject {
     Q_OBJECT
@@ -87,11 +88,125 @@ private slots:
         QCOMPARE(s.number(QStringLiteral("quit-after")), 7.0);
         QCOMPARE(s.value(QStringLiteral("screenshot")), QStringLiteral("/tmp/a.png"));
 
-        writeFile(etc, "colour=red\n");
-        s.clear();
-        QVERIFY(!s.load({}, &error));
-        QVERIFY2(error.contains(QStringLiteral("Unknown setting \"colour\"")) && error.contains(etc),
-                 qPrintable(error));
+        QCOMPARE(s.source(QStringLiteral("quit-after")),
+                 QDir(userDir).filePath(QStringLiteral("settings.ini")) + QStringLiteral(" line 1"));
+        QCOMPARE(s.source(QStringLiteral("screenshot-at")), etc + QStringLiteral(" line 2"));
+        QCOMPARE(s.source(QStringLiteral("screenshot")), QStringLiteral("command line"));
+        QCOMPARE(s.source(QStringLiteral("http-timeout")), QStringLiteral("built-in"));
+    }
+
+    // A value outside its setting's kind is refused, naming the option and what it takes.
+    void badValuesOnTheCommandLineAreRefused_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        auto row = [](const char* name, const QString& option, const QString& value, const QString& message) {
+            QTest::newRow(name) << QStringList{option, value}
+                                << option + QStringLiteral(" \"") + value +
+                                       QStringLiteral("\": the value must be ") + message;
+        };
+        row("not a number", QStringLiteral("--quit-after"), QStringLiteral("abc"),
+            QStringLiteral("a number of seconds from 0 to 2592000"));
+        row("below the range", QStringLiteral("--http-timeout"), QStringLiteral("-5"),
+            QStringLiteral("a number of seconds from 1 to 3600"));
+        row("zero where it must be positive", QStringLiteral("--input-lock-limit"), QStringLiteral("-1"),
+            QStringLiteral("a number of seconds from 1 to 3600"));
+        row("not whole", QStringLiteral("--max-archive-size"), QStringLiteral("1.5"),
+            QStringLiteral("a whole number of megabytes from 1 to 1048576"));
+        row("above the range", QStringLiteral("--shutdown-window"), QStringLiteral("1441"),
+            QStringLiteral("a whole number of minutes from 0 to 1440"));
+        row("not one of the names", QStringLiteral("--renderer"), QStringLiteral("vulkan"),
+            QStringLiteral("raster or opengl"));
+        row("not a time of day", QStringLiteral("--shutdown-time"), QStringLiteral("25:00"),
+            QStringLiteral("a time of day HH:MM"));
+        row("another scheme", QStringLiteral("--content-server"), QStringLiteral("ftp://host/manifest.json"),
+            QStringLiteral("an absolute http/https/file address, or empty"));
+        row("a relative address", QStringLiteral("--analytics-url"), QStringLiteral("matomo.php"),
+            QStringLiteral("an absolute http/https address"));
+        row("not dotted numbers", QStringLiteral("--device-os"), QStringLiteral("twelve"),
+            QStringLiteral("dotted whole numbers"));
+        row("a tap without its time", QStringLiteral("--taps"), QStringLiteral("10,10"),
+            QStringLiteral("taps x,y@seconds"));
+        QTest::newRow("a switch given a word")
+            << QStringList{QStringLiteral("--windowed=maybe")}
+            << QStringLiteral("--windowed \"maybe\": the value must be true or false");
+        QTest::newRow("empty where a number is needed")
+            << QStringList{QStringLiteral("--http-timeout=")}
+            << QStringLiteral("--http-timeout \"\": the value must be");
+    }
+
+    void badValuesOnTheCommandLineAreRefused()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        Settings& s = Settings::instance();
+        QString error;
+        QVERIFY(!s.load(args, &error));
+        QVERIFY2(error.contains(message), qPrintable(error));
+        QCOMPARE(s.errors().size(), 1);
+        // A refused value is never taken in its place.
+        const QString key = args.value(0).mid(2).section(QLatin1Char('='), 0, 0);
+        QCOMPARE(s.source(key), QStringLiteral("built-in"));
+    }
+
+    // In a file: a wrong value in a known key is refused with the file, line and key; an
+    // unknown key, a stray line and a file that cannot be read are warnings that name it.
+    void settingsFilesAreCheckedLineByLine_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("loads");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("wrong value") << QStringLiteral("file")
+                                     << QByteArray("; a comment\n\nshutdown-window=abc\n") << false
+                                     << QStringLiteral(
+                                            "%1 line 3: shutdown-window=abc: the value must be a whole "
+                                            "number of minutes from 0 to 1440.");
+        QTest::newRow("unknown key") << QStringLiteral("file")
+                                     << QByteArray("shutdown-tme=03:00\nquit-after=4\n") << true
+                                     << QStringLiteral("%1 line 1: unknown setting \"shutdown-tme\" ignored");
+        QTest::newRow("a key in another section")
+            << QStringLiteral("file") << QByteArray("[kiosk]\nquit-after=4\n") << true
+            << QStringLiteral("%1 line 2: unknown setting \"kiosk/quit-after\" ignored");
+        QTest::newRow("no key=value line")
+            << QStringLiteral("file") << QByteArray("[General]\nwindowed\n") << true
+            << QStringLiteral("%1 line 2: \"windowed\" is no key=value line");
+        QTest::newRow("a FIFO") << QStringLiteral("fifo") << QByteArray() << true
+                                << QStringLiteral(
+                                       "Could not read %1: it is not a regular file; none of its settings "
+                                       "are used.");
+        QTest::newRow("a folder") << QStringLiteral("folder") << QByteArray() << true
+                                  << QStringLiteral("Could not read %1: it is not a regular file");
+        QTest::newRow("unreadable") << QStringLiteral("unreadable") << QByteArray("quit-after=4\n") << true
+                                    << QStringLiteral(
+                                           "Could not read %1: Permission denied; none of its settings");
+    }
+
+    void settingsFilesAreCheckedLineByLine()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, text);
+        QFETCH(bool, loads);
+        QFETCH(QString, said);
+        if (kind == QLatin1String("unreadable") && ::geteuid() == 0)
+            QSKIP("permissions do not bind the superuser");
+        const QString file = QDir(env->dataDir()).filePath(QStringLiteral("settings.ini"));
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(file));
+        else
+            writeFile(file, text);
+        if (kind == QLatin1String("unreadable"))
+            QVERIFY(QFile::setPermissions(file, QFile::WriteOwner));
+        Settings& s = Settings::instance();
+        QString error;
+        QCOMPARE(s.load({QStringLiteral("--data-dir"), env->dataDir()}, &error), loads);
+        const QStringList& lines = loads ? s.warnings() : s.errors();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(said.arg(file)), qPrintable(lines.first()));
+        if (loads && kind == QLatin1String("file") && text.contains("quit-after"))
+            QCOMPARE(s.number(QStringLiteral("quit-after")), text.startsWith("[kiosk]") ? 0.0 : 4.0);
     }
 
     void badCommandLinesAreRefusedClearly_data()
