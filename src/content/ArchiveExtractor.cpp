@@ -2,13 +2,13 @@
 
 #include "content/AssetPathManager.h"
 #include "content/ContentVersions.h"
+#include "platform/FreeSpace.h"
 #include "platform/NoFollowFs.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStorageInfo>
 
 #include <algorithm>
 
@@ -84,10 +84,11 @@ bool ArchiveExtractor::stage(QIODevice& archive, QString* error)
               NoFollowFs::openDir(_root.path(), STAGING_FOLDER, true, &why).isOpen();
     if (!ok)
         fail(QStringLiteral("the staging folder %1 cannot be made: %2").arg(_staging.path(), why));
-    QStorageInfo disk(_root.path());
-    if (disk.isValid())
-        _maxUnpacked =
-            std::min(_maxUnpacked, std::max<qint64>(disk.bytesAvailable() - FREE_SPACE_RESERVE, 0));
+    if (const std::optional<qint64> free = FreeSpace::available(_root.path(), &why))
+        _maxUnpacked = std::min(_maxUnpacked, std::max<qint64>(*free - FREE_SPACE_RESERVE, 0));
+    else if (ok)
+        ok = fail(
+            QStringLiteral("the free space of the disk under %1 cannot be read (%2)").arg(_root.path(), why));
     _unpacked = 0;
 
     QuaZip zip(&archive);

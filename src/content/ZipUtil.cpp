@@ -3,6 +3,7 @@
 #include "content/ArchiveExtractor.h"
 #include "content/ArchiveFile.h"
 #include "content/ExtractionJob.h"
+#include "platform/FreeSpace.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/Storage.h"
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QStorageInfo>
 #include <QUrlQuery>
 
 #include <cmath>
@@ -85,8 +85,12 @@ void failLater(const QString& reason)
 /// Why an archive of `size` bytes cannot be kept under the storage root; empty when it can.
 QString noRoomFor(qint64 size)
 {
-    const QStorageInfo disk(Storage::storageRoot());
-    const qint64 room = disk.isValid() ? disk.bytesAvailable() - ArchiveExtractor::FREE_SPACE_RESERVE : size;
+    QString why;
+    const std::optional<qint64> free = FreeSpace::available(Storage::storageRoot(), &why);
+    if (!free)
+        return QStringLiteral("the free space of the disk under %1 cannot be read (%2)")
+            .arg(Storage::storageRoot(), why);
+    const qint64 room = *free - ArchiveExtractor::FREE_SPACE_RESERVE;
     if (size <= room)
         return {};
     return QStringLiteral("it needs %1 on a disk with %2 free")

@@ -1,6 +1,7 @@
 #include "content/ArchiveExtractor.h"
 #include "content/ContentVersions.h"
 #include "content/ZipUtil.h"
+#include "platform/FreeSpace.h"
 #include "platform/Settings.h"
 #include "platform/Storage.h"
 #include "support/ContentServer.h"
@@ -312,6 +313,8 @@ private slots:
         QTest::newRow("endless answer, over the setting's maximum") << QStringLiteral("endless unsized");
         QTest::newRow("unpacks past the maximum (bomb)") << QStringLiteral("bomb");
         QTest::newRow("larger than the free disk") << QStringLiteral("no room");
+        QTest::newRow("free space unreadable, size given") << QStringLiteral("unreadable");
+        QTest::newRow("free space unreadable, no size given") << QStringLiteral("unreadable unsized");
     }
 
     void brokenDownloadsExtractNothing()
@@ -355,11 +358,33 @@ private slots:
                      qPrintable(std::get<0>(outcome.failed.last())));
             QVERIFY(endless.sent() < (qint64(64) << 20));
         } else if (kind == QLatin1String("no room")) {
-            load(outcome, archive, {qint64(1) << 50, {}});
-            QVERIFY2(
-                std::get<0>(outcome.failed.last()).contains(QStringLiteral("cannot be downloaded: it needs")),
-                qPrintable(std::get<0>(outcome.failed.last())));
+            // A disk with 100 MiB free, wherever the test runs.
+            const auto restore = qScopeGuard([previous = FreeSpace::setReader([](const QString&, QString*) {
+                                                  return qint64(100) << 20;
+                                              })] { FreeSpace::setReader(previous); });
+            load(outcome, archive, {qint64(1) << 30, {}});
+            QVERIFY2(std::get<0>(outcome.failed.last())
+                         .contains(QStringLiteral(
+                             "cannot be downloaded: it needs 1073.7 MB on a disk with 37.7 MB")),
+                     qPrintable(std::get<0>(outcome.failed.last())));
             QCOMPARE(server->requests(QStringLiteral("archive.zip")), 0);
+        } else if (kind.startsWith(QLatin1String("unreadable"))) {
+            // Where the free space cannot be read the guards refuse rather than pass.
+            const auto restore =
+                qScopeGuard([previous = FreeSpace::setReader([](const QString&, QString* why) {
+                                 *why = QStringLiteral("no such call here");
+                                 return std::optional<qint64>();
+                             })] { FreeSpace::setReader(previous); });
+            const bool sized = kind == QLatin1String("unreadable");
+            load(outcome, archive, {sized ? std::optional<qint64>(size) : std::nullopt, {}});
+            QVERIFY2(
+                std::get<0>(outcome.failed.last())
+                    .contains(QStringLiteral("the free space of the disk under %1 cannot be read (no such "
+                                             "call here)")
+                                  .arg(Storage::storageRoot())),
+                qPrintable(std::get<0>(outcome.failed.last())));
+            // Sized: refused before it is asked for; unsized: refused before anything is unpacked.
+            QCOMPARE(server->requests(QStringLiteral("archive.zip")), sized ? 0 : 1);
         } else if (kind == QLatin1String("bomb")) {
             Settings::instance().set(QStringLiteral("max-unpacked-size"), QStringLiteral("8"));
             load(outcome, ZipBuilder()
