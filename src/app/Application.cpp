@@ -9,6 +9,7 @@
 #include "gallery/ToolkitGallery.h"
 #include "platform/Clock.h"
 #include "platform/FrameStats.h"
+#include "platform/Log.h"
 #include "platform/ServiceNotifier.h"
 #include "platform/Settings.h"
 #include "platform/Stage.h"
@@ -28,6 +29,8 @@
 #include <QThreadPool>
 
 #include <cstdio>
+
+#include <sys/stat.h>
 
 static void initBuiltinResources()
 {
@@ -49,6 +52,9 @@ QString Application::version()
 
 int Application::run(int argc, char** argv)
 {
+    // Everything the app makes is its user's only: the private folder holds the client
+    // token, the tracking queue and the logs.
+    ::umask(077);
     // Names first: the default private folder, where settings.ini lies, is derived from them.
     QCoreApplication::setApplicationName(QStringLiteral("cirra-tablet"));
     QCoreApplication::setOrganizationName(QStringLiteral("Cirra"));
@@ -91,6 +97,7 @@ int Application::run(int argc, char** argv)
     if (const StartupChecks::Failure failure =
             StartupChecks::takeInstanceLock(instanceLock, Storage::storageRoot()))
         return fail(failure);
+    makePrivateFolderPrivate();
     const bool updateOnly = Settings::instance().isOn(QStringLiteral("update-only"));
     // The update-only mode needs no display; it must run where there is none.
     if (updateOnly && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -164,6 +171,22 @@ QString Application::versionText()
         installed = content.versionKnown() ? QString::number(content.version) : QStringLiteral("unknown");
     return QStringLiteral("cirra-tablet %1\ncontent version: %2 (in %3)\n")
         .arg(version(), installed, Storage::storageRoot());
+}
+
+void Application::makePrivateFolderPrivate()
+{
+    const QString folder = Storage::privateDir();
+    QString error;
+    if (const int mended = Storage::makePrivate(folder, &error); mended > 0)
+        Log::write(
+            QStringLiteral("Application"),
+            QStringLiteral("the private folder %1 was open to other users: %2 entries made readable by "
+                           "their owner only (folders 0700, files 0600)")
+                .arg(folder)
+                .arg(mended));
+    if (!error.isEmpty())
+        Log::write(QStringLiteral("Application"),
+                   QStringLiteral("the private folder %1 stays open to other users: %2").arg(folder, error));
 }
 
 int Application::fail(const StartupChecks::Failure& failure)

@@ -33,6 +33,8 @@ private:
     static int fail(const StartupChecks::Failure& failure);
     /// The private folder and the storage root, made where missing and usable.
     static StartupChecks::Failure checkFolders();
+    /// Mends the private folder's permissions where they let others in, with a line.
+    static void makePrivateFolderPrivate();
     /// --update-only: runs start-up without a window until the content is up to date.
     static int runUpdateOnly();
     /// The --gallery page: "text", "toolkit", or the display layer's own page.

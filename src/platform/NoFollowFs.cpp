@@ -167,7 +167,7 @@ bool NoFollowFs::writeFileAt(const Dir& dir, const QString& name, const QByteArr
     QByteArray temp = "." + target + ".tmp-" + QByteArray::number(::getpid()) + "-" +
                       QByteArray::number(quintptr(&data), 16);
     const int fd =
-        ::openat(dir.fd(), temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        ::openat(dir.fd(), temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
         *error = systemError();
         return false;
@@ -187,7 +187,7 @@ bool NoFollowFs::writeFileAt(const Dir& dir, const QString& name, const QByteArr
             return systemFail();
         done += n;
     }
-    if (::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0)
+    if (::fsync(fd) != 0)
         return systemFail();
     if (::close(fd) != 0) {
         *error = systemError();

@@ -30,12 +30,14 @@ SettingKind SettingKind::oneOf(const QStringList& names)
 
 SettingKind SettingKind::number(double min, double max, const QString& unit)
 {
-    return {[min, max](const QString& v) {
-                bool ok = false;
-                const double n = v.trimmed().toDouble(&ok);
-                return ok && std::isfinite(n) && n >= min && n <= max;
-            },
-            QStringLiteral("a number of %1 from %2 to %3").arg(unit).arg(min, 0, 'g', 12).arg(max, 0, 'g', 12), false};
+    return {
+        [min, max](const QString& v) {
+            bool ok = false;
+            const double n = v.trimmed().toDouble(&ok);
+            return ok && std::isfinite(n) && n >= min && n <= max;
+        },
+        QStringLiteral("a number of %1 from %2 to %3").arg(unit).arg(min, 0, 'g', 12).arg(max, 0, 'g', 12),
+        false};
 }
 
 SettingKind SettingKind::wholeNumber(int min, int max, const QString& unit)

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +33,35 @@ QString Storage::storageRoot()
 QString Storage::privatePath(const QString& fileName)
 {
     return QDir(privateDir()).filePath(fileName);
+}
+
+namespace {
+int openEntries = 0;
+QString firstFailure;
+
+int makeEntryPrivate(const char* path, const struct stat* info, int type, struct FTW*)
+{
+    if ((type != FTW_F && type != FTW_D && type != FTW_DP) || (info->st_mode & 077) == 0)
+        return 0;
+    ++openEntries;
+    if (::chmod(path, info->st_mode & 07700) != 0 && firstFailure.isEmpty())
+        firstFailure = QStringLiteral("%1: %2").arg(QFile::decodeName(path),
+                                                    QString::fromLocal8Bit(std::strerror(errno)));
+    return 0;
+}
+} // namespace
+
+int Storage::makePrivate(const QString& folder, QString* error)
+{
+    // nftw's callback takes no context: the walk runs on the main thread at start-up only.
+    openEntries = 0;
+    firstFailure.clear();
+    if (::nftw(QFile::encodeName(folder).constData(), makeEntryPrivate, 32, FTW_PHYS | FTW_MOUNT) != 0 &&
+        firstFailure.isEmpty())
+        firstFailure = QStringLiteral("%1: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    if (error)
+        *error = firstFailure;
+    return openEntries;
 }
 
 bool Storage::writeFile(const QString& path, const QByteArray& data, QString* error)

@@ -12,6 +12,11 @@ public:
     static QString privateDir();
     /// A path inside the private folder.
     static QString privatePath(const QString& fileName);
+    /// Takes group and other permissions off the private folder and everything in it (links
+    /// are not followed), so that only its owner reads it: the client token lies there.
+    /// Returns how many entries were open to others; `error` names the first that could not
+    /// be changed.
+    static int makePrivate(const QString& folder, QString* error = nullptr);
 
     /// Writes the whole file through a temporary file and a rename, so a crash or power
     /// cut leaves either the old file or the new one, never a half-written one. Creates

@@ -340,6 +340,33 @@ private slots:
         QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
     }
 
+    // A private folder found open to others is mended with a line, and what the app makes
+    // in it is its user's only.
+    void thePrivateFolderIsTheKioskUsersOnly()
+    {
+        const QString settings = QDir(env->dataDir()).filePath(QStringLiteral("settings.ini"));
+        QVERIFY(Storage::writeFile(settings, "address-client-token=secret\n"));
+        QVERIFY(QFile::setPermissions(settings, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(env->dataDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                          QFile::ReadOther | QFile::ExeOther));
+        server->publish(1, package());
+        const Run r =
+            run(folders() + QStringList{QStringLiteral("--update-only"), QStringLiteral("--content-server"),
+                                        server->manifestUrl().toString()});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(
+            r.err.contains(QStringLiteral("the private folder %1 was open to other users: 2 entries made "
+                                          "readable by their owner only")
+                               .arg(env->dataDir())),
+            qPrintable(r.err.left(2000)));
+        const QDir folder(env->dataDir());
+        QCOMPARE(QFileInfo(folder.path()).permissions() & 0x0077, QFile::Permissions());
+        for (const QFileInfo& entry :
+             folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            QVERIFY2((entry.permissions() & 0x0077) == QFile::Permissions(), qPrintable(entry.filePath()));
+        QVERIFY(folder.exists(QStringLiteral("version.json")));
+    }
+
     void quittingWhileAServerHoldsItsAnswerIsClean_data()
     {
         QTest::addColumn<QString>("held");

@@ -283,6 +283,46 @@ private slots:
                  QStringList{QStringLiteral("record.json")});
     }
 
+    // Group and other permissions come off everything in the private folder; what a link
+    // points to is left alone.
+    void thePrivateFolderIsMadePrivate()
+    {
+        const QDir folder(QDir(env->dataDir()).filePath(QStringLiteral("private")));
+        const QString outside = QDir(env->dataDir()).filePath(QStringLiteral("outside.txt"));
+        QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("logs"))));
+        writeFile(folder.filePath(QStringLiteral("settings.ini")), "address-client-token=x\n");
+        writeFile(folder.filePath(QStringLiteral("logs/app.log")), "line\n");
+        writeFile(folder.filePath(QStringLiteral("version.json")), "{}");
+        writeFile(outside, "not ours");
+        QVERIFY(QFile::link(outside, folder.filePath(QStringLiteral("link"))));
+        auto mode = [](const QString& path) {
+            struct stat info {};
+            ::stat(QFile::encodeName(path).constData(), &info);
+            return int(info.st_mode & 07777);
+        };
+        auto setMode = [](const QString& path, int m) {
+            ::chmod(QFile::encodeName(path).constData(), mode_t(m));
+        };
+        setMode(folder.path(), 0755);
+        setMode(folder.filePath(QStringLiteral("logs")), 0775);
+        setMode(folder.filePath(QStringLiteral("settings.ini")), 0644);
+        setMode(folder.filePath(QStringLiteral("logs/app.log")), 0666);
+        setMode(folder.filePath(QStringLiteral("version.json")), 0600);
+        setMode(outside, 0644);
+
+        QString error;
+        QCOMPARE(Storage::makePrivate(folder.path(), &error), 4);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(mode(folder.path()), 0700);
+        QCOMPARE(mode(folder.filePath(QStringLiteral("logs"))), 0700);
+        QCOMPARE(mode(folder.filePath(QStringLiteral("settings.ini"))), 0600);
+        QCOMPARE(mode(folder.filePath(QStringLiteral("logs/app.log"))), 0600);
+        QCOMPARE(mode(folder.filePath(QStringLiteral("version.json"))), 0600);
+        QCOMPARE(mode(outside), 0644);
+        // Once private, nothing more to mend.
+        QCOMPARE(Storage::makePrivate(folder.path()), 0);
+    }
+
     void onlyBoundedRegularFilesAreRead_data()
     {
         QTest::addColumn<QString>("kind");
