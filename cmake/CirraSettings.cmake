@@ -22,6 +22,25 @@ elseif(CIRRA_SANITIZE)
   target_link_options(cirra_settings INTERFACE -fsanitize=address,undefined)
 endif()
 
+# Debian's hardened build (what dpkg-buildflags gives with hardening=+all): fortified libc
+# calls, a strong stack protector with clash protection, control-flow protection, read-only
+# relocations bound at start (bindnow) and position-independent executables. Fortify needs an
+# optimised build, and the sanitizers bring their own checks.
+option(CIRRA_HARDEN "Build with Debian's hardening flags" ON)
+if(CIRRA_HARDEN AND NOT CIRRA_SANITIZE AND NOT CIRRA_FUZZ)
+  include(CheckPIESupported)
+  check_pie_supported()
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  target_compile_options(cirra_settings INTERFACE -fstack-protector-strong -fstack-clash-protection)
+  if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|amd64")
+    target_compile_options(cirra_settings INTERFACE -fcf-protection)
+  endif()
+  if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+    target_compile_definitions(cirra_settings INTERFACE _FORTIFY_SOURCE=2)
+  endif()
+  target_link_options(cirra_settings INTERFACE -Wl,-z,relro -Wl,-z,now)
+endif()
+
 # `ninja format` applies .clang-format to every C++ source of the project.
 find_program(CLANG_FORMAT_EXE NAMES clang-format)
 if(CLANG_FORMAT_EXE)

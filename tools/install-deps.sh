@@ -14,7 +14,7 @@ PACKAGES=(
   qt6-qpa-plugins libqt6svg6 qt6-image-formats-plugins libgl1-mesa-dri
   xvfb xauth imagemagick curl unzip zip python3 python3-fonttools
   fonts-dejavu-core fonts-liberation2
-  dpkg-dev file systemd cage
+  dpkg-dev file systemd cage lintian help2man debootstrap
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and writes the kiosk's Debian package
-# $BUILD_DIR/cirra-tablet_<version>_<arch>.deb (README, "Kiosk device"). Extra arguments go to
+# $BUILD_DIR/cirra-tablet_<version>_<arch>.deb and its debug symbols (cirra-tablet-dbgsym_*.ddeb;
+# README, "Kiosk device"). Extra arguments go to
 # CMake's configure step.
 set -euo pipefail
 cd "$(dirname "$0")/.."

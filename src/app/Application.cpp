@@ -66,10 +66,21 @@ int Application::run(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
-        QTextStream(stdout) << "Usage: cirra-tablet [settings]\n\nSettings:\n"
-                            << Settings::helpText() << "\n"
-                            << StartupChecks::exitStatusHelp()
-                            << "\nCtrl+Alt+Q quits the app (also in full screen).\n";
+        QTextStream(stdout)
+            << "Usage: cirra-tablet [settings]\n"
+               "  or:  cirra-tablet --check-settings [settings]\n"
+               "  or:  cirra-tablet --version\n\n"
+               "Actions:\n"
+               "  --help\n      Print this list and exit.\n"
+               "  --version\n      Print the program's version and the installed content's, and "
+               "exit.\n"
+               "  --check-settings\n      Read every layer of settings (built-in, "
+            << Settings::SYSTEM_FILE
+            << ", the user's settings.ini, the command line), print each setting's value and where "
+               "it came from, then every warning and error; exit 0 when there are none, 1 "
+               "otherwise. Starts nothing.\n\nSettings:\n"
+            << Settings::helpText() << "\n"
+            << StartupChecks::exitStatusHelp() << "\nCtrl+Alt+Q quits the app (also in full screen).\n";
         return 0;
     }
     const bool checkOnly = args.removeAll(QStringLiteral("--check-settings")) > 0;
