@@ -14,6 +14,7 @@
 #include <QOpenGLPaintDevice>
 #include <QOpenGLWidget>
 #include <QPainter>
+#include <QScreen>
 
 StageView::StageView(Stage* stage, Renderer renderer, QWidget* parent)
     : QGraphicsView(stage->graphicsScene(), parent), _stage(stage), _renderer(renderer)
@@ -32,6 +33,10 @@ StageView::StageView(Stage* stage, Renderer renderer, QWidget* parent)
         setViewport(viewport);
     }
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The stage stays at the top left when the window is smaller than it (a small screen
+    // in full screen): by default Graphics View keeps the middle in view on every show.
+    setTransformationAnchor(QGraphicsView::NoAnchor);
+    setResizeAnchor(QGraphicsView::NoAnchor);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
@@ -89,6 +94,11 @@ void StageView::present(bool windowed)
         setFixedSize(int(_stage->stageWidth()), int(_stage->stageHeight()));
         show();
     } else {
+        // Without a window manager nothing acts on the request for full screen: the window
+        // would keep Qt's first size and place. Given the screen's geometry beforehand, it
+        // covers the screen on any window system, with or without one.
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            setGeometry(screen->geometry());
         showFullScreen();
     }
 }

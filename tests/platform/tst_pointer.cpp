@@ -4,6 +4,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QOpenGLWidget>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -264,6 +265,26 @@ private slots:
         QTest::touchEvent(view.viewport(), device).press(0, QPoint(30, 30));
         QTest::touchEvent(view.viewport(), device).release(0, QPoint(30, 30));
         QCOMPARE(presses, 2);
+    }
+
+    // Full screen covers the screen with the stage at its top left, also where the screen
+    // is smaller than the stage (the offscreen platform's is 800x600) and no window manager
+    // acts on the request.
+    void fullScreenShowsTheStageFromTheTopLeft()
+    {
+        Stage stage;
+        StageView view(&stage);
+        view.present(false);
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCOMPARE(view.geometry(), QGuiApplication::primaryScreen()->geometry());
+        QVERIFY(view.width() < stage.stageWidth());
+        QCOMPARE(view.mapToScene(QPoint(0, 0)), QPointF(0, 0));
+        auto* corner = stage.addChild(box(0, 0, 100, 100));
+        int presses = 0;
+        corner->mouseDown.add([&](PointerEvent&) { ++presses; });
+        QTest::mousePress(view.viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(presses, 1);
     }
 
     void openGLWhereThePlatformHasNoneDrawsInSoftware()
