@@ -408,6 +408,9 @@ private slots:
 
     void theLoadedArchiveWaitsOnDiskWithoutAName()
     {
+        // The process's open files are seen through /proc, which a bare chroot lacks.
+        if (!QFileInfo::exists(u"/proc/self/fd"_s))
+            QSKIP("no /proc here to list the process's open files");
         const QByteArray archive =
             ZipBuilder().file(QStringLiteral("cirra_assets/video.mp4"), noise(2 << 20, 17)).build();
         server->put(QStringLiteral("archive.zip"), archive);
