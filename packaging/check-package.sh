@@ -18,7 +18,7 @@ files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 manifest="./usr/share/cirra-tablet/sample-content/manifest.json"
 archives=$(python3 -c 'import json,sys; print("\n".join(v["archive"] for v in json.load(open(sys.argv[1]))["versions"]))' \
   "$build/sample-content/manifest.json")
-for f in ./usr/bin/cirra-tablet ./usr/bin/cirra-content ./usr/share/man/man1/cirra-content.1 "$manifest" ./etc/cirra-tablet/settings.ini ./etc/pam.d/cirra-tablet \
+for f in ./usr/bin/cirra-tablet ./usr/bin/cirra-content ./usr/share/man/man1/cirra-content.1.gz "$manifest" ./etc/cirra-tablet/settings.ini ./etc/pam.d/cirra-tablet \
   ./lib/systemd/system/cirra-tablet.service ./usr/share/doc/cirra-tablet/copyright \
   ./usr/share/doc/cirra-tablet/LICENSE-Inter.txt ./usr/share/doc/cirra-tablet/LICENSE-DejaVu.txt \
   ./usr/share/doc/cirra-tablet/LICENSE-WenQuanYi.txt ./usr/share/doc/cirra-tablet/LICENSE-Apache-2.0.txt \
