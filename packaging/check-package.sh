@@ -58,7 +58,10 @@ grep -q '__stack_chk_fail' <<<"$elf" || fail "the program has no stack protector
 # has none), so the build's own flags are checked.
 python3 - "$build/compile_commands.json" <<'PY' || fail "a source of the program is compiled without the hardening flags"
 import json, sys
-bad = [e["file"] for e in json.load(open(sys.argv[1])) if "/src/" in e["file"] and
+import os
+build = os.path.dirname(os.path.abspath(sys.argv[1])) + "/"
+# The program's own sources; generated resource files hold only data.
+bad = [e["file"] for e in json.load(open(sys.argv[1])) if "/src/" in e["file"] and not e["file"].startswith(build) and
        not all(f in e["command"] for f in ("-D_FORTIFY_SOURCE=2", "-O2", "-fstack-protector-strong"))]
 if bad: print("\n".join(bad[:5]))
 sys.exit(1 if bad else 0)
