@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Fault injection, outside CI: kills the app (SIGKILL) at random moments while it updates
 # its content from version 1 to version 2, then counts the content folders left as a mix
-# of the two. Each run starts from the same installed version 1; after each kill the app
-# runs the update again uninterrupted, which must end on exactly version 2.
+# of the two, or left without content (blank). Each run starts from the same installed
+# version 1; after each kill the app runs the update again uninterrupted, which must end on
+# exactly version 2, and must not download version 2 again when the kill came after its
+# switch (the content already is version 2).
 #
 # Usage: bench/kill_update_bench.sh [build dir] [kills] [package MB]
-# Target: 0 mixed content folders, 0 failed recoveries, nothing left behind (a download's
-# file or a staging folder) once the next update has run.
+# Target: 0 mixed, 0 blank, 0 failed recoveries, 0 re-downloads after a kill past the switch,
+# nothing left behind (a download's file, a staging folder, a temporary file of a record
+# anywhere in the data folder) once the next update has run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -61,8 +64,8 @@ server_pid=$!
 for _ in $(seq 50); do curl -sf -o /dev/null "http://127.0.0.1:$port/v1.json" && break; sleep 0.1; done
 base="http://127.0.0.1:$port"
 
-update() { # data dir, manifest
-  QT_QPA_PLATFORM=offscreen "$app" --update-only --data-dir "$1" --content-server "$base/$2" >/dev/null 2>&1
+update() { # data dir, manifest; the log goes to $work/update.log
+  QT_QPA_PLATFORM=offscreen "$app" --update-only --data-dir "$1" --content-server "$base/$2" >"$work/update.log" 2>&1
 }
 # The content as the app reads it: every file under the content folder (links followed)
 # with its bytes, the version stamp left out.
@@ -82,7 +85,7 @@ hash2=$(tree_hash "$work/reference")
 [ "$hash1" != "$hash2" ] || { echo "kill_update_bench: versions 1 and 2 do not differ" >&2; exit 1; }
 echo "kill_update_bench: ${package_mb} MB package, an update takes ${duration} s; $kills kills"
 
-mixed=0 old=0 new=0 unrecovered=0 leftovers=0
+mixed=0 blank=0 old=0 new=0 unrecovered=0 leftovers=0 redownloads=0
 for run in $(seq "$kills"); do
   rm -rf "$work/run"
   cp -a "$work/installed" "$work/run"
@@ -92,20 +95,27 @@ for run in $(seq "$kills"); do
   sleep "$delay"
   kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  case "$(tree_hash "$work/run")" in
+  killed="$(tree_hash "$work/run")"
+  case "$killed" in
     "$hash1") old=$((old + 1)) ;;
     "$hash2") new=$((new + 1)) ;;
+    none) blank=$((blank + 1)); echo "kill_update_bench: run $run (killed after $delay s): no content folder" ;;
     *) mixed=$((mixed + 1)); echo "kill_update_bench: run $run (killed after $delay s): a mixed content folder" ;;
   esac
   if ! update "$work/run" v2.json || [ "$(tree_hash "$work/run")" != "$hash2" ]; then
     unrecovered=$((unrecovered + 1))
     echo "kill_update_bench: run $run: the next update did not end on version 2"
   fi
-  left=$(cd "$work/run/storage" && ls -A | grep -vx -e cirra_assets -e .cirra-versions -e '.*\.lock' || true)
+  if [ "$killed" = "$hash2" ] && grep -q 'loadZip: ' "$work/update.log"; then
+    redownloads=$((redownloads + 1))
+    echo "kill_update_bench: run $run (killed after $delay s): version 2 was installed, yet downloaded again"
+  fi
+  left=$( (cd "$work/run/storage" && ls -A | grep -vx -e cirra_assets -e .cirra-versions -e '.*\.lock';
+           find "$work/run" \( -name '*.tmp-*' -o -name '.unnamed-*' \) -printf '%P\n') || true)
   if [ -n "$left" ]; then
     leftovers=$((leftovers + 1))
     echo "kill_update_bench: run $run: left in the storage root:" $left
   fi
 done
-echo "kill_update_bench: $kills kills: $old left version 1, $new left version 2, $mixed mixed; $unrecovered failed to recover; $leftovers left something behind"
-[ "$mixed" -eq 0 ] && [ "$unrecovered" -eq 0 ] && [ "$leftovers" -eq 0 ]
+echo "kill_update_bench: $kills kills: $old left version 1, $new left version 2, $mixed mixed, $blank blank; $unrecovered failed to recover; $redownloads downloaded version 2 again; $leftovers left something behind"
+[ "$mixed" -eq 0 ] && [ "$blank" -eq 0 ] && [ "$unrecovered" -eq 0 ] && [ "$redownloads" -eq 0 ] && [ "$leftovers" -eq 0 ]

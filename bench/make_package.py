@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes a large content package for the update benchmark: about TARGET_MB of files of
-mixed sizes under cirra_assets/ (videos, pictures, documents), the same bytes on every run.
+"""Writes a content package for the update benchmark, the same bytes on every run: about
+TARGET_MB of files of mixed sizes under cirra_assets/ (videos, pictures, documents), or with
+"small:COUNT" that many small documents (100 to 2,000 bytes), where the cost per entry shows.
 
-Usage: make_package.py FOLDER [TARGET_MB]
+Usage: make_package.py FOLDER [TARGET_MB | small:COUNT]
 """
 import json
 import os
@@ -29,8 +30,20 @@ def text_bytes(rng, size):
     return ("\n".join(out))[:size].encode()
 
 
+def small_files(folder, count):
+    rng = random.Random(20270102)
+    for index in range(count):
+        path = os.path.join(folder, "cirra_assets", "small", f"{index % 100:02d}", f"item_{index:05d}.json")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(text_bytes(rng, rng.randint(100, 2_000)))
+    print(f"make_package: {count} small files in {folder}")
+
+
 def main():
     folder = sys.argv[1]
+    if len(sys.argv) > 2 and sys.argv[2].startswith("small:"):
+        return small_files(folder, int(sys.argv[2][len("small:"):]))
     target = int(sys.argv[2]) * 1_000_000 if len(sys.argv) > 2 else 200_000_000
     rng = random.Random(20261222)
     planned = [(kind, rng.randint(kind[3], kind[4])) for kind in KINDS for _ in range(kind[2])]

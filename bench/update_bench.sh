@@ -3,8 +3,9 @@
 # against curl plus unzip of the same archive into a fresh folder, both from a loopback
 # HTTP server, and prints the ratio and the app's peak memory.
 #
-# Usage: bench/update_bench.sh [build dir] [package MB] [runs]
-# Targets: the app within 1.3x of curl + unzip; peak memory at most the archive plus 64 MB
+# Usage: bench/update_bench.sh [build dir] [package MB | small:COUNT] [runs]
+# Targets: the app within 1.3x of curl + unzip (1.5x for small:10000, where the cost per
+# entry rules); peak memory at most the archive plus 64 MB
 # (the archive goes to disk as it arrives, so in practice the peak is far below that).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,7 +27,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-echo "update_bench: building a ${package_mb} MB package in $work"
+echo "update_bench: building a ${package_mb} package in $work"
 python3 bench/make_package.py "$work/package" "$package_mb"
 mkdir -p "$work/site"
 (cd "$work/package" && zip -q -r "$work/site/cirra_assets_v1.zip" cirra_assets)
@@ -86,12 +87,15 @@ baseline=$(printf '%s\n' "${baseline_times[@]}" | median)
 app_time=$(printf '%s\n' "${app_times[@]}" | median)
 peak=$(printf '%s\n' "${app_peaks[@]}" | sort -n | tail -1)
 limit_kb=$(( size / 1024 + 64 * 1024 ))
-python3 - "$baseline" "$app_time" "$peak" "$limit_kb" "$size" <<'EOF'
+target=1.3
+case "$package_mb" in small:*) target=1.5 ;; esac
+python3 - "$baseline" "$app_time" "$peak" "$limit_kb" "$size" "$target" <<'EOF'
 import sys
 baseline, app, peak_kb, limit_kb, size = float(sys.argv[1]), float(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5])
+target = float(sys.argv[6])
 ratio = app / baseline
 print(f"update_bench: median of runs: curl + unzip {baseline:.2f} s, app {app:.2f} s, ratio {ratio:.2f} "
-      f"(target 1.30): {'met' if ratio <= 1.3 else 'MISSED'}")
+      f"(target {target:.2f}): {'met' if ratio <= target else 'MISSED'}")
 print(f"update_bench: app peak memory {peak_kb / 1024:.0f} MiB, archive {size / 1048576:.0f} MiB + 64 MiB = "
       f"{limit_kb / 1024:.0f} MiB: {'met' if peak_kb <= limit_kb else 'MISSED'}")
 EOF
