@@ -18,6 +18,7 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -150,11 +151,12 @@ bool ArchiveExtractor::stageEntry(QuaZip& zip, const QuaZipFileInfo64& info)
     }
     if (isSkippedFile(fileName))
         return true;
-    return stageFile(zip, name);
+    return stageFile(zip, info);
 }
 
-bool ArchiveExtractor::stageFile(QuaZip& zip, const QString& name)
+bool ArchiveExtractor::stageFile(QuaZip& zip, const QuaZipFileInfo64& info)
 {
+    const QString& name = info.name;
     const QString target = targetOf(name);
     if (QFileInfo(_root.filePath(target)).isDir())
         return fail(QStringLiteral("%1 cannot replace the folder %2").arg(name, _root.filePath(target)));
@@ -176,9 +178,13 @@ bool ArchiveExtractor::stageFile(QuaZip& zip, const QString& name)
                         .arg(temp, why.isEmpty() ? qt_error_string(errno) : why));
     QByteArray chunk(CHUNK_SIZE, Qt::Uninitialized);
     qint64 read = 0;
+    qint64 length = 0;
+    uLong crc = ::crc32(0, nullptr, 0);
     while ((read = entry.read(chunk.data(), CHUNK_SIZE)) > 0) {
         if (stopped())
             return false;
+        crc = ::crc32(crc, reinterpret_cast<const Bytef*>(chunk.constData()), uInt(read));
+        length += read;
         _unpacked += read;
         if (_unpacked > _maxUnpacked)
             return fail(
@@ -188,10 +194,18 @@ bool ArchiveExtractor::stageFile(QuaZip& zip, const QString& name)
             return fail(QStringLiteral("%1 cannot be written: %2").arg(temp, out.errorString()));
     }
     entry.close();
-    // The entry's checksum is checked on closing it.
     if (read < 0 || entry.getZipError() != UNZ_OK)
         return fail(
             QStringLiteral("%1 is damaged in the archive (error %2)").arg(name).arg(entry.getZipError()));
+    // Checked here on every entry: the reader checks the checksum on closing only when the
+    // entry gave all its declared bytes, so one that ends short would pass it.
+    if (length != qint64(info.uncompressedSize))
+        return fail(QStringLiteral("%1 is damaged in the archive: it unpacks to %2 bytes, not the %3 declared")
+                        .arg(name)
+                        .arg(length)
+                        .arg(info.uncompressedSize));
+    if (crc != info.crc)
+        return fail(QStringLiteral("%1 is damaged in the archive: its checksum differs").arg(name));
     if (!out.flush())
         return fail(QStringLiteral("%1 cannot be written: %2").arg(temp, out.errorString()));
 #ifdef Q_OS_LINUX

@@ -75,7 +75,7 @@ private:
     };
 
     bool stageEntry(QuaZip& zip, const QuaZipFileInfo64& info);
-    bool stageFile(QuaZip& zip, const QString& name);
+    bool stageFile(QuaZip& zip, const QuaZipFileInfo64& info);
     bool commit();
     /// Renames the staged file into `base`/`below` without following links.
     bool putInPlace(const Staged& file, const QString& base, const QString& below);

@@ -406,6 +406,64 @@ private slots:
                  QByteArray("installed"));
     }
 
+    // Each entry's length and checksum are checked whatever the way it is kept and
+    // wherever it lies, and one bad entry refuses the package, naming the entry.
+    void damagedEntriesRefuseThePackage_data()
+    {
+        QTest::addColumn<bool>("deflated");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("fault");
+        const QStringList places{u"first"_s, u"middle"_s, u"last"_s};
+        for (const bool deflated : {true, false}) {
+            for (const QString& fault : {u"one byte short"_s, u"one byte long"_s, u"checksum"_s, u"byte"_s}) {
+                for (int position = 0; position < 3; ++position) {
+                    QTest::addRow("%s, %s, %s entry", deflated ? "deflated" : "stored", qPrintable(fault),
+                                  qPrintable(places[position]))
+                        << deflated << position << fault;
+                }
+            }
+        }
+    }
+
+    void damagedEntriesRefuseThePackage()
+    {
+        QFETCH(bool, deflated);
+        QFETCH(int, position);
+        QFETCH(QString, fault);
+        QVERIFY(Storage::writeFile(stored(QStringLiteral("cirra_assets/document.json")), "installed"));
+        const QStringList names{u"cirra_assets/document.json"_s, u"cirra_assets/picture.png"_s,
+                                u"cirra_assets/video.mp4"_s};
+        ZipBuilder builder;
+        for (int i = 0; i < names.size(); ++i) {
+            const QByteArray data = QByteArray("cirra content ").repeated(4000) + noise(4096, quint32(i));
+            deflated ? builder.file(names[i], data) : builder.stored(names[i], data);
+        }
+        QByteArray archive = builder.build();
+        const QString& damaged = names[position];
+        using Field = ZipBuilder::Field;
+        const quint32 size = ZipBuilder::field(archive, damaged, Field::UncompressedSize);
+        if (fault == QLatin1String("one byte short"))
+            archive = ZipBuilder::withField(archive, damaged, Field::UncompressedSize, size + 1);
+        else if (fault == QLatin1String("one byte long"))
+            archive = ZipBuilder::withField(archive, damaged, Field::UncompressedSize, size - 1);
+        else if (fault == QLatin1String("checksum"))
+            archive = ZipBuilder::withField(archive, damaged, Field::Crc,
+                                            ZipBuilder::field(archive, damaged, Field::Crc) ^ 1);
+        else
+            archive[ZipBuilder::dataOffset(archive, damaged) + 7] ^= char(0x20);
+
+        Outcome outcome;
+        // Published that way: the size and checksum of the whole archive match.
+        load(outcome, archive, {archive.size(), sha256(archive)});
+        QCOMPARE(outcome.written.count(), 0);
+        QCOMPARE(outcome.failed.count(), 1);
+        const QString why = std::get<0>(outcome.failed.last());
+        QVERIFY2(why.contains(damaged), qPrintable(why));
+        QCOMPARE(tree(env->storageRoot()), (QStringList{u"cirra_assets"_s, u"cirra_assets/document.json"_s}));
+        QCOMPARE(Storage::readFile(stored(QStringLiteral("cirra_assets/document.json"))),
+                 QByteArray("installed"));
+    }
+
     void theLoadedArchiveWaitsOnDiskWithoutAName()
     {
         // The process's open files are seen through /proc, which a bare chroot lacks.
