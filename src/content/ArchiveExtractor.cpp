@@ -96,6 +96,8 @@ bool ArchiveExtractor::stage(QIODevice& archive, QString* error)
     if (ok && !zip.open(QuaZip::mdUnzip))
         ok = fail(
             QStringLiteral("the archive is not a readable ZIP archive (error %1)").arg(zip.getZipError()));
+    if (ok)
+        ok = declaredSizeFits(zip);
     if (ok) {
         QuaZipFileInfo64 info;
         for (bool more = zip.goToFirstFile(); ok && more; more = zip.goToNextFile())
@@ -107,6 +109,39 @@ bool ArchiveExtractor::stage(QIODevice& archive, QString* error)
         zip.close();
     }
     return finish(ok, error);
+}
+
+bool ArchiveExtractor::isWritten(const QuaZipFileInfo64& info) const
+{
+    const QString fileName = info.name.section(QLatin1Char('/'), -1);
+    return unsafeReason(info.name).isEmpty() && !targetOf(info.name).isEmpty() && !info.isSymbolicLink() &&
+           !fileName.isEmpty() && !isSkippedFile(fileName);
+}
+
+// The directory's word first, so a bomb is refused before its first byte is written; the
+// bytes themselves are still counted as they unpack, and an entry that gives other than
+// it declares is refused as damaged.
+bool ArchiveExtractor::declaredSizeFits(QuaZip& zip)
+{
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    qint64 declared = 0;
+    QuaZipFileInfo64 info;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        if (!zip.getCurrentFileInfo(&info))
+            return fail(QStringLiteral("an entry of the archive cannot be read"));
+        if (isWritten(info))
+            declared = qint64(std::min<quint64>(quint64(declared) + info.uncompressedSize, quint64(most)));
+    }
+    if (declared <= _maxUnpacked)
+        return true;
+    return fail(unpacksTooLarge() +
+                QStringLiteral(": its directory declares %1 MB").arg(QString::number(double(declared) / 1e6, 'f', 1)));
+}
+
+QString ArchiveExtractor::unpacksTooLarge() const
+{
+    return QStringLiteral("it unpacks to more than the %1 MB allowed (or that the disk has room for)")
+        .arg(QString::number(double(_maxUnpacked) / 1e6, 'f', 1));
 }
 
 bool ArchiveExtractor::install(QString* error)
@@ -187,9 +222,7 @@ bool ArchiveExtractor::stageFile(QuaZip& zip, const QuaZipFileInfo64& info)
         length += read;
         _unpacked += read;
         if (_unpacked > _maxUnpacked)
-            return fail(
-                QStringLiteral("it unpacks to more than the %1 MB allowed (or that the disk has room for)")
-                    .arg(QString::number(double(_maxUnpacked) / 1e6, 'f', 1)));
+            return fail(unpacksTooLarge());
         if (out.write(chunk.constData(), read) != read)
             return fail(QStringLiteral("%1 cannot be written: %2").arg(temp, out.errorString()));
     }

@@ -39,8 +39,9 @@ public:
     static constexpr qint64 FREE_SPACE_RESERVE = qint64(64) << 20;
 
     /// The most bytes the archive's files may unpack to together; the free space of the
-    /// disk (less FREE_SPACE_RESERVE) bounds it further. An archive that passes it is
-    /// refused as it unpacks, whatever its directory claims.
+    /// disk (less FREE_SPACE_RESERVE) bounds it further. An archive whose directory declares
+    /// more is refused before anything is written; one that passes it anyway is refused as
+    /// it unpacks, whatever its directory claims.
     void setMaxUnpackedSize(qint64 bytes) { _maxUnpacked = bytes; }
 
     /// Says why a staged file may not be installed (empty when it may): `entryName` is its
@@ -74,6 +75,11 @@ private:
         QString name;
     };
 
+    /// Whether the entry is one the rules write (a file of a safe name and an extension).
+    bool isWritten(const QuaZipFileInfo64& info) const;
+    /// Refuses the archive when the sizes its directory declares pass the limit.
+    bool declaredSizeFits(QuaZip& zip);
+    QString unpacksTooLarge() const;
     bool stageEntry(QuaZip& zip, const QuaZipFileInfo64& info);
     bool stageFile(QuaZip& zip, const QuaZipFileInfo64& info);
     bool commit();

@@ -464,6 +464,41 @@ private slots:
                  QByteArray("installed"));
     }
 
+    // The sizes the directory declares are summed before anything is written (a bomb is
+    // refused before its first byte reaches the disk); a directory that understates them is
+    // caught as the entries unpack.
+    void unpackedSizeIsCheckedBeforeAnyWrite_data()
+    {
+        QTest::addColumn<bool>("understated");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("declared over the limit") << false << u"its directory declares 12.6 MB"_s;
+        QTest::newRow("the directory understates the sizes") << true << u"is damaged in the archive"_s;
+    }
+
+    void unpackedSizeIsCheckedBeforeAnyWrite()
+    {
+        QFETCH(bool, understated);
+        QFETCH(QString, refusal);
+        Settings::instance().set(QStringLiteral("max-unpacked-size"), QStringLiteral("8"));
+        QByteArray archive = ZipBuilder()
+                                 .file(QStringLiteral("cirra_assets/a.mp4"), QByteArray(6 << 20, '\0'))
+                                 .file(QStringLiteral("cirra_assets/b.mp4"), QByteArray(6 << 20, '\0'))
+                                 .build();
+        if (understated) {
+            for (const QString& name : {u"cirra_assets/a.mp4"_s, u"cirra_assets/b.mp4"_s})
+                archive = ZipBuilder::withField(archive, name, ZipBuilder::Field::UncompressedSize, 1000);
+        }
+        Outcome outcome;
+        load(outcome, archive);
+        QCOMPARE(outcome.written.count(), 0);
+        QCOMPARE(outcome.failed.count(), 1);
+        const QString why = std::get<0>(outcome.failed.last());
+        QVERIFY2(why.contains(refusal), qPrintable(why));
+        if (!understated)
+            QVERIFY(!logged(QStringLiteral("extracted = ")));
+        QCOMPARE(tree(env->storageRoot()), QStringList());
+    }
+
     void theLoadedArchiveWaitsOnDiskWithoutAName()
     {
         // The process's open files are seen through /proc, which a bare chroot lacks.
