@@ -26,6 +26,11 @@
 namespace {
 constexpr qint64 CHUNK_SIZE = 1024 * 1024;
 
+QString megabytes(qint64 bytes)
+{
+    return QString::number(double(bytes) / 1e6, 'f', 1);
+}
+
 QString yesNo(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");
@@ -134,14 +139,22 @@ bool ArchiveExtractor::declaredSizeFits(QuaZip& zip)
     }
     if (declared <= _maxUnpacked)
         return true;
-    return fail(unpacksTooLarge() +
-                QStringLiteral(": its directory declares %1 MB").arg(QString::number(double(declared) / 1e6, 'f', 1)));
+    return fail(unpacksTooLarge() + QStringLiteral(": its directory declares %1 MB").arg(megabytes(declared)));
+}
+
+QString ArchiveExtractor::roomText(qint64 needed, qint64 free)
+{
+    return QStringLiteral("it needs %1 MB on a disk with %2 MB free, of which %3 MB stay free for the app")
+        .arg(megabytes(needed), megabytes(free), megabytes(FREE_SPACE_RESERVE));
 }
 
 QString ArchiveExtractor::unpacksTooLarge() const
 {
-    return QStringLiteral("it unpacks to more than the %1 MB allowed (or that the disk has room for)")
-        .arg(QString::number(double(_maxUnpacked) / 1e6, 'f', 1));
+    if (_maxUnpacked >= _allowed)
+        return QStringLiteral("it unpacks to more than the %1 MB allowed").arg(megabytes(_allowed));
+    return QStringLiteral("it unpacks to more than the disk has room for (%1 MB free, of which %2 MB stay free "
+                          "for the app)")
+        .arg(megabytes(QStorageInfo(_root.path()).bytesAvailable()), megabytes(FREE_SPACE_RESERVE));
 }
 
 bool ArchiveExtractor::install(QString* error)

@@ -42,7 +42,9 @@ public:
     /// disk (less FREE_SPACE_RESERVE) bounds it further. An archive whose directory declares
     /// more is refused before anything is written; one that passes it anyway is refused as
     /// it unpacks, whatever its directory claims.
-    void setMaxUnpackedSize(qint64 bytes) { _maxUnpacked = bytes; }
+    void setMaxUnpackedSize(qint64 bytes) { _allowed = _maxUnpacked = bytes; }
+    /// Says that `needed` bytes do not fit a disk with `free` bytes free, and the reserve.
+    static QString roomText(qint64 needed, qint64 free);
 
     /// Says why a staged file may not be installed (empty when it may): `entryName` is its
     /// name in the archive, `stagedFile` where its bytes wait.
@@ -103,6 +105,7 @@ private:
     QList<Staged> _staged;
     QString _error;
     QString _newVersion;
+    qint64 _allowed = std::numeric_limits<qint64>::max();
     qint64 _maxUnpacked = std::numeric_limits<qint64>::max();
     qint64 _unpacked = 0;
     Check _check;

@@ -93,8 +93,7 @@ QString noRoomFor(qint64 size)
     const qint64 room = *free - ArchiveExtractor::FREE_SPACE_RESERVE;
     if (size <= room)
         return {};
-    return QStringLiteral("it needs %1 on a disk with %2 free")
-        .arg(HttpRequest::transferred(size, -1), HttpRequest::transferred(std::max<qint64>(room, 0), -1));
+    return ArchiveExtractor::roomText(size, disk.bytesAvailable());
 }
 } // namespace
 

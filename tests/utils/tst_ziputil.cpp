@@ -8,6 +8,7 @@
 #include "support/HostileServer.h"
 #include "support/PartialServer.h"
 #include "support/SignalRecorder.h"
+#include "support/SmallDisk.h"
 #include "support/StandInBackend.h"
 #include "support/TestEnvironment.h"
 #include "support/ZipBuilder.h"
@@ -497,6 +498,36 @@ private slots:
         if (!understated)
             QVERIFY(!logged(QStringLiteral("extracted = ")));
         QCOMPARE(tree(env->storageRoot()), QStringList());
+    }
+
+    // On a real disk too small for the app's reserve, the refusal states the free space,
+    // the size and the reserve, whether the size is known before the download or only
+    // from the archive's directory.
+    void aFullDiskIsNamedWithItsFreeSpaceAndTheReserve_data()
+    {
+        QTest::addColumn<bool>("sizeKnown");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("size known before the download")
+            << true << u"cannot be downloaded: it needs 0.1 MB on a disk with 8.4 MB free, of which 67.1 MB stay free"_s;
+        QTest::newRow("size read from the directory")
+            << false << u"unpacks to more than the disk has room for (8.3 MB free, of which 67.1 MB stay free"_s;
+    }
+
+    void aFullDiskIsNamedWithItsFreeSpaceAndTheReserve()
+    {
+        QFETCH(bool, sizeKnown);
+        QFETCH(QString, refusal);
+        SmallDisk disk(8 << 20);
+        SMALL_DISK_OR_SKIP(disk);
+        Settings::instance().set(QStringLiteral("storage-root"), disk.path());
+        const QByteArray archive =
+            ZipBuilder().stored(QStringLiteral("cirra_assets/video.mp4"), noise(100'000, 3)).build();
+        Outcome outcome;
+        load(outcome, archive, {sizeKnown ? std::optional<qint64>(archive.size()) : std::nullopt, {}});
+        QCOMPARE(outcome.failed.count(), 1);
+        const QString why = std::get<0>(outcome.failed.last());
+        QVERIFY2(why.contains(refusal), qPrintable(why));
+        QCOMPARE(tree(disk.path()), QStringList());
     }
 
     void theLoadedArchiveWaitsOnDiskWithoutAName()

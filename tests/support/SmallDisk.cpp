@@ -1,0 +1,42 @@
+#include "support/SmallDisk.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QStorageInfo>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+SmallDisk::SmallDisk(qint64 bytes)
+{
+    if (::geteuid() != 0) {
+        _why = QStringLiteral("a small disk is mounted as a tmpfs, which needs root");
+        return;
+    }
+    const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0755";
+    _mounted = ::mount("tmpfs", QFile::encodeName(_dir.path()).constData(), "tmpfs", 0, options.constData()) == 0;
+    if (!_mounted)
+        _why = QStringLiteral("a tmpfs cannot be mounted on %1: %2").arg(_dir.path(), QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+SmallDisk::~SmallDisk()
+{
+    if (_mounted && ::umount2(QFile::encodeName(_dir.path()).constData(), MNT_DETACH) != 0)
+        qWarning("SmallDisk: %s stays mounted: %s", qPrintable(_dir.path()), std::strerror(errno));
+}
+
+void SmallDisk::fill(qint64 left)
+{
+    QFile filler(_dir.filePath(QStringLiteral(".filler")));
+    if (!filler.open(QIODevice::Append))
+        qFatal("SmallDisk: cannot fill %s", qPrintable(_dir.path()));
+    const QByteArray block(4096, 'x');
+    while (QStorageInfo(_dir.path()).bytesAvailable() > left) {
+        const qint64 room = QStorageInfo(_dir.path()).bytesAvailable() - left;
+        if (filler.write(block.constData(), std::min<qint64>(room, block.size())) <= 0 || !filler.flush())
+            break;
+    }
+}
