@@ -65,6 +65,8 @@ bool linkTree(const NoFollowFs::Dir& from, const NoFollowFs::Dir& to, const QStr
     for (const QString& name : entriesOf(from.fd())) {
         const QString path = shown + QLatin1Char('/') + name;
         const mode_t kind = kindAt(from.fd(), name);
+        if (NoFollowFs::isLeftOver(name))
+            continue;
         if (kind == S_IFLNK) {
             NoFollowFs::removePlantedLink(from, name, path);
         } else if (kind == S_IFDIR) {
@@ -187,9 +189,19 @@ bool ContentVersions::prepare(QString* error)
         log(ignored);
     if (kindAt(root.fd(), VERSIONS_FOLDER) == S_IFLNK)
         NoFollowFs::removePlantedLink(root, VERSIONS_FOLDER, _root + QLatin1Char('/') + VERSIONS_FOLDER);
+    NoFollowFs::removeLeftOvers(root, _root);
     const NoFollowFs::Dir versions = openVersions(false, &ignored);
-    if (versions.isOpen())
-        removeOthers(versions);
+    if (!versions.isOpen())
+        return true;
+    removeOthers(versions);
+    // A stamp's write stopped half-way leaves its temporary file at a version's top.
+    for (const QString& name : {current(), previous()}) {
+        if (name.isEmpty())
+            continue;
+        const NoFollowFs::Dir version = NoFollowFs::openChild(versions, name, false, pathOf(name), &ignored);
+        if (version.isOpen())
+            NoFollowFs::removeLeftOvers(version, pathOf(name));
+    }
     return true;
 }
 

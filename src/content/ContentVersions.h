@@ -20,7 +20,8 @@
 /// version. Folders other than the current and the previous one are removed.
 ///
 /// prepare() runs once at start: it moves a content folder of the old layout (a real
-/// folder) into the versions, and removes what an interrupted update left behind.
+/// folder) into the versions, and removes what an interrupted update left behind (the
+/// temporary files of stopped writes among it; see NoFollowFs::isLeftOver).
 class ContentVersions {
 public:
     static inline const QString TAG = QStringLiteral("ContentVersions");

@@ -89,6 +89,10 @@ void StartRecord::onStart(const Log& log, bool counts)
     QString error;
     if (!versions.prepare(&error))
         log(error);
+    // The records' writes (this one, the version record, the tracking queue) stopped half-way.
+    if (const NoFollowFs::Dir records = NoFollowFs::openDir(Storage::privateDir(), QString(), false, &error);
+        records.isOpen())
+        NoFollowFs::removeLeftOvers(records, Storage::privateDir());
     QJsonObject record = readRecord();
     const QString onTrial = record.value(VERSION_KEY).toString();
     if (onTrial.isEmpty() || !counts)

@@ -3,7 +3,9 @@
 #include "platform/Log.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStringList>
 
 #include <atomic>
 #include <cerrno>
@@ -144,10 +146,14 @@ NoFollowFs::Dir NoFollowFs::openDir(const QString& base, const QString& relative
 
 int NoFollowFs::openUnnamedFile(const Dir& dir, QString* error)
 {
+    // A file that never has a name, where the file system can make one.
+    int fd = ::openat(dir.fd(), ".", O_RDWR | O_TMPFILE | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        return fd;
     static std::atomic<quint64> counter = 0;
     const QByteArray name =
-        ".unnamed-" + QByteArray::number(::getpid()) + "-" + QByteArray::number(++counter);
-    int fd = ::openat(dir.fd(), name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        UNNAMED_PREFIX.toLatin1() + QByteArray::number(::getpid()) + "-" + QByteArray::number(++counter);
+    fd = ::openat(dir.fd(), name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0 && errno == EEXIST) {
         // Left by an earlier process of the same number that died between the two steps.
         ::unlinkat(dir.fd(), name.constData(), 0);
@@ -164,7 +170,7 @@ int NoFollowFs::openUnnamedFile(const Dir& dir, QString* error)
 bool NoFollowFs::writeFileAt(const Dir& dir, const QString& name, const QByteArray& data, QString* error)
 {
     const QByteArray target = encoded(name);
-    QByteArray temp = "." + target + ".tmp-" + QByteArray::number(::getpid()) + "-" +
+    QByteArray temp = "." + target + TEMP_MARK.toLatin1() + QByteArray::number(::getpid()) + "-" +
                       QByteArray::number(quintptr(&data), 16);
     const int fd =
         ::openat(dir.fd(), temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -256,4 +262,34 @@ bool NoFollowFs::isLinkAt(const Dir& dir, const QString& name)
 void NoFollowFs::syncDir(const Dir& dir)
 {
     ::fsync(dir.fd());
+}
+
+bool NoFollowFs::isLeftOver(const QString& name)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\..+%1[0-9]+-[0-9a-f]+|%2[0-9]+-[0-9]+)$")
+            .arg(QRegularExpression::escape(TEMP_MARK), QRegularExpression::escape(UNNAMED_PREFIX)));
+    return pattern.match(name).hasMatch();
+}
+
+void NoFollowFs::removeLeftOvers(const Dir& dir, const QString& shownPath)
+{
+    DIR* listing = ::fdopendir(::dup(dir.fd()));
+    if (!listing)
+        return;
+    QStringList found;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (isLeftOver(name))
+            found << name;
+    }
+    ::closedir(listing);
+    for (const QString& name : std::as_const(found)) {
+        struct stat info {};
+        // Only files: a folder or a link of that name is not one of these writes.
+        if (::fstatat(dir.fd(), encoded(name).constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode) || ::unlinkat(dir.fd(), encoded(name).constData(), 0) != 0)
+            continue;
+        Log::write(TAG, QStringLiteral("removed %1, left by a write that was stopped").arg(joined(shownPath, name)));
+    }
 }

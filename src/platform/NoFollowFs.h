@@ -45,10 +45,21 @@ public:
     /// the old one. A link in the file's place is replaced, not written through.
     static bool writeFileAt(const Dir& dir, const QString& name, const QByteArray& data, QString* error);
 
-    /// Opens a new read-write file in `dir` that has no name: it is made and unlinked at
-    /// once, so nothing of it is left when the descriptor closes or the process dies.
-    /// Returns the descriptor, or -1 with `error` filled in.
+    /// Opens a new read-write file in `dir` that has no name (O_TMPFILE; where the file
+    /// system lacks it, made under UNNAMED_PREFIX and unlinked at once), so nothing of it is
+    /// left when the descriptor closes or the process dies. Returns the descriptor, or -1
+    /// with `error` filled in.
     static int openUnnamedFile(const Dir& dir, QString* error);
+
+    /// The names these writes give their files while they last: ".NAME" TEMP_MARK "PID-N"
+    /// (writeFileAt) and UNNAMED_PREFIX "PID-N" (openUnnamedFile). A kill can leave one.
+    static inline const QString TEMP_MARK = QStringLiteral(".tmp-");
+    static inline const QString UNNAMED_PREFIX = QStringLiteral(".unnamed-");
+    /// Whether `name` is such a file's name, whatever process made it.
+    static bool isLeftOver(const QString& name);
+    /// Removes the files of such names directly in `dir` (one instance per storage root, so
+    /// none belongs to a write under way); `shownPath` names the folder in the log.
+    static void removeLeftOvers(const Dir& dir, const QString& shownPath);
 
     /// Removes `name` in `dir`: a file or a link is unlinked, a folder is emptied without
     /// following any link inside it and then removed. A missing entry is no failure.

@@ -135,6 +135,47 @@ private slots:
         QCOMPARE(document(), QByteArray("1"));
     }
 
+    // What a kill in the middle of a write leaves (a record's or a stamp's temporary file,
+    // a download's file made before it lost its name) goes at the next start, whichever
+    // process made it; files that only look alike stay. A stamp's temporary file is not
+    // carried into the next version either.
+    void leftOversOfStoppedWritesGoAtStart_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("removed");
+        const QString pid = QString::number(QCoreApplication::applicationPid());
+        QTest::newRow("version record, another process") << u"private"_s << u".version.json.tmp-4242-7ffd12a0"_s << true;
+        QTest::newRow("start record, this process") << u"private"_s << u".start.json.tmp-%1-1f"_s.arg(pid) << true;
+        QTest::newRow("tracking queue") << u"private"_s << u".tracking.json.tmp-17-ab"_s << true;
+        QTest::newRow("download file") << u"storage"_s << u".unnamed-4242-1"_s << true;
+        QTest::newRow("stamp in the current version") << u"version"_s << u"..version.json.tmp-4242-55aa"_s << true;
+        QTest::newRow("a file of the content") << u"version"_s << u"notes.tmp-1-2"_s << false;
+        QTest::newRow("a hidden file of another kind") << u"private"_s << u".unnamed-file"_s << false;
+        QTest::newRow("another app's temporary file") << u"storage"_s << u".cache.tmp-12"_s << false;
+    }
+
+    void leftOversOfStoppedWritesGoAtStart()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        QFETCH(bool, removed);
+        const ContentVersions versions(env->storageRoot());
+        const QString base = folder == QLatin1String("private") ? env->dataDir()
+                             : folder == QLatin1String("storage")
+                                 ? env->storageRoot()
+                                 : versions.pathOf(versions.current());
+        const QString path = QDir(base).filePath(name);
+        QVERIFY(Storage::writeFile(path, "left"));
+        install(2);
+        QCOMPARE(QFileInfo::exists(QDir(versions.pathOf(versions.current())).filePath(name)),
+                 folder == QLatin1String("version") && !removed);
+        StartRecord::onStart(toLog);
+        const QString now = folder == QLatin1String("version") ? QDir(versions.pathOf(versions.previous())).filePath(name) : path;
+        QCOMPARE(QFileInfo::exists(now), !removed);
+        QCOMPARE(logged(u"removed "_s + now), removed);
+    }
+
     void withoutAPreviousVersionTheNewOneStays()
     {
         // A first install (version 1 here) has nothing to go back to.
