@@ -159,7 +159,23 @@ QString ArchiveExtractor::unpacksTooLarge() const
 
 bool ArchiveExtractor::install(QString* error)
 {
-    if (!finish(!stopped() && commit(), error))
+    return layOut(error) && switchIn(error);
+}
+
+bool ArchiveExtractor::layOut(QString* error)
+{
+    return finish(!stopped() && commit(), error);
+}
+
+bool ArchiveExtractor::switchIn(QString* error)
+{
+    QString why;
+    const bool ok = !stopped() && (_newVersion.isEmpty() ||
+                                   ContentVersions(_root.path(), _log).makeCurrent(_newVersion, &why) ||
+                                   fail(QStringLiteral("the new content version cannot be made current: %1").arg(why)));
+    if (ok)
+        _newVersion.clear();
+    if (!finish(ok, error))
         return false;
     discard();
     return true;
@@ -347,12 +363,15 @@ bool ArchiveExtractor::commit()
         if (!putInPlace(file, base, below))
             return false;
     }
-    if (!syncToDisk() || stopped())
+    if (hasContent && !stampNewVersion(versions))
         return false;
-    if (hasContent && !versions.makeCurrent(_newVersion, &why))
-        return fail(QStringLiteral("the new content version cannot be made current: %1").arg(why));
-    _newVersion.clear();
-    return true;
+    return syncToDisk() && !stopped();
+}
+
+bool ArchiveExtractor::stampNewVersion(ContentVersions& versions)
+{
+    QString why;
+    return _stamp.isEmpty() || versions.stamp(_newVersion, _stamp, &why) || fail(why);
 }
 
 void ArchiveExtractor::discard()

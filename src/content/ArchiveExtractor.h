@@ -18,11 +18,11 @@ struct QuaZipFileInfo64;
 /// Extracts a ZIP archive (a file, or bytes in memory) under a root folder, by the content package's
 /// rules (see ZipUtil); names that could reach outside the root and links are skipped.
 ///
-/// Three phases, so that the slow ones can run off the main thread: stage() decompresses
-/// every file to be written into a staging folder under the root; checkStaged() runs the
-/// check on them (on the thread that owns what the check reads); install() lays out the
-/// content folder's files as a new version beside the current one (ContentVersions),
-/// flushes it to disk and makes it current in one rename; files outside the content folder
+/// Phases, so that the slow ones can run off the main thread: stage() decompresses every
+/// file to be written into a staging folder under the root; checkStaged() runs the check on
+/// them (on the thread that owns what the check reads); layOut() lays out the content
+/// folder's files as a new version beside the current one (ContentVersions), stamps it and
+/// flushes it to disk; switchIn() makes it current in one rename; files outside the content folder
 /// are renamed into place one by one. A damaged archive changes nothing, and a kill leaves
 /// exactly the old or exactly the new content. Nothing below the root is followed through
 /// a link while writing or removing.
@@ -53,13 +53,25 @@ public:
     /// refuses the whole archive, as a damaged one.
     void setCheck(Check check) { _check = std::move(check); }
 
-    /// All three phases in a row, for an archive in memory; returns false and fills
-    /// `error` when the archive cannot be extracted.
+    /// The version record to stamp into the new content version before it is made current;
+    /// without one, the new version has no stamp (its version is unknown until recorded).
+    void setStamp(QByteArray record) { _stamp = std::move(record); }
+
+    /// All phases in a row, for an archive in memory; returns false and fills `error` when
+    /// the archive cannot be extracted.
     bool extract(const QByteArray& archive, QString* error);
     /// Decompresses the files to be written from `archive`, open for reading and seekable.
     bool stage(QIODevice& archive, QString* error);
     bool checkStaged(QString* error);
+    /// layOut() then switchIn().
     bool install(QString* error);
+    /// Puts the staged files in place: the content folder's as a new version, stamped and
+    /// flushed to disk but not yet current (see newVersion()); the others where they go.
+    bool layOut(QString* error);
+    /// The folder name of the version layOut() made, empty when the archive had no content.
+    QString newVersion() const { return _newVersion; }
+    /// Makes the laid-out version current in one rename.
+    bool switchIn(QString* error);
     /// Drops what was staged (and a new version not made current). Also done on destruction.
     void discard();
     /// Stops the phase under way at its next step, from any thread; it then fails.
@@ -85,6 +97,8 @@ private:
     bool stageEntry(QuaZip& zip, const QuaZipFileInfo64& info);
     bool stageFile(QuaZip& zip, const QuaZipFileInfo64& info);
     bool commit();
+    /// Stamps the new version with the record, when there is one.
+    bool stampNewVersion(ContentVersions& versions);
     /// Renames the staged file into `base`/`below` without following links.
     bool putInPlace(const Staged& file, const QString& base, const QString& below);
     bool fail(const QString& why);
@@ -109,5 +123,6 @@ private:
     qint64 _maxUnpacked = std::numeric_limits<qint64>::max();
     qint64 _unpacked = 0;
     Check _check;
+    QByteArray _stamp;
     std::atomic<bool> _cancelled = false;
 };

@@ -1,10 +1,13 @@
 #include "content/ContentVersions.h"
 
 #include "content/AssetPathManager.h"
+#include "platform/Storage.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 
@@ -59,13 +62,15 @@ QStringList entriesOf(int fd)
     return names;
 }
 
-/// Hard links of every regular file under `from` into `to`, folders made alike.
-bool linkTree(const NoFollowFs::Dir& from, const NoFollowFs::Dir& to, const QString& shown, QString* error)
+/// Hard links of every regular file under `from` into `to`, folders made alike; `skip`
+/// (at the top only) is left out.
+bool linkTree(const NoFollowFs::Dir& from, const NoFollowFs::Dir& to, const QString& shown, QString* error,
+              const QString& skip = {})
 {
     for (const QString& name : entriesOf(from.fd())) {
         const QString path = shown + QLatin1Char('/') + name;
         const mode_t kind = kindAt(from.fd(), name);
-        if (NoFollowFs::isLeftOver(name))
+        if (NoFollowFs::isLeftOver(name) || name == skip)
             continue;
         if (kind == S_IFLNK) {
             NoFollowFs::removePlantedLink(from, name, path);
@@ -250,6 +255,29 @@ bool ContentVersions::migrate(const NoFollowFs::Dir& root, QString* error)
     return true;
 }
 
+bool ContentVersions::stamp(const QString& name, const QByteArray& record, QString* error)
+{
+    const NoFollowFs::Dir versions = openVersions(false, error);
+    const NoFollowFs::Dir folder = versions.isOpen()
+                                       ? NoFollowFs::openChild(versions, name, false, pathOf(name), error)
+                                       : NoFollowFs::Dir();
+    QString why;
+    if (folder.isOpen() && NoFollowFs::writeFileAt(folder, STAMP_FILE, record, &why))
+        return true;
+    if (!why.isEmpty())
+        *error = QStringLiteral("the version stamp of %1 cannot be written: %2").arg(pathOf(name), why);
+    return false;
+}
+
+int ContentVersions::stampedVersion(const QString& name) const
+{
+    if (!isPlainName(name))
+        return -1;
+    const QByteArray stamp = Storage::readFile(QDir(pathOf(name)).filePath(STAMP_FILE), nullptr, Storage::RECORD_LIMIT);
+    const QJsonValue version = QJsonDocument::fromJson(stamp).object().value(QLatin1String("version"));
+    return version.isDouble() && version.toDouble() >= 0 ? version.toInt() : -1;
+}
+
 QString ContentVersions::layOutNext(QString* error)
 {
     const NoFollowFs::Dir versions = openVersions(true, error);
@@ -261,7 +289,7 @@ QString ContentVersions::layOutNext(QString* error)
         return {};
     if (const QString now = current(); !now.isEmpty()) {
         const NoFollowFs::Dir source = NoFollowFs::openChild(versions, now, false, pathOf(now), error);
-        if (!source.isOpen() || !linkTree(source, target, pathOf(now), error)) {
+        if (!source.isOpen() || !linkTree(source, target, pathOf(now), error, STAMP_FILE)) {
             discard(name);
             return {};
         }

@@ -30,6 +30,9 @@ public:
     /// Where an update stages the archive's files (see ArchiveExtractor); a start removes
     /// what an interrupted one left there.
     static inline const QString STAGING_FOLDER = QStringLiteral(".cirra-staging");
+    /// The version record stamped into each version folder (a name no archive entry can
+    /// take): the truth of what a version is, written before it is made current.
+    static inline const QString STAMP_FILE = QStringLiteral(".version.json");
 
     using Log = std::function<void(const QString&)>;
 
@@ -48,9 +51,14 @@ public:
     /// The absolute path of a version's folder.
     QString pathOf(const QString& name) const;
 
-    /// Makes a new version folder holding hard links of the current version's files;
-    /// returns its name (empty, with `error`, on failure).
+    /// Makes a new version folder holding hard links of the current version's files (the
+    /// current stamp left out: it names another version); returns its name (empty, with
+    /// `error`, on failure).
     QString layOutNext(QString* error);
+    /// Writes `record` as the stamp of the version folder `name`.
+    bool stamp(const QString& name, const QByteArray& record, QString* error);
+    /// The content version the stamp of the version folder `name` records; -1 when unknown.
+    int stampedVersion(const QString& name) const;
     /// Makes `name` current in one rename; the version it replaces becomes the previous
     /// one; older ones are removed.
     bool makeCurrent(const QString& name, QString* error);

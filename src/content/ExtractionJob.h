@@ -24,6 +24,9 @@ public:
                   QObject* parent);
     ~ExtractionJob() override;
 
+    /// See ArchiveExtractor::setStamp.
+    void setStamp(QByteArray record) { _extractor.setStamp(std::move(record)); }
+
     /// Starts extracting `archive`, which the job closes (and so removes) once staged.
     void start(ArchiveFile archive);
 

@@ -62,36 +62,46 @@ InstalledContent InstalledContent::read(const std::function<void(const QString&)
 {
     const QString record = recordPath();
     const bool hasRecord = Storage::exists(record);
+    const bool hasDocument = Storage::exists(QDir(contentFolder()).filePath(QStringLiteral("document.json")));
     QString why;
+    if (hasDocument && Storage::exists(stampPath())) {
+        if (auto content = readRecord(stampPath(), &why)) {
+            rewriteFromStamp(log);
+            return *content;
+        }
+        log(QStringLiteral("the installed content's stamp %1 cannot be used (%2)").arg(stampPath(), why));
+    }
     if (hasRecord) {
         if (auto content = readRecord(record, &why))
             return *content;
         log(QStringLiteral("the version record %1 cannot be used (%2)").arg(record, why));
     }
-    const bool hasDocument = Storage::exists(QDir(contentFolder()).filePath(QStringLiteral("document.json")));
-    if (!hasDocument) {
-        InstalledContent none;
-        return none;
-    }
-    if (Storage::exists(stampPath())) {
-        if (auto content = readRecord(stampPath(), &why)) {
-            log(QStringLiteral("version record rebuilt from the installed content: version %1")
-                    .arg(content->version));
-            QString error;
-            if (!Storage::writeFile(record, Storage::readFile(stampPath(), nullptr, Storage::RECORD_LIMIT),
-                                    &error))
-                log(error);
-            return *content;
-        }
-        log(QStringLiteral("the installed content's stamp %1 cannot be used (%2)").arg(stampPath(), why));
-    }
     InstalledContent content;
+    if (!hasDocument)
+        return content;
     content.present = true;
     if (hasRecord) {
         content.version = UNKNOWN_VERSION;
         log(QStringLiteral("the installed content's version is unknown"));
     }
     return content;
+}
+
+void InstalledContent::rewriteFromStamp(const std::function<void(const QString&)>& log)
+{
+    const QByteArray stamp = Storage::readFile(stampPath(), nullptr, Storage::RECORD_LIMIT);
+    const QByteArray record = Storage::readFile(recordPath(), nullptr, Storage::RECORD_LIMIT);
+    if (stamp == record)
+        return;
+    QString ignored;
+    const std::optional<InstalledContent> was = readRecord(recordPath(), &ignored);
+    const std::optional<InstalledContent> is = readRecord(stampPath(), &ignored);
+    log(QStringLiteral("version record rebuilt from the installed content: version %1 (the record said %2)")
+            .arg(is->version)
+            .arg(was ? QString::number(was->version) : QStringLiteral("nothing usable")));
+    QString error;
+    if (!Storage::writeFile(recordPath(), stamp, &error))
+        log(error + QStringLiteral("; the installed content's stamp counts"));
 }
 
 bool InstalledContent::writeRecord(const QByteArray& json, QString* error,

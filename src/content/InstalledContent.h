@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/ContentVersions.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -11,13 +13,14 @@
 /// by hand (a "document.json" there counts as version 0).
 ///
 /// The record is kept twice: in the private folder, and as a stamp inside the content
-/// folder (".version.json", a name no archive entry can take). A record that is missing
-/// or cannot be read while content is installed is rebuilt from the stamp; with no usable
-/// stamp either the version is unknown, never 0, so a lost record cannot send the device
-/// back to version 1.
+/// folder (".version.json", a name no archive entry can take). The stamp is the truth: an
+/// update writes it into the new version before that is made current, so it always goes
+/// with the content. A record that is missing, cannot be read or differs from the stamp is
+/// rewritten from it; with no usable stamp the record is used, and with neither the version
+/// is unknown, never 0, so a lost record cannot send the device back to version 1.
 struct InstalledContent {
     static inline const QString VERSION_FILE = QStringLiteral("version.json");
-    static inline const QString STAMP_FILE = QStringLiteral(".version.json");
+    static inline const QString STAMP_FILE = ContentVersions::STAMP_FILE;
     /// The version of installed content whose record was lost.
     static constexpr int UNKNOWN_VERSION = -1;
 
@@ -30,8 +33,8 @@ struct InstalledContent {
 
     bool versionKnown() const { return version != UNKNOWN_VERSION; }
 
-    /// Reads what is installed now; a record that is not a JSON object is logged and
-    /// rebuilt from the stamp when it can be.
+    /// Reads what is installed now: the stamp, with the record rewritten from it when they
+    /// differ (a failed rewrite is logged; the stamp still counts).
     static InstalledContent read(const std::function<void(const QString&)>& log);
     /// Writes the record: the stamp in the content folder (when there is one; a failure
     /// there is only logged), then the private record. Returns false and fills `error`
@@ -43,6 +46,7 @@ struct InstalledContent {
     static QString stampPath();
 
 private:
+    static void rewriteFromStamp(const std::function<void(const QString&)>& log);
     /// The record in `path` when it holds a JSON object with a whole "version" from 0.
     static std::optional<InstalledContent> readRecord(const QString& path, QString* why);
 };

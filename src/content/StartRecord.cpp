@@ -35,18 +35,9 @@ void removeRecord(const StartRecord::Log& log)
         log(error);
 }
 
-/// The content version recorded in a version folder's stamp; -1 when unknown.
-int stampedVersion(const ContentVersions& versions, const QString& folder)
-{
-    const QByteArray stamp = Storage::readFile(
-        QDir(versions.pathOf(folder)).filePath(InstalledContent::STAMP_FILE), nullptr, Storage::RECORD_LIMIT);
-    const QJsonValue version = QJsonDocument::fromJson(stamp).object().value(VERSION_KEY);
-    return version.isDouble() ? version.toInt() : -1;
-}
-
 void fallBack(ContentVersions& versions, const QString& failed, int starts, const StartRecord::Log& log)
 {
-    const int refused = stampedVersion(versions, failed);
+    const int refused = versions.stampedVersion(failed);
     QString error;
     const QString back = versions.rollBack(&error);
     if (back.isEmpty()) {
@@ -61,7 +52,7 @@ void fallBack(ContentVersions& versions, const QString& failed, int starts, cons
             "starting on the previous content version %3 and holding version %2 back")
             .arg(starts)
             .arg(refused)
-            .arg(stampedVersion(versions, back)));
+            .arg(versions.stampedVersion(back)));
     // The version record follows the content: the restored version's own stamp.
     const QString stamp = QDir(versions.pathOf(back)).filePath(InstalledContent::STAMP_FILE);
     const QByteArray restored = Storage::readFile(stamp, &error, Storage::RECORD_LIMIT);

@@ -169,6 +169,7 @@ void ZipUtil::writeToAppStorage()
             sigWriteToStorageComplete.dispatch();
         },
         QCoreApplication::instance());
+    job->setStamp(versionRecord);
     s.extraction = job;
     // Quitting stops the extraction and waits for its worker: nothing is half put in place.
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, job, [] { abort(); });

@@ -52,6 +52,9 @@ public:
     /// The check every extracted file must pass before the archive is put in place (the
     /// app's own readers of the documents); none by default.
     static inline ArchiveExtractor::Check contentCheck;
+    /// The version record of the archive loaded next, stamped into its content version
+    /// before that is made current (so the content always says what it is); none by default.
+    static inline QByteArray versionRecord;
 
     /// What a location's fragment says the archive must be.
     struct Expected {

@@ -178,7 +178,10 @@ private slots:
         QTest::newRow("no record, stamp") << none << v2 << 2 << v2;
         QTest::newRow("record without a version, stamp") << QByteArray("{}") << v2 << 2 << v2;
         QTest::newRow("negative version, stamp") << QByteArray(R"({"version":-4})") << v2 << 2 << v2;
-        QTest::newRow("a good record wins over the stamp") << v3 << v2 << 3 << v3;
+        // The stamp goes in with the content before the switch; a record that says
+        // otherwise is one a kill or a full private folder kept from being rewritten.
+        QTest::newRow("the stamp wins over a record that differs") << v3 << v2 << 2 << v2;
+        QTest::newRow("a good record, a broken stamp") << v3 << QByteArray("[") << 3 << v3;
         QTest::newRow("empty record, no stamp") << QByteArray("") << none << unknown << QByteArray("");
         QTest::newRow("broken record, broken stamp")
             << QByteArray("{") << QByteArray("[") << unknown << QByteArray("{");

@@ -14,6 +14,7 @@
 #include "support/TestEnvironment.h"
 #include "support/ZipBuilder.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -185,6 +186,31 @@ private slots:
         QVERIFY(!extractor.extract(packageOf(V2), &error));
         QCOMPARE(entriesUnder(root()), before);
         QCOMPARE(filesUnder(content()), V1);
+    }
+
+    // The new version carries its stamp before it is made current: a kill right after the
+    // switch, before the version record is written, leaves content that says what it is,
+    // and the next start rewrites the record from it (the next check downloads nothing).
+    void theStampGoesInBeforeTheSwitch()
+    {
+        install(V1, 1);
+        ArchiveExtractor extractor(root(), [](const QString&) {});
+        extractor.setStamp(recordOf(2));
+        QString error;
+        QBuffer archive;
+        archive.setData(packageOf(V2));
+        archive.open(QIODevice::ReadOnly);
+        QVERIFY2(extractor.stage(archive, &error) && extractor.layOut(&error), qPrintable(error));
+        QCOMPARE(versions().stampedVersion(extractor.newVersion()), 2);
+        // Killed here, the start after finds version 1 as it was.
+        QCOMPARE(InstalledContent::read([](const QString&) {}).version, 1);
+        QVERIFY2(extractor.switchIn(&error), qPrintable(error));
+        // Killed here, before the record: the stamp counts, and the record follows it.
+        QCOMPARE(Storage::readFile(InstalledContent::recordPath()), recordOf(1));
+        QStringList lines;
+        QCOMPARE(InstalledContent::read([&](const QString& line) { lines << line; }).version, 2);
+        QCOMPARE(Storage::readFile(InstalledContent::recordPath()), recordOf(2));
+        QCOMPARE(lines, QStringList{u"version record rebuilt from the installed content: version 2 (the record said 1)"_s});
     }
 
     void anOldLayoutMovesIntoTheVersions()

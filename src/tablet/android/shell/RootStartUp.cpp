@@ -184,6 +184,9 @@ void RootStartUp::onDownload(const NativeExtensionEvent& event)
 void RootStartUp::updateAssets(const QString& location)
 {
     log(QStringLiteral("assetsLoc: ") + location);
+    // The new version carries its record from the start: a kill right after the switch
+    // leaves content that says what it is.
+    ZipUtil::versionRecord = VersionRecord::toJson(_assetNewVersion, *_config->getGlobalModel()).toUtf8();
     if (!_assetsDownloadView) {
         ZipUtil::contentCheck = &RootStartUp::checkContentFile;
         _assetsDownloadView = new ZippedAssetDownloadView;
