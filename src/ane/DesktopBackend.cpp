@@ -83,6 +83,14 @@ void DesktopBackend::checkVersion()
     const QString server = Settings::instance().value(QStringLiteral("content-server")).trimmed();
     if (server.isEmpty())
         return answerFromInstalled(content);
+    // An update whose trial and record the private folder cannot take would be refused at
+    // its switch: installed content runs as it is rather than download it every start.
+    if (QString why; content.present && !InstalledContent::recordWritable(&why)) {
+        log(QStringLiteral("the private folder cannot take the version record (%1); running on the installed "
+                           "content without updating")
+                .arg(why));
+        return answerFromInstalled(content);
+    }
     ContentServerCheck::start(
         QUrl(server), content, *_startedEmpty,
         [this](const QString& code, const QString& text) { post(code, text); },

@@ -318,7 +318,12 @@ bool ContentVersions::makeCurrent(const QString& name, QString* error)
     const NoFollowFs::Dir versions = openVersions(false, error);
     if (!root.isOpen() || !versions.isOpen())
         return false;
-    if (const QString old = current(); !old.isEmpty() && !pointLink(versions, PREVIOUS_LINK, old, error))
+    // A second copy of the version now current is no version to fall back on.
+    const QString old = current();
+    const bool sameVersion = stampedVersion(old) >= 0 && stampedVersion(old) == stampedVersion(name);
+    if (sameVersion)
+        log(QStringLiteral("content version %1 is installed again; the previous version stays").arg(stampedVersion(name)));
+    if (!old.isEmpty() && !sameVersion && !pointLink(versions, PREVIOUS_LINK, old, error))
         return false;
     if (!pointLink(root, AssetPathManager::ASSETS_FOLDER, VERSIONS_FOLDER + QLatin1Char('/') + name, error))
         return false;

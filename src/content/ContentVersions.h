@@ -60,7 +60,8 @@ public:
     /// The content version the stamp of the version folder `name` records; -1 when unknown.
     int stampedVersion(const QString& name) const;
     /// Makes `name` current in one rename; the version it replaces becomes the previous
-    /// one; older ones are removed.
+    /// one, unless both are stamped with the same content version (the last good one of
+    /// another version stays then); older ones are removed.
     bool makeCurrent(const QString& name, QString* error);
     /// Makes the previous version current again and removes the one it replaces; the
     /// name of the version now current (empty, with `error`, when there is none to go back to).

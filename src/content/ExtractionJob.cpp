@@ -60,7 +60,20 @@ void ExtractionJob::onStaged(bool ok, const QString& error)
     QString refused;
     if (!ok || !_extractor.checkStaged(&refused))
         return report(false, ok ? refused : error);
-    offThread([this](QString* why) { return _extractor.install(why); },
+    offThread([this](QString* why) { return _extractor.layOut(why); },
+              [this](bool laidOut, const QString& why) { onLaidOut(laidOut, why); });
+}
+
+void ExtractionJob::onLaidOut(bool ok, const QString& error)
+{
+    if (!ok)
+        return report(false, error);
+    if (const QString refused = _beforeSwitch ? _beforeSwitch(_extractor.newVersion()) : QString();
+        !refused.isEmpty()) {
+        _extractor.discard();
+        return report(false, refused);
+    }
+    offThread([this](QString* why) { return _extractor.switchIn(why); },
               [this](bool installed, const QString& why) { report(installed, why); });
 }
 

@@ -9,9 +9,9 @@
 #include <thread>
 
 /// One archive extraction with its slow phases off the main thread, so the screen keeps
-/// painting: staging (decompressing) and installing (laying out, flushing, the swap) run
-/// on a worker; the check of the staged documents, every log line and the one result
-/// come back on the main thread. Destroying the job stops it at its next step and waits
+/// painting: staging (decompressing), laying out (the new version, stamped and flushed)
+/// and the swap run on a worker; the check of the staged documents, the step just before
+/// the swap, every log line and the one result come back on the main thread. Destroying the job stops it at its next step and waits
 /// for the worker; nothing is reported then, and what was staged is removed.
 class ExtractionJob : public QObject {
     Q_OBJECT
@@ -24,6 +24,10 @@ public:
                   QObject* parent);
     ~ExtractionJob() override;
 
+    /// Says, on the main thread, why the laid-out version (its folder name; empty when the
+    /// archive has no content) may not be made current; empty when it may.
+    using BeforeSwitch = std::function<QString(const QString& newVersion)>;
+    void setBeforeSwitch(BeforeSwitch beforeSwitch) { _beforeSwitch = std::move(beforeSwitch); }
     /// See ArchiveExtractor::setStamp.
     void setStamp(QByteArray record) { _extractor.setStamp(std::move(record)); }
 
@@ -35,10 +39,12 @@ private:
     /// Runs `phase` on the worker; `then` gets its result on the main thread.
     void offThread(Phase phase, std::function<void(bool, const QString&)> then);
     void onStaged(bool ok, const QString& error);
+    void onLaidOut(bool ok, const QString& error);
     void report(bool ok, const QString& error);
 
     Log _log;
     Done _done;
+    BeforeSwitch _beforeSwitch;
     ArchiveExtractor _extractor;
     ArchiveFile _archive;
     std::thread _worker;

@@ -104,6 +104,14 @@ void InstalledContent::rewriteFromStamp(const std::function<void(const QString&)
         log(error + QStringLiteral("; the installed content's stamp counts"));
 }
 
+bool InstalledContent::recordWritable(QString* error)
+{
+    QByteArray record = Storage::readFile(recordPath(), nullptr, Storage::RECORD_LIMIT);
+    if (record.isNull())
+        record = Storage::readFile(stampPath(), nullptr, Storage::RECORD_LIMIT);
+    return record.isNull() || Storage::writeFile(recordPath(), record, error);
+}
+
 bool InstalledContent::writeRecord(const QByteArray& json, QString* error,
                                    const std::function<void(const QString&)>& log)
 {
@@ -111,5 +119,20 @@ bool InstalledContent::writeRecord(const QByteArray& json, QString* error,
     QString stampError;
     if (QFileInfo(contentFolder()).isDir() && !Storage::writeFile(stampPath(), json, &stampError))
         log(stampError);
-    return Storage::writeFile(recordPath(), json, error);
+    QString recordError;
+    if (Storage::writeFile(recordPath(), json, &recordError))
+        return true;
+    if (error)
+        *error = recordError;
+    QString ignored;
+    const std::optional<InstalledContent> stamped = readRecord(stampPath(), &ignored);
+    const QJsonValue version = QJsonDocument::fromJson(json).object().value(QLatin1String("version"));
+    if (!stamped || !version.isDouble() || stamped->version != version.toInt())
+        return false;
+    log(recordError + QStringLiteral("; the installed content's stamp holds version %1, and the record is "
+                                     "rebuilt from it at the next start")
+                          .arg(stamped->version));
+    if (error)
+        error->clear();
+    return true;
 }

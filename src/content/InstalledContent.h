@@ -37,10 +37,16 @@ struct InstalledContent {
     /// differ (a failed rewrite is logged; the stamp still counts).
     static InstalledContent read(const std::function<void(const QString&)>& log);
     /// Writes the record: the stamp in the content folder (when there is one; a failure
-    /// there is only logged), then the private record. Returns false and fills `error`
-    /// when the private record could not be written; the previous one then stays as it was.
+    /// there is only logged), then the private record. A private record that cannot be
+    /// written (a full private folder) is logged and no failure when the stamp records the
+    /// same content version: the record is rebuilt from it at the next read. Otherwise
+    /// returns false and fills `error`; the previous record then stays as it was.
     static bool writeRecord(const QByteArray& json, QString* error,
                             const std::function<void(const QString&)>& log);
+
+    /// Whether the private folder takes the record now: it is written again as it is (or
+    /// from the stamp); false with `error` when it cannot be (a full private folder).
+    static bool recordWritable(QString* error);
 
     static QString recordPath();
     static QString stampPath();

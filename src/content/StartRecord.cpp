@@ -100,12 +100,21 @@ void StartRecord::onStart(const Log& log, bool counts)
     writeRecord(record, log);
 }
 
-void StartRecord::onContentUpdated(const Log& log, bool counts)
+QString StartRecord::onContentUpdating(const QString& newVersion, const Log& log, bool counts)
 {
-    QJsonObject record;
-    record[VERSION_KEY] = ContentVersions(Storage::storageRoot()).current();
+    QJsonObject record = readRecord();
+    record[VERSION_KEY] = newVersion;
     record[STARTS_KEY] = counts ? 1 : 0;
-    writeRecord(record, log);
+    QString error;
+    if (Storage::writeFile(path(), QJsonDocument(record).toJson(QJsonDocument::Compact), &error))
+        return {};
+    if (ContentVersions(Storage::storageRoot()).current().isEmpty()) {
+        log(error + QStringLiteral("; with nothing installed to fall back on, the new content goes in all the same"));
+        return {};
+    }
+    return QStringLiteral("the start record cannot be written, so a new version that failed to start would "
+                          "never be given up (%1)")
+        .arg(error);
 }
 
 void StartRecord::onHomeReached(const Log& log)

@@ -25,8 +25,11 @@ public:
     /// when `counts` (a start that means to reach the home menu), counts this start when a
     /// version is on trial and falls back after too many.
     static void onStart(const Log& log, bool counts = true);
-    /// A new version was just made current; `counts`: this start is its first.
-    static void onContentUpdated(const Log& log, bool counts = true);
+    /// The version folder `newVersion` is about to be made current; `counts`: this start
+    /// is its first. Its trial is recorded before the switch, so that no start on it goes
+    /// uncounted. Returns why it may not be made current (the record cannot be written, so
+    /// the guard would be off) when there is installed content to keep; empty otherwise.
+    static QString onContentUpdating(const QString& newVersion, const Log& log, bool counts = true);
     /// The home menu is ready: the version on trial is good.
     static void onHomeReached(const Log& log);
 

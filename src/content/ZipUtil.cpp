@@ -170,6 +170,7 @@ void ZipUtil::writeToAppStorage()
         },
         QCoreApplication::instance());
     job->setStamp(versionRecord);
+    job->setBeforeSwitch(beforeSwitch);
     s.extraction = job;
     // Quitting stops the extraction and waits for its worker: nothing is half put in place.
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, job, [] { abort(); });

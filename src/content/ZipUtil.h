@@ -2,6 +2,7 @@
 
 #include "content/ArchiveExtractor.h"
 #include "platform/Signal.h"
+#include "content/ExtractionJob.h"
 
 #include <QByteArray>
 #include <QString>
@@ -55,6 +56,9 @@ public:
     /// The version record of the archive loaded next, stamped into its content version
     /// before that is made current (so the content always says what it is); none by default.
     static inline QByteArray versionRecord;
+    /// The last step before the new content version is made current, on the main thread:
+    /// says why it may not be (the app cannot record its trial); none by default.
+    static inline ExtractionJob::BeforeSwitch beforeSwitch;
 
     /// What a location's fragment says the archive must be.
     struct Expected {

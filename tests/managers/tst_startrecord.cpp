@@ -88,7 +88,7 @@ private slots:
         QFETCH(QByteArray, runsOn);
         // The start that updates is the first on the new version.
         install(2);
-        StartRecord::onContentUpdated(ignore);
+        StartRecord::onContentUpdating(ContentVersions(env->storageRoot()).current(), ignore);
         for (int start = 1; start < failedStarts; ++start)
             StartRecord::onStart(toLog);
         // The start after them.
@@ -113,7 +113,7 @@ private slots:
     void reachingTheHomeMenuKeepsTheNewVersion()
     {
         install(2);
-        StartRecord::onContentUpdated(ignore);
+        StartRecord::onContentUpdating(ContentVersions(env->storageRoot()).current(), ignore);
         StartRecord::onHomeReached(ignore);
         for (int start = 0; start < 5; ++start)
             StartRecord::onStart(ignore);
@@ -124,7 +124,7 @@ private slots:
     void startsThatDoNotMeanToReachTheHomeMenuDoNotCount()
     {
         install(2);
-        StartRecord::onContentUpdated(ignore, false);
+        StartRecord::onContentUpdating(ContentVersions(env->storageRoot()).current(), ignore, false);
         for (int start = 0; start < 5; ++start)
             StartRecord::onStart(ignore, false);
         StartRecord::onStart(ignore);
@@ -179,7 +179,7 @@ private slots:
     void withoutAPreviousVersionTheNewOneStays()
     {
         // A first install (version 1 here) has nothing to go back to.
-        StartRecord::onContentUpdated(ignore);
+        StartRecord::onContentUpdating(ContentVersions(env->storageRoot()).current(), ignore);
         for (int start = 0; start < 4; ++start)
             StartRecord::onStart(toLog);
         QCOMPARE(document(), QByteArray("1"));

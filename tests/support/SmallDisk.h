@@ -9,18 +9,23 @@
 class SmallDisk {
 public:
     explicit SmallDisk(qint64 bytes);
+    /// Mounted on the folder `at` (made when missing) rather than a temporary one.
+    SmallDisk(qint64 bytes, const QString& at);
     ~SmallDisk();
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
 
     bool isMounted() const { return _mounted; }
     QString skipReason() const { return _why; }
-    QString path() const { return _dir.path(); }
+    QString path() const { return _path; }
     /// Fills the disk with one file until at most `left` bytes are free.
     void fill(qint64 left = 0);
 
 private:
+    void mount(qint64 bytes);
+
     QTemporaryDir _dir;
+    QString _path;
     bool _mounted = false;
     QString _why;
 };

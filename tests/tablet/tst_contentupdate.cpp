@@ -1,4 +1,5 @@
 #include "ane/DeviceLog.h"
+#include "content/InstalledContent.h"
 #include "ane/NativeExtension.h"
 #include "app/Application.h"
 #include "content/ContentVersions.h"
@@ -12,10 +13,13 @@
 #include "support/ContentServer.h"
 #include "support/PartialServer.h"
 #include "support/SignalRecorder.h"
+#include "support/SmallDisk.h"
+#include "support/StageQueries.h"
 #include "support/TestEnvironment.h"
 #include "support/ZipBuilder.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
 #include "tablet/android/config/ConfigModel.h"
+#include "tablet/android/shell/ErrorView.h"
 #include "tablet/android/shell/RetryCountdown.h"
 #include "tablet/android/shell/ZippedAssetDownloadView.h"
 
@@ -239,6 +243,70 @@ private slots:
         QVERIFY(!logLines().filter(QStringLiteral("StartRecord: 3 starts in a row")).isEmpty());
         QVERIFY(!root->assetsDownloadView());
         QCOMPARE(server->requests(server->archiveName(2)), 1);
+    }
+
+    // A full private folder never blanks the kiosk. Full before the update, the kiosk runs
+    // on what it has without downloading. Filled during the download, the new version is
+    // not switched in (its trial could not be recorded, so the crash-loop guard would be
+    // off). Filled right after the switch, the kiosk runs on the new version, whose stamp
+    // says what it is: the next start does not download it again. The last good version
+    // is kept to fall back on.
+    void aFullPrivateFolderNeverBlanksTheKiosk_data()
+    {
+        QTest::addColumn<QString>("filled");
+        QTest::addColumn<QString>("runsOn");
+        QTest::addColumn<int>("downloads");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("full before the update")
+            << QStringLiteral("before") << QStringLiteral("1") << 0
+            << QStringLiteral("the private folder cannot take the version record");
+        QTest::newRow("filled during the download") << QStringLiteral("download") << QStringLiteral("1") << 1
+                                                    << QStringLiteral("the start record cannot be written");
+        QTest::newRow("filled right after the switch")
+            << QStringLiteral("switch") << QStringLiteral("2") << 1
+            << QStringLiteral("the installed content's stamp holds version 2");
+    }
+
+    void aFullPrivateFolderNeverBlanksTheKiosk()
+    {
+        QFETCH(QString, filled);
+        QFETCH(QString, runsOn);
+        QFETCH(int, downloads);
+        QFETCH(QString, logged);
+        const bool fullBeforeTheUpdate = filled != QLatin1String("switch");
+        SmallDisk disk(1 << 20);
+        SMALL_DISK_OR_SKIP(disk);
+        // A disk of its own for the log, so that what the app says stays readable.
+        SmallDisk logs(4 << 20, QFileInfo(DeviceLog::filePath()).path().replace(env->dataDir(), disk.path()));
+        SMALL_DISK_OR_SKIP(logs);
+        Settings::instance().set(QStringLiteral("data-dir"), disk.path());
+        server->publish(1, package(1));
+        Cirra_Vedezoror_Rarizedeza* root = nullptr;
+        startUpToTheApp(root);
+        const ContentVersions versions(env->storageRoot());
+        const QString first = versions.current();
+
+        server->publish(2, package(2));
+        QObject guard;
+        if (filled == QLatin1String("before"))
+            disk.fill();
+        else if (filled == QLatin1String("download"))
+            ZipUtil::sigZipLoaded.add([&] { disk.fill(); }, &guard);
+        else
+            ZipUtil::sigWriteToStorageComplete.add([&] { disk.fill(); }, &guard);
+        for (int start = 0; start < 2; ++start) {
+            stage = std::make_unique<Stage>();
+            startUpToTheApp(root);
+            ZipUtil::sigZipLoaded.removeGuarded(&guard);
+            ZipUtil::sigWriteToStorageComplete.removeGuarded(&guard);
+            QCOMPARE(installedMarker(), runsOn);
+            QVERIFY(childrenOf<ErrorView>(root).isEmpty());
+            QCOMPARE(InstalledContent::read([](const QString&) {}).version, runsOn.toInt());
+            QCOMPARE(versions.current() == first, fullBeforeTheUpdate);
+            QCOMPARE(versions.previous(), fullBeforeTheUpdate ? QString() : first);
+        }
+        QVERIFY2(!logLines().filter(logged).isEmpty(), qPrintable(logged));
+        QCOMPARE(server->requests(server->archiveName(2)), downloads);
     }
 
     void aFirstInstallWhoseDownloadFailedTriesAgain()

@@ -213,6 +213,26 @@ private slots:
         QCOMPARE(lines, QStringList{u"version record rebuilt from the installed content: version 2 (the record said 1)"_s});
     }
 
+    // Installing the version that is current again (a record that was lost, a second run)
+    // never makes the copy of it the version to fall back on: the last good one of another
+    // version stays.
+    void aSecondCopyOfTheCurrentVersionNeverBecomesThePrevious()
+    {
+        install(V1, 1);
+        install(V2, 2);
+        const QString lastGood = versions().previous();
+        QCOMPARE(versions().stampedVersion(lastGood), 1);
+        for (int again = 0; again < 2; ++again) {
+            ArchiveExtractor extractor(root(), [](const QString&) {});
+            extractor.setStamp(recordOf(2));
+            QString error;
+            QVERIFY2(extractor.extract(packageOf(V2), &error), qPrintable(error));
+            QCOMPARE(versions().previous(), lastGood);
+            QCOMPARE(versions().stampedVersion(versions().current()), 2);
+        }
+        QCOMPARE(kept().size(), 2);
+    }
+
     void anOldLayoutMovesIntoTheVersions()
     {
         for (auto it = V1.cbegin(); it != V1.cend(); ++it)

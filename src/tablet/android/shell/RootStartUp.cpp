@@ -184,9 +184,12 @@ void RootStartUp::onDownload(const NativeExtensionEvent& event)
 void RootStartUp::updateAssets(const QString& location)
 {
     log(QStringLiteral("assetsLoc: ") + location);
-    // The new version carries its record from the start: a kill right after the switch
-    // leaves content that says what it is.
-    ZipUtil::versionRecord = VersionRecord::toJson(_assetNewVersion, *_config->getGlobalModel()).toUtf8();
+    // The new version carries its record from the start, and its trial is on record
+    // before it is made current: a kill right after the switch loses neither.
+    ZipUtil::versionRecord = VersionRecord::toJson(_assetNewVersion, *_config.getGlobalModel()).toUtf8();
+    ZipUtil::beforeSwitch = [counts = _mode == Mode::Full](const QString& newVersion) {
+        return StartRecord::onContentUpdating(newVersion, startRecordLog, counts);
+    };
     if (!_assetsDownloadView) {
         ZipUtil::contentCheck = &RootStartUp::checkContentFile;
         _assetsDownloadView = new ZippedAssetDownloadView;
@@ -247,7 +250,6 @@ void RootStartUp::onUpdateFailed(const QString& why)
 void RootStartUp::onAssetsDownloadComplete()
 {
     log(QStringLiteral("onAssetsDownloadComplete"));
-    StartRecord::onContentUpdated(startRecordLog, _mode == Mode::Full);
     _ane.versionSaveSuccessSig.addOnce([this](const NativeExtensionEvent& e) { onVersionSaved(e); }, this);
     _ane.saveJson(VersionRecord::FILE_NAME,
                   VersionRecord::toJson(_assetNewVersion, *_config.getGlobalModel()));
