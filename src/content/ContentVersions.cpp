@@ -1,6 +1,7 @@
 #include "content/ContentVersions.h"
 
 #include "content/AssetPathManager.h"
+#include "content/InstalledContent.h"
 #include "platform/Storage.h"
 
 #include <QDateTime>
@@ -226,6 +227,7 @@ bool ContentVersions::migrate(const NoFollowFs::Dir& root, QString* error)
     if (!target.isOpen() || !source.isOpen() ||
         !linkTree(source, target, _root + QLatin1Char('/') + AssetPathManager::ASSETS_FOLDER, error))
         return false;
+    stampAdopted(target, name);
     ::syncfs(root.fd());
     QString ignored;
     NoFollowFs::removeAt(root, NEXT_LINK, &ignored);
@@ -253,6 +255,25 @@ bool ContentVersions::migrate(const NoFollowFs::Dir& root, QString* error)
         log(ignored);
     log(QStringLiteral("moved the content folder into %1/%2").arg(VERSIONS_FOLDER, name));
     return true;
+}
+
+// Content of an earlier build has no stamp: the version record it kept beside it says what
+// it is, so that a fall-back to it restores an honest record.
+void ContentVersions::stampAdopted(const NoFollowFs::Dir& target, const QString& name)
+{
+    if (kindAt(target.fd(), STAMP_FILE) != 0)
+        return;
+    QString why;
+    const QByteArray record = Storage::readFile(InstalledContent::recordPath(), &why, Storage::RECORD_LIMIT);
+    const QJsonValue version = QJsonDocument::fromJson(record).object().value(QLatin1String("version"));
+    if (!version.isDouble()) {
+        log(QStringLiteral("the adopted content has no version record to stamp it with (%1)")
+                .arg(why.isEmpty() ? QStringLiteral("the record holds no version") : why));
+        return;
+    }
+    if (!stamp(name, record, &why))
+        return log(why);
+    log(QStringLiteral("stamped the adopted content with version %1 from its version record").arg(version.toInt()));
 }
 
 bool ContentVersions::stamp(const QString& name, const QByteArray& record, QString* error)

@@ -20,7 +20,7 @@
 /// version. Folders other than the current and the previous one are removed.
 ///
 /// prepare() runs once at start: it moves a content folder of the old layout (a real
-/// folder) into the versions, and removes what an interrupted update left behind (the
+/// folder) into the versions (stamped with the version record the earlier build kept), and removes what an interrupted update left behind (the
 /// temporary files of stopped writes among it; see NoFollowFs::isLeftOver).
 class ContentVersions {
 public:
@@ -75,6 +75,7 @@ private:
     /// The version folder a link in `dir` names, when it is a real version folder.
     QString linkedVersion(const NoFollowFs::Dir& dir, const QString& link, const QString& prefix) const;
     bool migrate(const NoFollowFs::Dir& root, QString* error);
+    void stampAdopted(const NoFollowFs::Dir& target, const QString& name);
     /// Points the link `link` in `dir` at `target`, replacing what is there in one rename.
     bool pointLink(const NoFollowFs::Dir& dir, const QString& link, const QString& target, QString* error);
     void removeOthers(const NoFollowFs::Dir& versions);

@@ -176,6 +176,32 @@ private slots:
         QCOMPARE(logged(u"removed "_s + now), removed);
     }
 
+    // Content an earlier build installed (a plain folder, no stamp) is stamped from the
+    // version record it kept when it is adopted, so a fall-back to it restores an honest
+    // record and version.
+    void contentOfAnEarlierLayoutIsStampedWhenAdopted()
+    {
+        // A storage of its own: the one init() filled has the new layout already.
+        env.reset();
+        env = std::make_unique<TestEnvironment>();
+        backend = StandInBackend::install();
+        QVERIFY(Storage::writeFile(QDir(env->storageRoot()).filePath(u"cirra_assets/document.json"_s), "1"));
+        QVERIFY(Storage::writeFile(InstalledContent::recordPath(), recordOf(1)));
+        StartRecord::onStart(toLog);
+        const ContentVersions versions(env->storageRoot());
+        QCOMPARE(versions.stampedVersion(versions.current()), 1);
+        QVERIFY(logged(u"stamped the adopted content with version 1 from its version record"_s));
+
+        install(2);
+        StartRecord::onContentUpdating(versions.current(), ignore);
+        for (int start = 0; start < StartRecord::FAILED_STARTS_ALLOWED; ++start)
+            StartRecord::onStart(toLog);
+        QCOMPARE(document(), QByteArray("1"));
+        QVERIFY(logged(u"starting on the previous content version 1 and holding version 2 back"_s));
+        QCOMPARE(Storage::readFile(InstalledContent::recordPath()), recordOf(1));
+        QCOMPARE(InstalledContent::read(ignore).version, 1);
+    }
+
     void withoutAPreviousVersionTheNewOneStays()
     {
         // A first install (version 1 here) has nothing to go back to.
