@@ -134,10 +134,11 @@ void ZipUtil::loadZip(const QString& url, bool bWriteToStorage)
     job->setBodySink([](QByteArrayView part, QString* error) { return state().archive.append(part, error); });
     // Never more than the archive is said to be, so an endless answer ends.
     const Settings& settings = Settings::instance();
-    job->setMaxBodySize(expected.size ? *expected.size
+    const qint64 most = expected.size ? *expected.size
                                       : qint64(settings.number(QStringLiteral("max-archive-size"), 256) *
-                                               double(Storage::MIB)));
-    job->setDeadline(settings.number(QStringLiteral("download-deadline"), 3600));
+                                               double(Storage::MIB));
+    job->setMaxBodySize(most);
+    job->setDeadline(settings.number(QStringLiteral("download-deadline"), deadlineFor(most)));
     job->progress.add([expected](qint64 loaded, qint64 total) {
         const double known = total > 0       ? double(total)
                              : expected.size ? double(*expected.size)
@@ -176,6 +177,11 @@ void ZipUtil::writeToAppStorage()
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, job, [] { abort(); });
     // The job closes the archive's file, and so removes it, once it has been staged.
     job->start(std::exchange(s.archive, ArchiveFile()));
+}
+
+double ZipUtil::deadlineFor(qint64 bytes)
+{
+    return std::max(MIN_DEADLINE_SECONDS, double(bytes) / MIN_RATE);
 }
 
 ZipUtil::Expected ZipUtil::expectedOf(const QUrl& url)

@@ -60,6 +60,12 @@ public:
     /// says why it may not be (the app cannot record its trial); none by default.
     static inline ExtractionJob::BeforeSwitch beforeSwitch;
 
+    /// The slowest download a kiosk waits for, and the least time any archive gets.
+    static constexpr double MIN_RATE = 64 * 1024;
+    static constexpr double MIN_DEADLINE_SECONDS = 5 * 60;
+    /// Seconds an archive of `bytes` may take to arrive (unless --download-deadline says).
+    static double deadlineFor(qint64 bytes);
+
     /// What a location's fragment says the archive must be.
     struct Expected {
         std::optional<qint64> size;

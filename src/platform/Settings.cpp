@@ -113,8 +113,10 @@ const std::vector<Settings::Definition>& Settings::definitions()
          QStringLiteral("The most megabytes a content archive may unpack to (never more than the free space "
                         "leaves room for)."),
          SettingKind::wholeNumber(1, 1048576, QStringLiteral("megabytes"))},
-        {QStringLiteral("download-deadline"), QStringLiteral("3600"),
-         QStringLiteral("Seconds within which a content archive must have arrived in full."),
+        {QStringLiteral("download-deadline"),
+         {},
+         QStringLiteral("Seconds within which a content archive must have arrived in full. Default: its "
+                        "size at 64 KB/s (the largest allowed when the manifest gives none), at least 300 s."),
          SettingKind::number(1, 604800, QStringLiteral("seconds"))},
         {QStringLiteral("content-server"), sampleContentManifest(),
          QStringLiteral(

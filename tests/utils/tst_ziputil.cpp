@@ -1,6 +1,7 @@
 #include "content/ArchiveExtractor.h"
 #include "content/ContentVersions.h"
 #include "content/ZipUtil.h"
+#include "platform/Clock.h"
 #include "platform/FreeSpace.h"
 #include "platform/Settings.h"
 #include "platform/Storage.h"
@@ -528,6 +529,42 @@ private slots:
         const QString why = std::get<0>(outcome.failed.last());
         QVERIFY2(why.contains(refusal), qPrintable(why));
         QCOMPARE(tree(disk.path()), QStringList());
+    }
+
+    // A server that is never idle for long, but slower than any kiosk waits for, is given
+    // up at a deadline fitted to the archive: its size at the slowest rate, at least five
+    // minutes; the setting still says otherwise.
+    void aSlowDownloadEndsAtADeadlineFittedToItsSize_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<double>("deadline");
+        QTest::newRow("a small archive: five minutes") << qint64(1000) << QString() << 300.0;
+        QTest::newRow("a large archive: its size at 64 KB/s") << qint64(64 * 1024 * 1000) << QString() << 1000.0;
+        QTest::newRow("the setting") << qint64(1000) << u"100"_s << 100.0;
+    }
+
+    void aSlowDownloadEndsAtADeadlineFittedToItsSize()
+    {
+        QFETCH(qint64, size);
+        QFETCH(QString, setting);
+        QFETCH(double, deadline);
+        // Never idle: only the deadline ends it.
+        Settings::instance().set(QStringLiteral("http-timeout"), QStringLiteral("100000"));
+        if (!setting.isEmpty())
+            Settings::instance().set(QStringLiteral("download-deadline"), setting);
+        HostileServer slow(HostileServer::Mode::Drip, size);
+        Outcome outcome;
+        ZipUtil::loadZip(ZipUtil::withExpected(slow.url(), {size, {}}).toString());
+        QTRY_COMPARE(slow.connections(), 1);
+        slow.drip();
+        Clock::instance().advance(deadline - 0.5);
+        QVERIFY(!outcome.ended());
+        Clock::instance().advance(1);
+        QTRY_VERIFY(outcome.ended());
+        QCOMPARE(outcome.failed.count(), 1);
+        const QString why = std::get<0>(outcome.failed.last());
+        QVERIFY2(why.contains(u"did not answer in full within %1 s"_s.arg(deadline)), qPrintable(why));
     }
 
     void theLoadedArchiveWaitsOnDiskWithoutAName()
