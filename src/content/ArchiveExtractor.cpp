@@ -119,7 +119,7 @@ bool ArchiveExtractor::stage(QIODevice& archive, QString* error)
 bool ArchiveExtractor::isWritten(const QuaZipFileInfo64& info) const
 {
     const QString fileName = info.name.section(QLatin1Char('/'), -1);
-    return unsafeReason(info.name).isEmpty() && !targetOf(info.name).isEmpty() && !info.isSymbolicLink() &&
+    return unsafeReason(info.name).isEmpty() && isContent(targetOf(info.name)) && !info.isSymbolicLink() &&
            !fileName.isEmpty() && !isSkippedFile(fileName);
 }
 
@@ -205,16 +205,22 @@ bool ArchiveExtractor::stageEntry(QuaZip& zip, const QuaZipFileInfo64& info)
         return true;
     }
     const QString fileName = name.section(QLatin1Char('/'), -1);
+    if ((fileName.isEmpty() && name.startsWith(QLatin1Char('_'))) ||
+        (!fileName.isEmpty() && isSkippedFile(fileName)))
+        return true;
+    // Nothing the app reads lies beside the content folder, and what went there would
+    // belong to no version: nothing would ever remove it from the shared storage root.
+    if (!isContent(targetOf(name))) {
+        _log(QStringLiteral("skipped %1: it lies outside %2/, where the app reads nothing")
+                 .arg(name, AssetPathManager::ASSETS_FOLDER));
+        return true;
+    }
     if (fileName.isEmpty()) {
-        if (name.startsWith(QLatin1Char('_')))
-            return true;
         const QString folder = targetOf(name);
         _log(name + QStringLiteral(" exist = ") + yesNo(QFileInfo(_root.filePath(folder)).isDir()));
         _folders << folder;
         return true;
     }
-    if (isSkippedFile(fileName))
-        return true;
     return stageFile(zip, info);
 }
 
@@ -334,8 +340,8 @@ bool ArchiveExtractor::putInPlace(const Staged& file, const QString& base, const
 
 bool ArchiveExtractor::commit()
 {
-    const bool hasContent = std::ranges::any_of(_folders, isContent) ||
-                            std::ranges::any_of(_staged, [](const Staged& f) { return isContent(f.target); });
+    // Only the content folder's entries are staged.
+    const bool hasContent = !_folders.isEmpty() || !_staged.isEmpty();
     ContentVersions versions(_root.path(), _log);
     QString why;
     // A content folder of the old layout becomes a version first.
@@ -347,20 +353,14 @@ bool ArchiveExtractor::commit()
             return fail(QStringLiteral("the new content version cannot be laid out: %1").arg(why));
     }
     const QString versionBase = versions.pathOf(_newVersion);
-    // A path below the root, or, inside the content folder, below the new version.
-    auto placeOf = [&](const QString& target) {
-        return isContent(target)
-                   ? std::pair(versionBase, target.mid(AssetPathManager::ASSETS_FOLDER.size() + 1))
-                   : std::pair(_root.path(), target);
-    };
+    // A path in the content folder, below the new version.
+    auto below = [](const QString& target) { return target.mid(AssetPathManager::ASSETS_FOLDER.size() + 1); };
     for (const QString& folder : std::as_const(_folders)) {
-        const auto [base, below] = placeOf(folder);
-        if (!NoFollowFs::openDir(base, below, true, &why).isOpen())
+        if (!NoFollowFs::openDir(versionBase, below(folder), true, &why).isOpen())
             return fail(QStringLiteral("the folder %1 cannot be made: %2").arg(_root.filePath(folder), why));
     }
     for (const Staged& file : std::as_const(_staged)) {
-        const auto [base, below] = placeOf(file.target);
-        if (!putInPlace(file, base, below))
+        if (!putInPlace(file, versionBase, below(file.target)))
             return false;
     }
     if (hasContent && !stampNewVersion(versions))

@@ -22,8 +22,8 @@ struct QuaZipFileInfo64;
 /// file to be written into a staging folder under the root; checkStaged() runs the check on
 /// them (on the thread that owns what the check reads); layOut() lays out the content
 /// folder's files as a new version beside the current one (ContentVersions), stamps it and
-/// flushes it to disk; switchIn() makes it current in one rename; files outside the content folder
-/// are renamed into place one by one. A damaged archive changes nothing, and a kill leaves
+/// flushes it to disk; switchIn() makes it current in one rename. Entries outside the
+/// content folder are skipped with a log line (nothing reads them there). A damaged archive changes nothing, and a kill leaves
 /// exactly the old or exactly the new content. Nothing below the root is followed through
 /// a link while writing or removing.
 class ArchiveExtractor {

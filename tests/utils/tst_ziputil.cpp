@@ -158,13 +158,9 @@ private slots:
         QTest::newRow("empty folders are made")
             << QStringList{u"cirra_assets/"_s, u"cirra_assets/empty/"_s, u"_private/"_s}
             << QStringList{u"cirra_assets"_s, u"cirra_assets/empty"_s};
-        QTest::newRow("entries beside the content folder")
-            << QStringList{u"cirra_assets/document.json"_s, u"notes/readme.txt"_s}
-            << QStringList{u"cirra_assets"_s, u"cirra_assets/document.json"_s, u"notes"_s,
-                           u"notes/readme.txt"_s};
         QTest::newRow("a folder beginning with _ only keeps its own entry out")
-            << QStringList{u"_extras/"_s, u"_extras/poster.png"_s}
-            << QStringList{u"_extras"_s, u"_extras/poster.png"_s};
+            << QStringList{u"cirra_assets/_extras/"_s, u"cirra_assets/_extras/poster.png"_s}
+            << QStringList{u"cirra_assets"_s, u"cirra_assets/_extras"_s, u"cirra_assets/_extras/poster.png"_s};
     }
 
     void extractionRules()
@@ -178,6 +174,27 @@ private slots:
         for (const QString& file : tree)
             if (QFileInfo(stored(file)).isFile())
                 QCOMPARE(Storage::readFile(stored(file)), file.toUtf8());
+    }
+
+    // Nothing the app reads lies beside the content folder, and what went there would
+    // belong to no version, so nothing would ever remove it: such entries are skipped,
+    // each with a line, and count toward nothing.
+    void entriesOutsideTheContentFolderAreSkipped_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("a file beside the content folder") << u"notes/readme.txt"_s;
+        QTest::newRow("a file at the top") << u"readme.txt"_s;
+        QTest::newRow("a folder beside it") << u"notes/"_s;
+        QTest::newRow("a folder whose name begins alike") << u"cirra_assets_old/document.json"_s;
+        QTest::newRow("a folder beginning with _") << u"_extras/poster.png"_s;
+    }
+
+    void entriesOutsideTheContentFolderAreSkipped()
+    {
+        QFETCH(QString, entry);
+        extract(archiveOf({u"cirra_assets/document.json"_s, entry}));
+        QCOMPARE(tree(env->storageRoot()), (QStringList{u"cirra_assets"_s, u"cirra_assets/document.json"_s}));
+        QVERIFY(logged(u"skipped %1: it lies outside cirra_assets/, where the app reads nothing"_s.arg(entry)));
     }
 
     void extractionLogsEachEntry()
