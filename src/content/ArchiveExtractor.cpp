@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStorageInfo>
 
 #include <algorithm>
 
@@ -25,6 +27,23 @@
 
 namespace {
 constexpr qint64 CHUNK_SIZE = 1024 * 1024;
+
+bool writeAll(int fd, const char* data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
 
 QString megabytes(qint64 bytes)
 {
@@ -46,8 +65,7 @@ bool isSkippedFile(const QString& fileName)
 } // namespace
 
 ArchiveExtractor::ArchiveExtractor(const QString& root, Log log)
-    : _root(QDir::cleanPath(QDir(root).absolutePath())), _staging(_root.filePath(STAGING_FOLDER)),
-      _log(std::move(log))
+    : _root(QDir::cleanPath(QDir(root).absolutePath())), _log(std::move(log))
 {
 }
 
@@ -83,16 +101,11 @@ bool ArchiveExtractor::extract(const QByteArray& archive, QString* error)
 
 bool ArchiveExtractor::stage(QIODevice& archive, QString* error)
 {
-    // A staging folder left by an earlier run that stopped half-way goes first (a link
-    // planted in its place goes as a link).
+    bool ok = true;
     QString why;
-    bool ok = NoFollowFs::remove(_root.path(), STAGING_FOLDER, &why) &&
-              NoFollowFs::openDir(_root.path(), STAGING_FOLDER, true, &why).isOpen();
-    if (!ok)
-        fail(QStringLiteral("the staging folder %1 cannot be made: %2").arg(_staging.path(), why));
     if (const std::optional<qint64> free = FreeSpace::available(_root.path(), &why))
         _maxUnpacked = std::min(_maxUnpacked, std::max<qint64>(*free - FREE_SPACE_RESERVE, 0));
-    else if (ok)
+    else
         ok = fail(
             QStringLiteral("the free space of the disk under %1 cannot be read (%2)").arg(_root.path(), why));
     _unpacked = 0;
@@ -215,51 +228,93 @@ bool ArchiveExtractor::stageEntry(QuaZip& zip, const QuaZipFileInfo64& info)
                  .arg(name, AssetPathManager::ASSETS_FOLDER));
         return true;
     }
+    if (!layOutNew())
+        return false;
     if (fileName.isEmpty()) {
         const QString folder = targetOf(name);
         _log(name + QStringLiteral(" exist = ") + yesNo(QFileInfo(_root.filePath(folder)).isDir()));
-        _folders << folder;
-        return true;
+        return folderOf(folder) != nullptr;
     }
     return stageFile(zip, info);
+}
+
+// On the first entry of the content folder: the new version beside the current one, with
+// hard links of the current files, into which the entries are decompressed. It is not
+// current until switchIn(); a kill leaves it to be removed at the next start.
+bool ArchiveExtractor::layOutNew()
+{
+    if (!_newVersion.isEmpty())
+        return true;
+    ContentVersions versions(_root.path(), _log);
+    QString why;
+    // A content folder of the old layout becomes a version first.
+    if (!versions.adoptOldLayout(&why))
+        return fail(QStringLiteral("the content folder cannot be prepared: %1").arg(why));
+    _inherited = !versions.current().isEmpty();
+    _newVersion = versions.layOutNext(&why);
+    if (_newVersion.isEmpty())
+        return fail(QStringLiteral("the new content version cannot be laid out: %1").arg(why));
+    _versionPath = versions.pathOf(_newVersion);
+    return true;
+}
+
+const NoFollowFs::Dir* ArchiveExtractor::folderOf(const QString& target)
+{
+    const QString below = target.mid(AssetPathManager::ASSETS_FOLDER.size() + 1);
+    auto it = _dirs.find(below);
+    if (it != _dirs.end())
+        return &it->second;
+    QString why;
+    NoFollowFs::Dir folder = NoFollowFs::openDir(_versionPath, below, true, &why);
+    if (!folder.isOpen()) {
+        fail(QStringLiteral("the folder %1 cannot be made: %2").arg(_root.filePath(target), why));
+        return nullptr;
+    }
+    return &_dirs.emplace(below, std::move(folder)).first->second;
 }
 
 bool ArchiveExtractor::stageFile(QuaZip& zip, const QuaZipFileInfo64& info)
 {
     const QString& name = info.name;
     const QString target = targetOf(name);
-    if (QFileInfo(_root.filePath(target)).isDir())
-        return fail(QStringLiteral("%1 cannot replace the folder %2").arg(name, _root.filePath(target)));
-    const QString tempName = QString::number(_staged.size());
-    const QString temp = _staging.filePath(tempName);
+    const int slash = int(target.lastIndexOf(QLatin1Char('/')));
+    const QString temp = _versionPath + target.mid(AssetPathManager::ASSETS_FOLDER.size());
+    const NoFollowFs::Dir* folder = folderOf(target.left(slash));
+    if (!folder)
+        return false;
     QuaZipFile entry(&zip);
     if (!entry.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("%1 cannot be read from the archive (error %2)")
                         .arg(name)
                         .arg(entry.getZipError()));
-    QString why;
-    const NoFollowFs::Dir staging = NoFollowFs::openDir(_root.path(), STAGING_FOLDER, false, &why);
-    const int fd = staging.isOpen() ? ::openat(staging.fd(), QFile::encodeName(tempName).constData(),
-                                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644)
-                                    : -1;
-    QFile out;
-    if (fd < 0 || !out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
-        return fail(QStringLiteral("%1 cannot be written: %2")
-                        .arg(temp, why.isEmpty() ? qt_error_string(errno) : why));
-    QByteArray chunk(CHUNK_SIZE, Qt::Uninitialized);
+    const QByteArray fileName = QFile::encodeName(target.mid(slash + 1));
+    // The current version's file in its place is a hard link: its name goes, the file
+    // stays the current version's, and a new one is written.
+    if (_inherited && ::unlinkat(folder->fd(), fileName.constData(), 0) != 0 && errno != ENOENT)
+        return fail(errno == EISDIR
+                        ? QStringLiteral("%1 cannot replace the folder %2").arg(name, _root.filePath(target))
+                        : QStringLiteral("%1 cannot be written: %2").arg(temp, qt_error_string(errno)));
+    const int fd =
+        ::openat(folder->fd(), fileName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return fail(QStringLiteral("%1 cannot be written: %2").arg(temp, qt_error_string(errno)));
+    const auto closeFd = qScopeGuard([fd] { ::close(fd); });
+    // One buffer for every entry: a fresh one each time costs a mapping of its own.
+    if (_chunk.isEmpty())
+        _chunk = QByteArray(CHUNK_SIZE, Qt::Uninitialized);
     qint64 read = 0;
     qint64 length = 0;
     uLong crc = ::crc32(0, nullptr, 0);
-    while ((read = entry.read(chunk.data(), CHUNK_SIZE)) > 0) {
+    while ((read = entry.read(_chunk.data(), CHUNK_SIZE)) > 0) {
         if (stopped())
             return false;
-        crc = ::crc32(crc, reinterpret_cast<const Bytef*>(chunk.constData()), uInt(read));
+        crc = ::crc32(crc, reinterpret_cast<const Bytef*>(_chunk.constData()), uInt(read));
         length += read;
         _unpacked += read;
         if (_unpacked > _maxUnpacked)
             return fail(unpacksTooLarge());
-        if (out.write(chunk.constData(), read) != read)
-            return fail(QStringLiteral("%1 cannot be written: %2").arg(temp, out.errorString()));
+        if (!writeAll(fd, _chunk.constData(), read))
+            return fail(QStringLiteral("%1 cannot be written: %2").arg(temp, qt_error_string(errno)));
     }
     entry.close();
     if (read < 0 || entry.getZipError() != UNZ_OK)
@@ -274,14 +329,14 @@ bool ArchiveExtractor::stageFile(QuaZip& zip, const QuaZipFileInfo64& info)
                         .arg(info.uncompressedSize));
     if (crc != info.crc)
         return fail(QStringLiteral("%1 is damaged in the archive: its checksum differs").arg(name));
-    if (!out.flush())
-        return fail(QStringLiteral("%1 cannot be written: %2").arg(temp, out.errorString()));
 #ifdef Q_OS_LINUX
-    // Starts writing the file to disk now, while the next entries are decompressed, so
-    // that the flush before the swap has little left to do.
-    ::sync_file_range(out.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    // A large file starts on its way to disk now, while the next entries are decompressed,
+    // so that the one flush before the swap has little left to do; for a small one the
+    // call costs more than it saves.
+    if (length >= CHUNK_SIZE)
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
 #endif
-    _staged.append({tempName, target, name});
+    _staged.append({temp, name});
     _log(QStringLiteral("extracted = ") + QDir::toNativeSeparators(_root.filePath(target)));
     return true;
 }
@@ -306,7 +361,7 @@ bool ArchiveExtractor::checkStaged(QString* error)
     if (!_check)
         return true;
     for (const Staged& file : std::as_const(_staged))
-        if (const QString refused = _check(file.name, _staging.filePath(file.temp)); !refused.isEmpty())
+        if (const QString refused = _check(file.name, file.path); !refused.isEmpty())
             return finish(fail(QStringLiteral("its %1 is refused: %2").arg(file.name, refused)), error);
     return true;
 }
@@ -317,55 +372,12 @@ bool ArchiveExtractor::isContent(const QString& target)
            target.startsWith(AssetPathManager::ASSETS_FOLDER + QLatin1Char('/'));
 }
 
-bool ArchiveExtractor::putInPlace(const Staged& file, const QString& base, const QString& below)
-{
-    const int slash = int(below.lastIndexOf(QLatin1Char('/')));
-    QString why;
-    const NoFollowFs::Dir staging = NoFollowFs::openDir(_root.path(), STAGING_FOLDER, false, &why);
-    const NoFollowFs::Dir folder = NoFollowFs::openDir(base, below.left(std::max(slash, 0)), true, &why);
-    if (!staging.isOpen() || !folder.isOpen())
-        return fail(
-            QStringLiteral("the folder of %1 cannot be made: %2").arg(_root.filePath(file.target), why));
-    const QString fileName = below.mid(slash + 1);
-    if (NoFollowFs::isLinkAt(folder, fileName))
-        NoFollowFs::removePlantedLink(folder, fileName, _root.filePath(file.target));
-    // renameat() replaces the entry in one step; a hard link of the current version's
-    // file in its place is replaced, never written into.
-    if (::renameat(staging.fd(), QFile::encodeName(file.temp).constData(), folder.fd(),
-                   QFile::encodeName(fileName).constData()) != 0)
-        return fail(QStringLiteral("%1 cannot be put in place: %2")
-                        .arg(_root.filePath(file.target), qt_error_string(errno)));
-    return true;
-}
-
 bool ArchiveExtractor::commit()
 {
-    // Only the content folder's entries are staged.
-    const bool hasContent = !_folders.isEmpty() || !_staged.isEmpty();
+    if (_newVersion.isEmpty())
+        return !stopped();
     ContentVersions versions(_root.path(), _log);
-    QString why;
-    // A content folder of the old layout becomes a version first.
-    if (hasContent && !versions.adoptOldLayout(&why))
-        return fail(QStringLiteral("the content folder cannot be prepared: %1").arg(why));
-    if (hasContent) {
-        _newVersion = versions.layOutNext(&why);
-        if (_newVersion.isEmpty())
-            return fail(QStringLiteral("the new content version cannot be laid out: %1").arg(why));
-    }
-    const QString versionBase = versions.pathOf(_newVersion);
-    // A path in the content folder, below the new version.
-    auto below = [](const QString& target) { return target.mid(AssetPathManager::ASSETS_FOLDER.size() + 1); };
-    for (const QString& folder : std::as_const(_folders)) {
-        if (!NoFollowFs::openDir(versionBase, below(folder), true, &why).isOpen())
-            return fail(QStringLiteral("the folder %1 cannot be made: %2").arg(_root.filePath(folder), why));
-    }
-    for (const Staged& file : std::as_const(_staged)) {
-        if (!putInPlace(file, versionBase, below(file.target)))
-            return false;
-    }
-    if (hasContent && !stampNewVersion(versions))
-        return false;
-    return syncToDisk() && !stopped();
+    return stampNewVersion(versions) && syncToDisk() && !stopped();
 }
 
 bool ArchiveExtractor::stampNewVersion(ContentVersions& versions)
@@ -376,13 +388,10 @@ bool ArchiveExtractor::stampNewVersion(ContentVersions& versions)
 
 void ArchiveExtractor::discard()
 {
-    QString why;
-    if (!NoFollowFs::remove(_root.path(), STAGING_FOLDER, &why))
-        _log(why);
+    _dirs.clear();
     if (!_newVersion.isEmpty())
         ContentVersions(_root.path(), _log).discard(std::exchange(_newVersion, {}));
     _staged.clear();
-    _folders.clear();
 }
 
 QString ArchiveExtractor::targetOf(const QString& name) const
@@ -390,7 +399,7 @@ QString ArchiveExtractor::targetOf(const QString& name) const
     const QString path = QDir::cleanPath(name);
     const QString top = path.section(QLatin1Char('/'), 0, 0);
     if (path.isEmpty() || path == QLatin1String(".") || path.startsWith(QLatin1Char('/')) ||
-        top == QLatin1String("..") || top == STAGING_FOLDER || top == ContentVersions::VERSIONS_FOLDER ||
+        top == QLatin1String("..") || top == ContentVersions::STAGING_FOLDER || top == ContentVersions::VERSIONS_FOLDER ||
         top.startsWith(QStringLiteral(".cirra")))
         return {};
     return path;

@@ -7,9 +7,12 @@
 #include <QList>
 #include <QString>
 
+#include "platform/NoFollowFs.h"
+
 #include <atomic>
 #include <functional>
 #include <limits>
+#include <map>
 
 class QIODevice;
 class QuaZip;
@@ -19,18 +22,18 @@ struct QuaZipFileInfo64;
 /// rules (see ZipUtil); names that could reach outside the root and links are skipped.
 ///
 /// Phases, so that the slow ones can run off the main thread: stage() decompresses every
-/// file to be written into a staging folder under the root; checkStaged() runs the check on
-/// them (on the thread that owns what the check reads); layOut() lays out the content
-/// folder's files as a new version beside the current one (ContentVersions), stamps it and
-/// flushes it to disk; switchIn() makes it current in one rename. Entries outside the
-/// content folder are skipped with a log line (nothing reads them there). A damaged archive changes nothing, and a kill leaves
-/// exactly the old or exactly the new content. Nothing below the root is followed through
-/// a link while writing or removing.
+/// file to be written straight into a new version of the content folder laid out beside the
+/// current one (ContentVersions: hard links of the current files, each replaced by name,
+/// never written into); checkStaged() runs the check on them (on the thread that owns what
+/// the check reads); layOut() stamps the new version and flushes it to disk; switchIn()
+/// makes it current in one rename. Entries outside the content folder are skipped with a
+/// log line (nothing reads them there). A damaged archive changes nothing, and a kill leaves
+/// exactly the old or exactly the new content (a version never made current is removed at
+/// the next start). Nothing below the root is followed through a link while writing or
+/// removing.
 class ArchiveExtractor {
 public:
     using Log = std::function<void(const QString&)>;
-
-    static inline const QString STAGING_FOLDER = ContentVersions::STAGING_FOLDER;
 
     ArchiveExtractor(const QString& root, Log log);
     ~ArchiveExtractor();
@@ -65,10 +68,10 @@ public:
     bool checkStaged(QString* error);
     /// layOut() then switchIn().
     bool install(QString* error);
-    /// Puts the staged files in place: the content folder's as a new version, stamped and
-    /// flushed to disk but not yet current (see newVersion()); the others where they go.
+    /// Finishes the new version: stamped and flushed to disk, but not yet current (see
+    /// newVersion()).
     bool layOut(QString* error);
-    /// The folder name of the version layOut() made, empty when the archive had no content.
+    /// The folder name of the new version, empty when the archive had no content.
     QString newVersion() const { return _newVersion; }
     /// Makes the laid-out version current in one rename.
     bool switchIn(QString* error);
@@ -83,9 +86,8 @@ public:
 
 private:
     struct Staged {
-        QString temp;
-        /// The file's place below the root, "/"-separated.
-        QString target;
+        /// Where its bytes are, in the new version.
+        QString path;
         QString name;
     };
 
@@ -99,8 +101,10 @@ private:
     bool commit();
     /// Stamps the new version with the record, when there is one.
     bool stampNewVersion(ContentVersions& versions);
-    /// Renames the staged file into `base`/`below` without following links.
-    bool putInPlace(const Staged& file, const QString& base, const QString& below);
+    bool layOutNew();
+    /// The new version's folder for `target` (a content folder path below the root), made
+    /// when missing and opened once; null, with the failure, when it cannot be.
+    const NoFollowFs::Dir* folderOf(const QString& target);
     bool fail(const QString& why);
     /// Whether cancel() was called; the failure then says so.
     bool stopped();
@@ -113,9 +117,14 @@ private:
     static bool isContent(const QString& target);
 
     QDir _root;
-    QDir _staging;
+    /// Where each entry passes as it is decompressed.
+    QByteArray _chunk;
+    QString _versionPath;
+    /// The new version holds hard links of the current one's files.
+    bool _inherited = false;
+    /// The new version's folders opened so far, by their path below it.
+    std::map<QString, NoFollowFs::Dir> _dirs;
     Log _log;
-    QStringList _folders;
     QList<Staged> _staged;
     QString _error;
     QString _newVersion;

@@ -5,11 +5,9 @@
 ExtractionJob::ExtractionJob(const QString& root, ArchiveExtractor::Check check, qint64 maxUnpacked, Log log,
                              Done done, QObject* parent)
     : QObject(parent), _log(std::move(log)), _done(std::move(done)),
-      // Lines from the worker reach the log on the main thread, in order.
-      _extractor(root, [this](const QString& line) {
-          QMetaObject::invokeMethod(
-              this, [this, line] { _log(line); }, Qt::QueuedConnection);
-      })
+      // Lines from the worker reach the log on the main thread, in order, in batches: one
+      // wake of the main thread per batch, not per line (an archive may log two per entry).
+      _extractor(root, [this](const QString& line) { queueLine(line); })
 {
     _extractor.setCheck(std::move(check));
     _extractor.setMaxUnpackedSize(maxUnpacked);
@@ -20,6 +18,25 @@ ExtractionJob::~ExtractionJob()
     _extractor.cancel();
     if (_worker.joinable())
         _worker.join();
+}
+
+void ExtractionJob::queueLine(const QString& line)
+{
+    const std::lock_guard lock(_linesMutex);
+    _lines << line;
+    if (_lines.size() == 1)
+        QMetaObject::invokeMethod(this, &ExtractionJob::writeLines, Qt::QueuedConnection);
+}
+
+void ExtractionJob::writeLines()
+{
+    QStringList lines;
+    {
+        const std::lock_guard lock(_linesMutex);
+        lines.swap(_lines);
+    }
+    for (const QString& line : std::as_const(lines))
+        _log(line);
 }
 
 void ExtractionJob::start(ArchiveFile archive)
@@ -44,11 +61,13 @@ void ExtractionJob::offThread(Phase phase, std::function<void(bool, const QStrin
     _worker = std::thread([this, phase = std::move(phase), then = std::move(then)] {
         QString error;
         const bool ok = phase(&error);
-        // Queued on the job: dropped when the job is destroyed before it arrives.
+        // Queued on the job: dropped when the job is destroyed before it arrives. The
+        // phase's last lines are queued before it, and written first.
         QMetaObject::invokeMethod(
             this,
             [this, then, ok, error] {
                 _worker.join();
+                writeLines();
                 then(ok, error);
             },
             Qt::QueuedConnection);

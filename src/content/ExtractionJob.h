@@ -5,12 +5,15 @@
 
 #include <QObject>
 
+#include <QStringList>
+
 #include <functional>
+#include <mutex>
 #include <thread>
 
 /// One archive extraction with its slow phases off the main thread, so the screen keeps
-/// painting: staging (decompressing), laying out (the new version, stamped and flushed)
-/// and the swap run on a worker; the check of the staged documents, the step just before
+/// painting: staging (decompressing into the new version), laying out (stamped and
+/// flushed) and the swap run on a worker; the check of the staged documents, the step just before
 /// the swap, every log line and the one result come back on the main thread. Destroying the job stops it at its next step and waits
 /// for the worker; nothing is reported then, and what was staged is removed.
 class ExtractionJob : public QObject {
@@ -38,6 +41,10 @@ private:
     using Phase = std::function<bool(QString*)>;
     /// Runs `phase` on the worker; `then` gets its result on the main thread.
     void offThread(Phase phase, std::function<void(bool, const QString&)> then);
+    /// From the worker: the line waits for the next batch.
+    void queueLine(const QString& line);
+    /// On the main thread: writes the lines waiting.
+    void writeLines();
     void onStaged(bool ok, const QString& error);
     void onLaidOut(bool ok, const QString& error);
     void report(bool ok, const QString& error);
@@ -48,4 +55,6 @@ private:
     ArchiveExtractor _extractor;
     ArchiveFile _archive;
     std::thread _worker;
+    std::mutex _linesMutex;
+    QStringList _lines;
 };

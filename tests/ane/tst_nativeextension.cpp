@@ -426,6 +426,29 @@ private slots:
         QCOMPARE(logFileText().count(QLatin1Char('\n')), 1);
     }
 
+    // The file stays open between lines, yet one moved or removed while the app runs is
+    // found again by its name within a second of the application clock.
+    void aLogFileMovedOrRemovedIsFoundAgain_data()
+    {
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("removed") << false;
+        QTest::newRow("moved away") << true;
+    }
+
+    void aLogFileMovedOrRemovedIsFoundAgain()
+    {
+        QFETCH(bool, moved);
+        ane()->log(QStringLiteral("T"), QStringLiteral("first"));
+        const QString aside = DeviceLog::filePath() + QStringLiteral(".aside");
+        QVERIFY(moved ? QFile::rename(DeviceLog::filePath(), aside) : QFile::remove(DeviceLog::filePath()));
+        Clock::instance().advance(DeviceLog::CHECK_SECONDS);
+        ane()->log(QStringLiteral("T"), QStringLiteral("second"));
+        QVERIFY2(logFileText().endsWith(QStringLiteral(" T: second\n")), qPrintable(logFileText()));
+        QCOMPARE(logFileText().count(QLatin1Char('\n')), 1);
+        if (moved)
+            QVERIFY(!Storage::readFile(aside).contains("second"));
+    }
+
     void deviceValuesComeFromTheSettingsFirst()
     {
         Settings::instance().set(QStringLiteral("device-id"), QStringLiteral("KIOSK-17"));

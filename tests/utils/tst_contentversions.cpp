@@ -255,7 +255,7 @@ private slots:
     void whatAKillLeavesIsTidiedUp_data()
     {
         QTest::addColumn<QString>("moment");
-        QTest::newRow("while staging") << u"staging"_s;
+        QTest::newRow("a staging folder an earlier build left") << u"staging"_s;
         QTest::newRow("new version half laid out") << u"laid out"_s;
         QTest::newRow("next link made, not yet renamed") << u"next link"_s;
         QTest::newRow("previous link moved, content link not yet") << u"previous moved"_s;
@@ -283,7 +283,7 @@ private slots:
         if (moment == u"stepped aside"_s)
             QVERIFY(QDir().rename(content(), storage.filePath(u".cirra-assets-old"_s)));
         if (moment == u"staging"_s)
-            QVERIFY(Storage::writeFile(storage.filePath(ArchiveExtractor::STAGING_FOLDER + u"/0"_s), "half"));
+            QVERIFY(Storage::writeFile(storage.filePath(ContentVersions::STAGING_FOLDER + u"/0"_s), "half"));
         if (moment == u"next link"_s)
             QVERIFY(QFile::link(ContentVersions::VERSIONS_FOLDER + u"/"_s + stray,
                                 storage.filePath(u".cirra-assets-next"_s)));
@@ -295,7 +295,7 @@ private slots:
         QCOMPARE(kept(), QStringList{versions().current()});
         if (!current.isEmpty())
             QCOMPARE(versions().current(), current);
-        QVERIFY(!QFileInfo::exists(storage.filePath(ArchiveExtractor::STAGING_FOLDER)));
+        QVERIFY(!QFileInfo::exists(storage.filePath(ContentVersions::STAGING_FOLDER)));
         QVERIFY(!QFileInfo(storage.filePath(u".cirra-assets-next"_s)).isSymLink());
         install(V2, 2);
         QCOMPARE(filesUnder(content()), V1_THEN_V2);
@@ -322,7 +322,7 @@ private slots:
         QDir storage(root());
         if (place != u"content"_s && place != u"versions"_s)
             install(V1, 1);
-        const QString planted = place == u"staging"_s ? storage.filePath(ArchiveExtractor::STAGING_FOLDER)
+        const QString planted = place == u"staging"_s ? storage.filePath(ContentVersions::STAGING_FOLDER)
                                 : place == u"inside"_s
                                     ? versions().pathOf(versions().current()) + u"/videos"_s
                                 : place == u"content"_s    ? content()
@@ -413,7 +413,7 @@ private slots:
         QCOMPARE(versions().current(), current);
         QCOMPARE(filesUnder(content()), V1);
         QCOMPARE(kept(), QStringList{current});
-        QVERIFY(!QFileInfo::exists(QDir(root()).filePath(ArchiveExtractor::STAGING_FOLDER)));
+        QVERIFY(!QFileInfo::exists(QDir(root()).filePath(ContentVersions::STAGING_FOLDER)));
     }
 };
 

@@ -236,7 +236,7 @@ private slots:
                  QByteArray("kept"));
         QCOMPARE(Storage::readFile(stored(QStringLiteral("cirra_assets/images/added.png"))),
                  QByteArray("added"));
-        QVERIFY2(!QFileInfo::exists(stored(ArchiveExtractor::STAGING_FOLDER)),
+        QVERIFY2(!QFileInfo::exists(stored(ContentVersions::STAGING_FOLDER)),
                  "no temporary files stay behind");
     }
 
