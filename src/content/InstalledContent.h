@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utils/ContentVersions.h"
+#include "content/ContentVersions.h"
 
 #include <QByteArray>
 #include <QString>
