@@ -83,7 +83,8 @@ bool DeviceLog::open(const QString& path, QString* error)
     const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
     const QByteArray rotated = name + ".1";
     struct stat info {};
-    if (::fstatat(folder.fd(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && info.st_size >= MAX_FILE_SIZE)
+    if (::fstatat(folder.fd(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        info.st_size >= MAX_FILE_SIZE)
         ::renameat(folder.fd(), name.constData(), folder.fd(), rotated.constData());
     const auto openFile = [&] {
         return ::openat(folder.fd(), name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC,

@@ -152,7 +152,8 @@ bool ArchiveExtractor::declaredSizeFits(QuaZip& zip)
     }
     if (declared <= _maxUnpacked)
         return true;
-    return fail(unpacksTooLarge() + QStringLiteral(": its directory declares %1 MB").arg(megabytes(declared)));
+    return fail(unpacksTooLarge() +
+                QStringLiteral(": its directory declares %1 MB").arg(megabytes(declared)));
 }
 
 QString ArchiveExtractor::roomText(qint64 needed, qint64 free)
@@ -165,8 +166,9 @@ QString ArchiveExtractor::unpacksTooLarge() const
 {
     if (_maxUnpacked >= _allowed)
         return QStringLiteral("it unpacks to more than the %1 MB allowed").arg(megabytes(_allowed));
-    return QStringLiteral("it unpacks to more than the disk has room for (%1 MB free, of which %2 MB stay free "
-                          "for the app)")
+    return QStringLiteral(
+               "it unpacks to more than the disk has room for (%1 MB free, of which %2 MB stay free "
+               "for the app)")
         .arg(megabytes(QStorageInfo(_root.path()).bytesAvailable()), megabytes(FREE_SPACE_RESERVE));
 }
 
@@ -183,9 +185,10 @@ bool ArchiveExtractor::layOut(QString* error)
 bool ArchiveExtractor::switchIn(QString* error)
 {
     QString why;
-    const bool ok = !stopped() && (_newVersion.isEmpty() ||
-                                   ContentVersions(_root.path(), _log).makeCurrent(_newVersion, &why) ||
-                                   fail(QStringLiteral("the new content version cannot be made current: %1").arg(why)));
+    const bool ok =
+        !stopped() &&
+        (_newVersion.isEmpty() || ContentVersions(_root.path(), _log).makeCurrent(_newVersion, &why) ||
+         fail(QStringLiteral("the new content version cannot be made current: %1").arg(why)));
     if (ok)
         _newVersion.clear();
     if (!finish(ok, error))
@@ -294,8 +297,8 @@ bool ArchiveExtractor::stageFile(QuaZip& zip, const QuaZipFileInfo64& info)
         return fail(errno == EISDIR
                         ? QStringLiteral("%1 cannot replace the folder %2").arg(name, _root.filePath(target))
                         : QStringLiteral("%1 cannot be written: %2").arg(temp, qt_error_string(errno)));
-    const int fd =
-        ::openat(folder->fd(), fileName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd = ::openat(folder->fd(), fileName.constData(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return fail(QStringLiteral("%1 cannot be written: %2").arg(temp, qt_error_string(errno)));
     const auto closeFd = qScopeGuard([fd] { ::close(fd); });
@@ -323,10 +326,11 @@ bool ArchiveExtractor::stageFile(QuaZip& zip, const QuaZipFileInfo64& info)
     // Checked here on every entry: the reader checks the checksum on closing only when the
     // entry gave all its declared bytes, so one that ends short would pass it.
     if (length != qint64(info.uncompressedSize))
-        return fail(QStringLiteral("%1 is damaged in the archive: it unpacks to %2 bytes, not the %3 declared")
-                        .arg(name)
-                        .arg(length)
-                        .arg(info.uncompressedSize));
+        return fail(
+            QStringLiteral("%1 is damaged in the archive: it unpacks to %2 bytes, not the %3 declared")
+                .arg(name)
+                .arg(length)
+                .arg(info.uncompressedSize));
     if (crc != info.crc)
         return fail(QStringLiteral("%1 is damaged in the archive: its checksum differs").arg(name));
 #ifdef Q_OS_LINUX
@@ -399,8 +403,8 @@ QString ArchiveExtractor::targetOf(const QString& name) const
     const QString path = QDir::cleanPath(name);
     const QString top = path.section(QLatin1Char('/'), 0, 0);
     if (path.isEmpty() || path == QLatin1String(".") || path.startsWith(QLatin1Char('/')) ||
-        top == QLatin1String("..") || top == ContentVersions::STAGING_FOLDER || top == ContentVersions::VERSIONS_FOLDER ||
-        top.startsWith(QStringLiteral(".cirra")))
+        top == QLatin1String("..") || top == ContentVersions::STAGING_FOLDER ||
+        top == ContentVersions::VERSIONS_FOLDER || top.startsWith(QStringLiteral(".cirra")))
         return {};
     return path;
 }

@@ -273,7 +273,8 @@ void ContentVersions::stampAdopted(const NoFollowFs::Dir& target, const QString&
     }
     if (!stamp(name, record, &why))
         return log(why);
-    log(QStringLiteral("stamped the adopted content with version %1 from its version record").arg(version.toInt()));
+    log(QStringLiteral("stamped the adopted content with version %1 from its version record")
+            .arg(version.toInt()));
 }
 
 bool ContentVersions::stamp(const QString& name, const QByteArray& record, QString* error)
@@ -294,7 +295,8 @@ int ContentVersions::stampedVersion(const QString& name) const
 {
     if (!isPlainName(name))
         return -1;
-    const QByteArray stamp = Storage::readFile(QDir(pathOf(name)).filePath(STAMP_FILE), nullptr, Storage::RECORD_LIMIT);
+    const QByteArray stamp =
+        Storage::readFile(QDir(pathOf(name)).filePath(STAMP_FILE), nullptr, Storage::RECORD_LIMIT);
     const QJsonValue version = QJsonDocument::fromJson(stamp).object().value(QLatin1String("version"));
     return version.isDouble() && version.toDouble() >= 0 ? version.toInt() : -1;
 }
@@ -343,7 +345,8 @@ bool ContentVersions::makeCurrent(const QString& name, QString* error)
     const QString old = current();
     const bool sameVersion = stampedVersion(old) >= 0 && stampedVersion(old) == stampedVersion(name);
     if (sameVersion)
-        log(QStringLiteral("content version %1 is installed again; the previous version stays").arg(stampedVersion(name)));
+        log(QStringLiteral("content version %1 is installed again; the previous version stays")
+                .arg(stampedVersion(name)));
     if (!old.isEmpty() && !sameVersion && !pointLink(versions, PREVIOUS_LINK, old, error))
         return false;
     if (!pointLink(root, AssetPathManager::ASSETS_FOLDER, VERSIONS_FOLDER + QLatin1Char('/') + name, error))

@@ -20,8 +20,9 @@
 /// version. Folders other than the current and the previous one are removed.
 ///
 /// prepare() runs once at start: it moves a content folder of the old layout (a real
-/// folder) into the versions (stamped with the version record the earlier build kept), and removes what an interrupted update left behind (the
-/// temporary files of stopped writes among it; see NoFollowFs::isLeftOver).
+/// folder) into the versions (stamped with the version record the earlier build kept), and removes what an
+/// interrupted update left behind (the temporary files of stopped writes among it; see
+/// NoFollowFs::isLeftOver).
 class ContentVersions {
 public:
     static inline const QString TAG = QStringLiteral("ContentVersions");

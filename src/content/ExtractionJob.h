@@ -14,8 +14,8 @@
 /// One archive extraction with its slow phases off the main thread, so the screen keeps
 /// painting: staging (decompressing into the new version), laying out (stamped and
 /// flushed) and the swap run on a worker; the check of the staged documents, the step just before
-/// the swap, every log line and the one result come back on the main thread. Destroying the job stops it at its next step and waits
-/// for the worker; nothing is reported then, and what was staged is removed.
+/// the swap, every log line and the one result come back on the main thread. Destroying the job stops it at
+/// its next step and waits for the worker; nothing is reported then, and what was staged is removed.
 class ExtractionJob : public QObject {
     Q_OBJECT
 public:

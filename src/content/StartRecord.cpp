@@ -109,7 +109,8 @@ QString StartRecord::onContentUpdating(const QString& newVersion, const Log& log
     if (Storage::writeFile(path(), QJsonDocument(record).toJson(QJsonDocument::Compact), &error))
         return {};
     if (ContentVersions(Storage::storageRoot()).current().isEmpty()) {
-        log(error + QStringLiteral("; with nothing installed to fall back on, the new content goes in all the same"));
+        log(error +
+            QStringLiteral("; with nothing installed to fall back on, the new content goes in all the same"));
         return {};
     }
     return QStringLiteral("the start record cannot be written, so a new version that failed to start would "

@@ -134,9 +134,10 @@ void ZipUtil::loadZip(const QString& url, bool bWriteToStorage)
     job->setBodySink([](QByteArrayView part, QString* error) { return state().archive.append(part, error); });
     // Never more than the archive is said to be, so an endless answer ends.
     const Settings& settings = Settings::instance();
-    const qint64 most = expected.size ? *expected.size
-                                      : qint64(settings.number(QStringLiteral("max-archive-size"), 256) *
-                                               double(Storage::MIB));
+    const qint64 most =
+        expected.size
+            ? *expected.size
+            : qint64(settings.number(QStringLiteral("max-archive-size"), 256) * double(Storage::MIB));
     job->setMaxBodySize(most);
     job->setDeadline(settings.number(QStringLiteral("download-deadline"), deadlineFor(most)));
     job->progress.add([expected](qint64 loaded, qint64 total) {

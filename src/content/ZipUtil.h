@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/ArchiveExtractor.h"
-#include "platform/Signal.h"
 #include "content/ExtractionJob.h"
+#include "platform/Signal.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,7 +25,8 @@
 /// with "_"; a file is written only when its name (the part after the last "/") does not
 /// begin with "." or "_" and holds a "."; files of the same name are replaced, other files
 /// are left alone. Only entries under "cirra_assets/" are extracted: the others are skipped
-/// with a log line, since nothing reads them and they would belong to no version. Entries that would land outside the storage root (absolute paths,
+/// with a log line, since nothing reads them and they would belong to no version. Entries that would land
+/// outside the storage root (absolute paths,
 /// "..", backslashes, drive letters) and links are skipped and logged. The content folder
 /// changes as a set (see ArchiveExtractor and ContentVersions): a broken archive or a
 /// crash leaves exactly the old content or exactly the new one.

@@ -290,6 +290,7 @@ void NoFollowFs::removeLeftOvers(const Dir& dir, const QString& shownPath)
         if (::fstatat(dir.fd(), encoded(name).constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
             !S_ISREG(info.st_mode) || ::unlinkat(dir.fd(), encoded(name).constData(), 0) != 0)
             continue;
-        Log::write(TAG, QStringLiteral("removed %1, left by a write that was stopped").arg(joined(shownPath, name)));
+        Log::write(
+            TAG, QStringLiteral("removed %1, left by a write that was stopped").arg(joined(shownPath, name)));
     }
 }

@@ -145,11 +145,14 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("removed");
         const QString pid = QString::number(QCoreApplication::applicationPid());
-        QTest::newRow("version record, another process") << u"private"_s << u".version.json.tmp-4242-7ffd12a0"_s << true;
-        QTest::newRow("start record, this process") << u"private"_s << u".start.json.tmp-%1-1f"_s.arg(pid) << true;
+        QTest::newRow("version record, another process")
+            << u"private"_s << u".version.json.tmp-4242-7ffd12a0"_s << true;
+        QTest::newRow("start record, this process")
+            << u"private"_s << u".start.json.tmp-%1-1f"_s.arg(pid) << true;
         QTest::newRow("tracking queue") << u"private"_s << u".tracking.json.tmp-17-ab"_s << true;
         QTest::newRow("download file") << u"storage"_s << u".unnamed-4242-1"_s << true;
-        QTest::newRow("stamp in the current version") << u"version"_s << u"..version.json.tmp-4242-55aa"_s << true;
+        QTest::newRow("stamp in the current version")
+            << u"version"_s << u"..version.json.tmp-4242-55aa"_s << true;
         QTest::newRow("a file of the content") << u"version"_s << u"notes.tmp-1-2"_s << false;
         QTest::newRow("a hidden file of another kind") << u"private"_s << u".unnamed-file"_s << false;
         QTest::newRow("another app's temporary file") << u"storage"_s << u".cache.tmp-12"_s << false;
@@ -161,17 +164,18 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, removed);
         const ContentVersions versions(env->storageRoot());
-        const QString base = folder == QLatin1String("private") ? env->dataDir()
-                             : folder == QLatin1String("storage")
-                                 ? env->storageRoot()
-                                 : versions.pathOf(versions.current());
+        const QString base = folder == QLatin1String("private")   ? env->dataDir()
+                             : folder == QLatin1String("storage") ? env->storageRoot()
+                                                                  : versions.pathOf(versions.current());
         const QString path = QDir(base).filePath(name);
         QVERIFY(Storage::writeFile(path, "left"));
         install(2);
         QCOMPARE(QFileInfo::exists(QDir(versions.pathOf(versions.current())).filePath(name)),
                  folder == QLatin1String("version") && !removed);
         StartRecord::onStart(toLog);
-        const QString now = folder == QLatin1String("version") ? QDir(versions.pathOf(versions.previous())).filePath(name) : path;
+        const QString now = folder == QLatin1String("version")
+                                ? QDir(versions.pathOf(versions.previous())).filePath(name)
+                                : path;
         QCOMPARE(QFileInfo::exists(now), !removed);
         QCOMPARE(logged(u"removed "_s + now), removed);
     }

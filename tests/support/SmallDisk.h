@@ -31,8 +31,8 @@ private:
 };
 
 /// Skips the test when the disk could not be mounted.
-#define SMALL_DISK_OR_SKIP(disk)                                                                          \
-    do {                                                                                                   \
-        if (!(disk).isMounted())                                                                           \
-            QSKIP(qPrintable((disk).skipReason()));                                                        \
+#define SMALL_DISK_OR_SKIP(disk)                                                                             \
+    do {                                                                                                     \
+        if (!(disk).isMounted())                                                                             \
+            QSKIP(qPrintable((disk).skipReason()));                                                          \
     } while (false)

@@ -210,7 +210,9 @@ private slots:
         QStringList lines;
         QCOMPARE(InstalledContent::read([&](const QString& line) { lines << line; }).version, 2);
         QCOMPARE(Storage::readFile(InstalledContent::recordPath()), recordOf(2));
-        QCOMPARE(lines, QStringList{u"version record rebuilt from the installed content: version 2 (the record said 1)"_s});
+        QCOMPARE(lines,
+                 QStringList{
+                     u"version record rebuilt from the installed content: version 2 (the record said 1)"_s});
     }
 
     // Installing the version that is current again (a record that was lost, a second run)

@@ -160,7 +160,8 @@ private slots:
             << QStringList{u"cirra_assets"_s, u"cirra_assets/empty"_s};
         QTest::newRow("a folder beginning with _ only keeps its own entry out")
             << QStringList{u"cirra_assets/_extras/"_s, u"cirra_assets/_extras/poster.png"_s}
-            << QStringList{u"cirra_assets"_s, u"cirra_assets/_extras"_s, u"cirra_assets/_extras/poster.png"_s};
+            << QStringList{u"cirra_assets"_s, u"cirra_assets/_extras"_s,
+                           u"cirra_assets/_extras/poster.png"_s};
     }
 
     void extractionRules()
@@ -194,7 +195,8 @@ private slots:
         QFETCH(QString, entry);
         extract(archiveOf({u"cirra_assets/document.json"_s, entry}));
         QCOMPARE(tree(env->storageRoot()), (QStringList{u"cirra_assets"_s, u"cirra_assets/document.json"_s}));
-        QVERIFY(logged(u"skipped %1: it lies outside cirra_assets/, where the app reads nothing"_s.arg(entry)));
+        QVERIFY(
+            logged(u"skipped %1: it lies outside cirra_assets/, where the app reads nothing"_s.arg(entry)));
     }
 
     void extractionLogsEachEntry()
@@ -526,9 +528,11 @@ private slots:
         QTest::addColumn<bool>("sizeKnown");
         QTest::addColumn<QString>("refusal");
         QTest::newRow("size known before the download")
-            << true << u"cannot be downloaded: it needs 0.1 MB on a disk with 8.4 MB free, of which 67.1 MB stay free"_s;
+            << true
+            << u"cannot be downloaded: it needs 0.1 MB on a disk with 8.4 MB free, of which 67.1 MB stay free"_s;
         QTest::newRow("size read from the directory")
-            << false << u"unpacks to more than the disk has room for (8.3 MB free, of which 67.1 MB stay free"_s;
+            << false
+            << u"unpacks to more than the disk has room for (8.3 MB free, of which 67.1 MB stay free"_s;
     }
 
     void aFullDiskIsNamedWithItsFreeSpaceAndTheReserve()
@@ -557,7 +561,8 @@ private slots:
         QTest::addColumn<QString>("setting");
         QTest::addColumn<double>("deadline");
         QTest::newRow("a small archive: five minutes") << qint64(1000) << QString() << 300.0;
-        QTest::newRow("a large archive: its size at 64 KB/s") << qint64(64 * 1024 * 1000) << QString() << 1000.0;
+        QTest::newRow("a large archive: its size at 64 KB/s")
+            << qint64(64 * 1024 * 1000) << QString() << 1000.0;
         QTest::newRow("the setting") << qint64(1000) << u"100"_s << 100.0;
     }
 
