@@ -64,7 +64,8 @@ InstalledContent InstalledContent::read(const std::function<void(const QString&)
     const bool hasRecord = Storage::exists(record);
     const bool hasDocument = Storage::exists(QDir(contentFolder()).filePath(QStringLiteral("document.json")));
     QString why;
-    if (hasDocument && Storage::exists(stampPath())) {
+    // The stamp goes with the content, whatever the content holds.
+    if (Storage::exists(stampPath())) {
         if (auto content = readRecord(stampPath(), &why)) {
             rewriteFromStamp(log);
             return *content;

@@ -191,14 +191,29 @@ private slots:
     // The new version carries its stamp before it is made current: a kill right after the
     // switch, before the version record is written, leaves content that says what it is,
     // and the next start rewrites the record from it (the next check downloads nothing).
+    void theStampGoesInBeforeTheSwitch_data()
+    {
+        QTest::addColumn<bool>("withDocument");
+        QTest::newRow("content with its document") << true;
+        // What a package holds is the package's business: the stamp counts all the same.
+        QTest::newRow("content without a document.json") << false;
+    }
+
     void theStampGoesInBeforeTheSwitch()
     {
-        install(V1, 1);
+        QFETCH(bool, withDocument);
+        Files v1 = V1;
+        Files v2 = V2;
+        if (!withDocument) {
+            v1.remove(u"document.json"_s);
+            v2.remove(u"document.json"_s);
+        }
+        install(v1, 1);
         ArchiveExtractor extractor(root(), [](const QString&) {});
         extractor.setStamp(recordOf(2));
         QString error;
         QBuffer archive;
-        archive.setData(packageOf(V2));
+        archive.setData(packageOf(v2));
         archive.open(QIODevice::ReadOnly);
         QVERIFY2(extractor.stage(archive, &error) && extractor.layOut(&error), qPrintable(error));
         QCOMPARE(versions().stampedVersion(extractor.newVersion()), 2);
