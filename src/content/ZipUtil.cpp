@@ -93,7 +93,7 @@ QString noRoomFor(qint64 size)
     const qint64 room = *free - ArchiveExtractor::FREE_SPACE_RESERVE;
     if (size <= room)
         return {};
-    return ArchiveExtractor::roomText(size, disk.bytesAvailable());
+    return ArchiveExtractor::roomText(size, *free);
 }
 } // namespace
 

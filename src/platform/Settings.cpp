@@ -115,8 +115,9 @@ const std::vector<Settings::Definition>& Settings::definitions()
          SettingKind::wholeNumber(1, 1048576, QStringLiteral("megabytes"))},
         {QStringLiteral("download-deadline"),
          {},
-         QStringLiteral("Seconds within which a content archive must have arrived in full. Default: its "
-                        "size at 64 KB/s (the largest allowed when the manifest gives none), at least 300 s."),
+         QStringLiteral(
+             "Seconds within which a content archive must have arrived in full. Default: its "
+             "size at 64 KB/s (the largest allowed when the manifest gives none), at least 300 s."),
          SettingKind::number(1, 604800, QStringLiteral("seconds"))},
         {QStringLiteral("content-server"), sampleContentManifest(),
          QStringLiteral(

@@ -386,7 +386,8 @@ private slots:
             load(outcome, archive, {qint64(1) << 30, {}});
             QVERIFY2(std::get<0>(outcome.failed.last())
                          .contains(QStringLiteral(
-                             "cannot be downloaded: it needs 1073.7 MB on a disk with 37.7 MB")),
+                             "cannot be downloaded: it needs 1073.7 MB on a disk with 104.9 MB free, of "
+                             "which 67.1 MB stay free for the app")),
                      qPrintable(std::get<0>(outcome.failed.last())));
             QCOMPARE(server->requests(QStringLiteral("archive.zip")), 0);
         } else if (kind.startsWith(QLatin1String("unreadable"))) {
