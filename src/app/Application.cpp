@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/FrameStats.h"
 #include "platform/Log.h"
+#include "platform/PaintCheck.h"
 #include "platform/ServiceNotifier.h"
 #include "platform/Settings.h"
 #include "platform/Stage.h"
@@ -29,6 +30,7 @@
 #include <QThreadPool>
 
 #include <cstdio>
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -151,6 +153,7 @@ int Application::run(int argc, char** argv)
     view.setPlatformInputPanel(!OnScreenKeyboard::wanted());
     QObject::connect(&view, &StageView::quitRequested, &app, &QCoreApplication::quit);
     view.present(Settings::instance().isOn(QStringLiteral("windowed")));
+    const std::unique_ptr<PaintCheck> paintCheck = makePaintCheck(&stage, &view);
     Clock::instance().start();
     scheduleScreenshot(&stage, &view);
     scheduleTaps(&stage);
@@ -254,6 +257,15 @@ DisplayObject* Application::makeGalleryPage(const QString& page)
     if (page == QLatin1String("toolkit"))
         return new ToolkitGallery;
     return new Gallery;
+}
+
+std::unique_ptr<PaintCheck> Application::makePaintCheck(Stage* stage, StageView* view)
+{
+    if (!Settings::instance().isOn(QStringLiteral("check-paint")))
+        return nullptr;
+    const int every = int(
+        Settings::instance().number(QStringLiteral("check-paint-every"), PaintCheck::DEFAULT_EVERY_FRAMES));
+    return std::make_unique<PaintCheck>(stage, view, every, Storage::privatePath(QStringLiteral("logs")));
 }
 
 void Application::scheduleScreenshot(Stage* stage, StageView* view)

@@ -4,8 +4,11 @@
 
 #include <QString>
 
+#include <memory>
+
 class QApplication;
 class DisplayObject;
+class PaintCheck;
 class QString;
 class Stage;
 class StageView;
@@ -39,6 +42,8 @@ private:
     static int runUpdateOnly();
     /// The --gallery page: "text", "toolkit", or the display layer's own page.
     static DisplayObject* makeGalleryPage(const QString& page);
+    /// --check-paint: the comparison of the window with the stage (null without it).
+    static std::unique_ptr<PaintCheck> makePaintCheck(Stage* stage, StageView* view);
     static void scheduleScreenshot(Stage* stage, StageView* view);
     static void scheduleQuit();
     static void scheduleTaps(Stage* stage);

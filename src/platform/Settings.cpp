@@ -78,6 +78,17 @@ const std::vector<Settings::Definition>& Settings::definitions()
              "Write the main-thread time of every frame and the start-up marks to this file at quit "
              "(benchmarks)."),
          SettingKind::text()},
+        {QStringLiteral("check-paint"),
+         {},
+         QStringLiteral(
+             "In a real window, compare what the window shows with a full render of the stage every "
+             "--check-paint-every frames and after every tap; each mismatch is logged with its "
+             "region and both pictures are saved beside the log."),
+         SettingKind::onOff(),
+         true},
+        {QStringLiteral("check-paint-every"), QStringLiteral("12"),
+         QStringLiteral("Frames between two comparisons of --check-paint."),
+         SettingKind::wholeNumber(1, 10000, QStringLiteral("frames"))},
         {QStringLiteral("gallery"),
          {},
          QStringLiteral("Show a gallery page instead of the app: --gallery (display layer), --gallery=text "
