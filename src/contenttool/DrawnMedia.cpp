@@ -24,7 +24,8 @@ QSizeF scaleOf(const DisplayObject* node)
 QSize drawnSize(const DisplayObject* node)
 {
     const QSizeF scale = scaleOf(node);
-    const QRectF box = node->boundingRect();
+    // The picture's own size as drawn: a mask crops it but does not scale it.
+    const QRectF box = node->drawnBounds();
     return QSize(int(std::lround(box.width() * scale.width())),
                  int(std::lround(box.height() * scale.height())));
 }

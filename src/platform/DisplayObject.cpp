@@ -314,6 +314,9 @@ QVariant DisplayObject::itemChange(GraphicsItemChange change, const QVariant& va
     if (change == ItemPositionHasChanged || change == ItemTransformHasChanged) {
         if (change == ItemPositionHasChanged && is3D())
             updateTransform();
+        // A mask that does not move with this component now lies elsewhere in its space.
+        if (_mask && !contains(_mask))
+            prepareGeometryChange();
         for (const auto& masked : std::as_const(_maskedBy))
             if (masked)
                 masked->prepareGeometryChange();
@@ -489,6 +492,15 @@ void DisplayObject::clearDropShadow()
 }
 
 QRectF DisplayObject::boundingRect() const
+{
+    // A masked component clips itself and its children to the mask: the scene clips the
+    // repaints of those children to this rectangle and skips the whole subtree where this
+    // rectangle is not exposed, so it is the mask's outline, however little the component
+    // draws itself.
+    return _mask ? shape().boundingRect() : drawnBounds();
+}
+
+QRectF DisplayObject::drawnBounds() const
 {
     QRectF r = contentBounds();
     if (_graphics)

@@ -107,6 +107,9 @@ public:
     virtual void setHeight(double h);
     /// Bounds of own content and visible children, in own coordinates, untransformed.
     QRectF localBounds() const;
+    /// Bounds of what this component draws itself (content and graphics, no children), in
+    /// own coordinates, before a mask clips it.
+    QRectF drawnBounds() const;
     /// Bounds in the coordinates of `space` (stage coordinates when null).
     QRectF getBounds(const DisplayObject* space = nullptr) const;
     QPointF localToGlobal(QPointF p) const { return mapToScene(p); }
