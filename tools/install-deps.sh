@@ -12,7 +12,7 @@ PACKAGES=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   ffmpeg gstreamer1.0-tools gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
   qt6-qpa-plugins libqt6svg6 qt6-image-formats-plugins libgl1-mesa-dri
-  xvfb xauth imagemagick curl unzip zip python3 python3-fonttools
+  xvfb xauth xdotool imagemagick curl unzip zip python3 python3-fonttools
   fonts-dejavu-core fonts-liberation2
   dpkg-dev file systemd cage lintian help2man debootstrap
 )
