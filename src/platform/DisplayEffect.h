@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/PerspectiveWarp.h"
-
 #include <QColor>
 #include <QGraphicsEffect>
 
@@ -42,5 +40,4 @@ private:
     QPointF _shadowOffset;
     QColor _shadowColor;
     double _shadowBlur = 0;
-    PerspectiveWarp _warp;
 };
