@@ -32,6 +32,13 @@ QString placeIn(const QString& fault, const QString& otherwise)
     return m.hasMatch() ? m.captured(1) : otherwise;
 }
 
+/// The keys of `file` given twice in one object: the app reads the last of each.
+void addRepeatedKeys(const QStringList& repeated, const QString& prefix, Findings* findings)
+{
+    for (const QString& place : repeated)
+        findings->append(Finding::warning(prefix + place, JsonFileUtil::REPEATED_KEY));
+}
+
 void addReaderLines(const LogCapture& capture, Findings* findings)
 {
     for (const LogCapture::Line& line : capture.lines())
@@ -57,12 +64,14 @@ std::optional<QJsonObject> DocumentCheck::readConfiguration(const QString& conte
 {
     const QString file = Cirra_Vedezoror_Rarizedeza::DOCUMENT_FILE;
     QString fault;
+    QStringList repeated;
     const std::optional<QJsonObject> document =
-        JsonFileUtil::readObject(QDir(contentFolder).filePath(file), &fault);
+        JsonFileUtil::readObject(QDir(contentFolder).filePath(file), &fault, &repeated);
     if (!document) {
         findings->append(Finding::error(file, fault + QStringLiteral("; the app refuses the package")));
         return std::nullopt;
     }
+    addRepeatedKeys(repeated, {}, findings);
     QString assets = QUrl::fromLocalFile(contentFolder).toString(QUrl::FullyEncoded);
     if (!assets.endsWith(QLatin1Char('/')))
         assets += QLatin1Char('/');
@@ -84,12 +93,14 @@ void DocumentCheck::readTracking(const QString& contentFolder, Findings* finding
 {
     const QString file = TrackingManager::CONFIG_FILE;
     QString fault;
+    QStringList repeated;
     const std::optional<QJsonObject> document =
-        JsonFileUtil::readObject(QDir(contentFolder).filePath(file), &fault);
+        JsonFileUtil::readObject(QDir(contentFolder).filePath(file), &fault, &repeated);
     if (!document) {
         findings->append(Finding::error(file, fault + QStringLiteral("; the app refuses the package")));
         return;
     }
+    addRepeatedKeys(repeated, file + QStringLiteral(": "), findings);
     const QJsonValue tracking = document->value(QLatin1String("tracking"));
     if (!tracking.isObject()) {
         findings->append(

@@ -12,6 +12,8 @@
 #include "tracking/TrackModel.h"
 #include "tracking/TrackingQueue.h"
 #include "tracking/TrackingTag.h"
+#include "utils/JsonDuplicateKeys.h"
+#include "utils/JsonFileUtil.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -385,6 +387,9 @@ QString TrackingManager::readConfig(const QByteArray& data, const QString& confi
         return QStringLiteral("The tracking configuration %1 is not valid JSON: %2 at byte %3.")
             .arg(configPath, parseError.errorString())
             .arg(parseError.offset);
+    for (const QString& place : JsonDuplicateKeys::find(data))
+        Log::write(LOG_TAG,
+                   QStringLiteral("%1: \"%2\" %3").arg(configPath, place, JsonFileUtil::REPEATED_KEY));
     const QJsonValue tracking = document.object().value(QStringLiteral("tracking"));
     if (!tracking.isObject())
         return QStringLiteral("The tracking configuration %1 has no \"tracking\" object.").arg(configPath);

@@ -1,11 +1,13 @@
 #include "utils/JsonFileUtil.h"
 
 #include "platform/Storage.h"
+#include "utils/JsonDuplicateKeys.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
 
-std::optional<QJsonObject> JsonFileUtil::readObject(const QString& path, QString* fault)
+std::optional<QJsonObject> JsonFileUtil::readObject(const QString& path, QString* fault,
+                                                    QStringList* repeated)
 {
     auto fail = [fault](const QString& why) -> std::optional<QJsonObject> {
         if (fault)
@@ -26,5 +28,7 @@ std::optional<QJsonObject> JsonFileUtil::readObject(const QString& path, QString
                         .arg(parseError.offset));
     if (!doc.isObject())
         return fail(QStringLiteral("it does not hold a JSON object"));
+    if (repeated)
+        *repeated = JsonDuplicateKeys::find(data);
     return doc.object();
 }

@@ -167,6 +167,16 @@ private slots:
                 {}, {{QStringLiteral("cirra_assets/images/shadow.png"), QStringLiteral("/etc/passwd")}});
         }) << "cirra_assets/images/shadow.png"
                                     << true << "a link";
+        QTest::newRow("key given twice") << Breakage([](SamplePackage& p) {
+            // Qt's parser keeps the last "promoImage" without a word; the check names it.
+            const QByteArray doc = p.fileBytes(p.folder(QStringLiteral("document.json")));
+            const qsizetype global = doc.indexOf("\"global\"");
+            const qsizetype open = doc.indexOf('{', global);
+            p.writeFile(QStringLiteral("document.json"),
+                        doc.left(open + 1) + "\"promoImage\": \"images/none.png\"," + doc.mid(open + 1));
+            return p.folder();
+        }) << "global.promoImage" << false
+                                         << "given more than once";
         QTest::newRow("damaged archive") << Breakage([](SamplePackage& p) {
             const QString path = p.archive();
             QFile f(path);

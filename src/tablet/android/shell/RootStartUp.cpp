@@ -306,7 +306,10 @@ bool RootStartUp::loadConfig()
     log(QStringLiteral("loadConfig: ") + url);
     const QString file = AssetPathManager::toLocalFile(url);
     QString fault;
-    const std::optional<QJsonObject> document = JsonFileUtil::readObject(file, &fault);
+    QStringList repeated;
+    const std::optional<QJsonObject> document = JsonFileUtil::readObject(file, &fault, &repeated);
+    for (const QString& place : repeated)
+        log(QStringLiteral("%1: \"%2\" %3").arg(DOCUMENT_FILE, place, JsonFileUtil::REPEATED_KEY));
     if (!document || !_config.setConfigObj(*document, &fault)) {
         showError(QStringLiteral("The configuration document %1 cannot be used: %2.\n%3")
                       .arg(DOCUMENT_FILE, fault, file),
