@@ -2,7 +2,7 @@
 #include "app/Application.h"
 #include "gallery/TextGallery.h"
 #include "platform/Stage.h"
-#include "tablet/android/Fonts.h"
+#include "tablet/android/kit/Fonts.h"
 #include "tablet/android/kit/labels/Labels.h"
 
 #include <QApplication>

@@ -13,7 +13,7 @@
 
 #include "platform/Settings.h"
 #include "platform/Storage.h"
-#include "tablet/android/shell/AppContext.h"
+#include "tablet/android/AppContext.h"
 #include "tracking/TrackModel.h"
 #include "tracking/TrackingManager.h"
 #include "tracking/TrackingQueue.h"

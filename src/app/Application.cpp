@@ -16,10 +16,10 @@
 #include "platform/Stage.h"
 #include "platform/StageView.h"
 #include "platform/Storage.h"
+#include "tablet/android/AppContext.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
-#include "tablet/android/Fonts.h"
+#include "tablet/android/kit/Fonts.h"
 #include "tablet/android/kit/OnScreenKeyboard.h"
-#include "tablet/android/shell/AppContext.h"
 #include "version/AppVersion.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "contenttool/ProofScreens.h"
 #include "contenttool/ToolArguments.h"
 #include "platform/Settings.h"
-#include "tablet/android/Fonts.h"
+#include "tablet/android/kit/Fonts.h"
 #include "version/AppVersion.h"
 
 #include <QApplication>

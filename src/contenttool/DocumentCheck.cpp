@@ -1,9 +1,9 @@
 #include "contenttool/DocumentCheck.h"
 
 #include "contenttool/LogCapture.h"
+#include "tablet/android/AppContext.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
 #include "tablet/android/config/ConfigModel.h"
-#include "tablet/android/shell/AppContext.h"
 #include "tracking/TrackModel.h"
 #include "tracking/TrackingManager.h"
 #include "utils/JsonFileUtil.h"

@@ -6,8 +6,8 @@
 #include "platform/Settings.h"
 #include "platform/Stage.h"
 #include "platform/Storage.h"
+#include "tablet/android/AppContext.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
-#include "tablet/android/shell/AppContext.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -2,7 +2,7 @@
 
 #include "abstracts/AbstractTextField.h"
 #include "platform/ColorUtil.h"
-#include "tablet/android/Fonts.h"
+#include "tablet/android/kit/Fonts.h"
 #include "tablet/android/kit/labels/Labels.h"
 
 namespace {

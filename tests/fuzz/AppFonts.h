@@ -2,7 +2,7 @@
 
 #include "FuzzSupport.h"
 #include "app/Application.h"
-#include "tablet/android/Fonts.h"
+#include "tablet/android/kit/Fonts.h"
 
 /// For targets whose reader lays out text (labels measure their text when made): the GUI
 /// application object on the offscreen platform and the app's own faces, once.

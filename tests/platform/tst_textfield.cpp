@@ -2,7 +2,7 @@
 #include "platform/text/EmbeddedFonts.h"
 #include "support/TestFonts.h"
 #include "support/TextProbe.h"
-#include "tablet/android/Fonts.h"
+#include "tablet/android/kit/Fonts.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -3,7 +3,7 @@
 #include "app/Application.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
-#include "tablet/android/shell/AppContext.h"
+#include "tablet/android/AppContext.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

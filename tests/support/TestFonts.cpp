@@ -1,7 +1,7 @@
 #include "support/TestFonts.h"
 
 #include "app/Application.h"
-#include "tablet/android/Fonts.h"
+#include "tablet/android/kit/Fonts.h"
 
 QStringList TestFonts::ensureRegistered()
 {

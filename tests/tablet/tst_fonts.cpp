@@ -1,7 +1,7 @@
 #include "app/Application.h"
 #include "platform/text/EmbeddedFonts.h"
 #include "platform/text/TextLayout.h"
-#include "tablet/android/Fonts.h"
+#include "tablet/android/kit/Fonts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -2,7 +2,7 @@
 
 #include "platform/media/Bitmap.h"
 #include "platform/media/BuiltinPictures.h"
-#include "tablet/android/Fonts.h"
+#include "tablet/android/kit/Fonts.h"
 #include "tablet/android/kit/labels/Labels.h"
 
 GenericPromptMsg::GenericPromptMsg(bool enableAction)

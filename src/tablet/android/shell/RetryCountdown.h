@@ -1,7 +1,7 @@
 #pragma once
 
 #include "abstracts/AbstractSprite.h"
-#include "tablet/android/Fonts.h"
+#include "tablet/android/kit/Fonts.h"
 #include "tablet/android/kit/labels/LabelStyle.h"
 
 #include <functional>

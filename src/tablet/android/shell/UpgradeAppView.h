@@ -2,8 +2,8 @@
 
 #include "abstracts/AbstractSprite.h"
 #include "platform/media/PictureLoader.h"
-#include "tablet/android/Fonts.h"
 #include "tablet/android/kit/CloseBtn.h"
+#include "tablet/android/kit/Fonts.h"
 #include "tablet/android/kit/labels/StyledLabel.h"
 #include "tablet/android/shell/UpgradeAppViewBtn.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tablet/android/Fonts.h"
+#include "tablet/android/kit/Fonts.h"
 #include "tablet/android/kit/labels/LabelStyle.h"
 
 /// The typographic styles of the label family, one per label class. Sizes are pixels.

@@ -1,4 +1,4 @@
-#include "tablet/android/shell/AppContext.h"
+#include "tablet/android/AppContext.h"
 
 #include "ane/NativeExtension.h"
 #include "tablet/android/config/ConfigModel.h"

@@ -1,4 +1,4 @@
-#include "tablet/android/Fonts.h"
+#include "tablet/android/kit/Fonts.h"
 
 #include "platform/Log.h"
 #include "platform/text/EmbeddedFonts.h"

@@ -1,4 +1,4 @@
-#include "tablet/android/home/HomePageView.h"
+#include "tablet/android/HomePageView.h"
 
 #include "platform/Stage.h"
 #include "platform/Tween.h"
