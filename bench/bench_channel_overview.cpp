@@ -12,6 +12,7 @@
 #include "platform/Settings.h"
 #include "platform/Stage.h"
 #include "tablet/android/AppContext.h"
+#include "tablet/android/ConfigSections.h"
 #include "tablet/android/bundles/components/ChannelsOverviewGridView.h"
 #include "tablet/android/bundles/models/BundlesViewModel.h"
 #include "tablet/android/bundles/models/ChannelOverviewModel.h"
@@ -43,7 +44,7 @@ double readTime(const QJsonObject& document)
 {
     QElapsedTimer timer;
     timer.start();
-    ConfigModel model(ConfigModel::getInstance()->assetsPath());
+    ConfigModel model(ConfigModel::getInstance()->assetsPath(), ConfigSections::all());
     QString fault;
     if (!model.setConfigObj(document, &fault))
         qFatal("the document cannot be read: %s", qPrintable(fault));

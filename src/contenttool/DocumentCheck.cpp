@@ -3,6 +3,7 @@
 #include "contenttool/LogCapture.h"
 #include "tablet/android/AppContext.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
+#include "tablet/android/ConfigSections.h"
 #include "tablet/android/config/ConfigModel.h"
 #include "tracking/TrackModel.h"
 #include "tracking/TrackingManager.h"
@@ -78,7 +79,7 @@ std::optional<QJsonObject> DocumentCheck::readConfiguration(const QString& conte
     // The readers make labels, which take their services from the current context.
     AppContext context;
     LogCapture capture;
-    ConfigModel model(assets);
+    ConfigModel model(assets, ConfigSections::all());
     const bool read = model.setConfigObj(*document, &fault);
     addReaderLines(capture, findings);
     if (!read) {

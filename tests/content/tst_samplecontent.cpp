@@ -6,7 +6,9 @@
 #include "content/AssetPathManager.h"
 #include "platform/Settings.h"
 #include "support/TestEnvironment.h"
+#include "tablet/android/ConfigSections.h"
 #include "tablet/android/config/ConfigModel.h"
+#include "tablet/android/promo/PromoModel.h"
 #include "tracking/TrackModel.h"
 
 #include "support/LogRecorder.h"
@@ -644,7 +646,7 @@ void TestSampleContent::appReadsTheInstalledContent()
         const QJsonObject o = f.open(QIODevice::ReadOnly) ? parseObject(f.readAll(), &error) : QJsonObject();
         return o;
     };
-    ConfigModel config(assets);
+    ConfigModel config(assets, ConfigSections::all());
     QString fault;
     LogRecorder log;
     QVERIFY2(config.setConfigObj(document("document.json"), &fault), qPrintable(fault));

@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Storage.h"
 #include "records/ConfigNode.h"
+#include "tablet/android/ConfigSections.h"
 #include "tablet/android/config/ConfigModel.h"
 #include "utils/JsonFileUtil.h"
 
@@ -26,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::optional<QJsonObject> document = JsonFileUtil::readObject(file, &fault);
     if (!document)
         return 0;
-    ConfigModel model(QStringLiteral("file:///content/"));
+    ConfigModel model(QStringLiteral("file:///content/"), ConfigSections::all());
     if (!model.setConfigObj(*document, &fault)) {
         Q_ASSERT(!fault.isEmpty());
         return 0;

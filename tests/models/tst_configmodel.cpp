@@ -5,6 +5,9 @@
 #include "support/ConfigFixture.h"
 #include "support/LogRecorder.h"
 #include "support/TestEnvironment.h"
+#include "tablet/android/AppContext.h"
+#include "tablet/android/ConfigSections.h"
+#include "tablet/android/address/AddressCheckerCopy.h"
 #include "tablet/android/bundles/models/BundlesViewInitPropModel.h"
 #include "tablet/android/bundles/models/BundlesViewModel.h"
 #include "tablet/android/bundles/models/ChannelOverviewModel.h"
@@ -33,7 +36,7 @@ QJsonValue absent()
 /// Reads `document` into a new model on the test folder ASSETS; fails the test on a fault.
 std::unique_ptr<ConfigModel> read(const QJsonObject& document)
 {
-    auto model = std::make_unique<ConfigModel>(ASSETS);
+    auto model = std::make_unique<ConfigModel>(ASSETS, ConfigSections::all());
     QString fault;
     const bool ok = model->setConfigObj(document, &fault);
     if (!ok)
@@ -553,7 +556,7 @@ private slots:
         QFETCH(QString, fault);
         KeyValueStore(ConfigModel::STORE_NAME)
             .setValue(QStringLiteral("storeId"), QStringLiteral("Store 12"));
-        ConfigModel model(ASSETS);
+        ConfigModel model(ASSETS, ConfigSections::all());
         QString reported;
         QVERIFY(!model.setConfigObj(ConfigFixture::edited(ConfigFixture::document(), dottedPath, value),
                                     &reported));
@@ -585,15 +588,31 @@ private slots:
 
     void theDeviceIdStartsAsTheDevelopmentMachine()
     {
-        ConfigModel model(ASSETS);
+        ConfigModel model(ASSETS, ConfigSections::all());
         QCOMPARE(model.deviceId(), QStringLiteral("development machine"));
         model.setDeviceId(QStringLiteral("abc"));
         QCOMPARE(model.deviceId(), QStringLiteral("abc"));
     }
 
+    // The records exist before a document is read (no getter answers null): every feature's
+    // section gives its records their empty state when the model is made.
+    void everyRecordExistsBeforeTheDocumentIsRead()
+    {
+        const ConfigModel model(ASSETS, ConfigSections::all());
+        QVERIFY(model.getPromoModel());
+        QVERIFY(model.getTvModel());
+        QVERIFY(model.getCirraMobileAppModel());
+        QVERIFY(model.getAddressCheckerModel());
+        QVERIFY(model.getAddressCheckerCopy());
+        QVERIFY(model.getInternetModel());
+        QVERIFY(model.getBundlesModel());
+        QVERIFY(model.getTvModel()->vDetails.empty());
+        QVERIFY(model.getBundlesModel()->vDetails.empty());
+    }
+
     void versionFieldsSurviveTheReading()
     {
-        ConfigModel model(ASSETS);
+        ConfigModel model(ASSETS, ConfigSections::all());
         GlobalModel* g = model.getGlobalModel();
         QCOMPARE(g->assetVersion, -1);
         QCOMPARE(g->lastUpdatedDate, QStringLiteral("-"));
@@ -880,7 +899,8 @@ private slots:
         QCOMPARE(AssetPathManager::getAssetsPath(), url);
         QCOMPARE(AssetPathManager::toLocalFile(url + QStringLiteral("document.json")),
                  QDir(root).absoluteFilePath(QStringLiteral("cirra_assets/document.json")));
-        QCOMPARE(ConfigModel().assetsPath(), url);
+        // The app's configuration takes it when its context is made.
+        QCOMPARE(AppContext().config()->assetsPath(), url);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "support/ConfigFixture.h"
 #include "support/TestEnvironment.h"
+#include "tablet/android/ConfigSections.h"
 #include "tablet/android/config/ConfigModel.h"
 #include "tablet/android/tv/models/TVLiveStreamingModel.h"
 #include "tablet/android/tv/models/TvKeepSeriesModel.h"
@@ -23,7 +24,7 @@ QJsonValue absent()
 
 std::unique_ptr<ConfigModel> read(const QJsonObject& document, QString* fault = nullptr)
 {
-    auto model = std::make_unique<ConfigModel>(ASSETS);
+    auto model = std::make_unique<ConfigModel>(ASSETS, ConfigSections::all());
     return model->setConfigObj(document, fault) ? std::move(model) : nullptr;
 }
 

@@ -18,6 +18,7 @@
 #include "tablet/android/home/HomePageFeatureVideoPlayer.h"
 #include "tablet/android/kit/CloseBtn.h"
 #include "tablet/android/promo/PromoBtn.h"
+#include "tablet/android/promo/PromoModel.h"
 #include "tablet/android/promo/PromoView.h"
 #include "tablet/android/shell/NavigationController.h"
 #include "tablet/android/shell/ViewIDs.h"

@@ -1,13 +1,16 @@
 #include "tablet/android/AppContext.h"
 
 #include "ane/NativeExtension.h"
+#include "content/AssetPathManager.h"
+#include "tablet/android/ConfigSections.h"
 #include "tablet/android/config/ConfigModel.h"
 #include "tablet/android/shell/NavigationController.h"
 #include "tablet/android/shell/TimeOutController.h"
 #include "tracking/TrackModel.h"
 
 AppContext::AppContext()
-    : _previous(s_current), _bridge(new NativeExtension), _config(std::make_unique<ConfigModel>()),
+    : _previous(s_current), _bridge(new NativeExtension),
+      _config(std::make_unique<ConfigModel>(AssetPathManager::getAssetsPath(), ConfigSections::all())),
       _trackModel(new TrackModel), _tracking(TrackingManager::makeState()),
       _navigation(new NavigationController), _timeOut(new TimeOutController)
 {

@@ -1,4 +1,6 @@
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
+#include "tablet/android/bundles/models/BundlesViewModel.h"
+#include "tablet/android/promo/PromoModel.h"
 
 #include "ane/NativeExtension.h"
 #include "fps/fpsBox.h"

@@ -1,23 +1,24 @@
 #pragma once
 
-#include "tablet/android/address/AddressCheckerCopy.h"
-#include "tablet/android/bundles/models/BundlesViewModel.h"
 #include "tablet/android/config/GlobalModel.h"
 #include "tablet/android/config/ViewModel.h"
-#include "tablet/android/promo/PromoModel.h"
 
 #include <QJsonObject>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
-class ChannelModel;
-class ChannelOverviewModel;
+class AddressCheckerCopy;
+class BundlesViewModel;
 class ConfigNode;
+class ConfigSection;
+class PromoModel;
 
 /// The parsed configuration document "document.json" and its typed records. Screens ask
 /// it for their records and never read the document themselves (except the few keys
-/// read straight from configObj()).
+/// read straight from configObj()). It reads the global settings and the store id itself;
+/// each feature reads its own part of "sections" (ConfigSection), in the order it is given.
 ///
 /// The records exist from creation (empty until the document is read); the same record
 /// is returned every time. GlobalModel lives as long as the model, so start-up can fill
@@ -33,13 +34,15 @@ public:
     /// The configuration of the current app context; asserts that one is current.
     static ConfigModel* getInstance();
 
-    /// Takes the content folder location once (AssetPathManager::getAssetsPath()).
-    ConfigModel();
-    explicit ConfigModel(QString assetsPath);
+    /// The features' parts of "sections", in reading order.
+    using Sections = std::vector<std::shared_ptr<const ConfigSection>>;
 
-    /// Reads the whole document, in order: the global settings, the promotion, the TV and
-    /// mobile-app sections, the address-checker, internet and bundles sections, then the
-    /// store id.
+    /// Takes the content folder location once (AssetPathManager::getAssetsPath() in the
+    /// app) and the parts it reads (ConfigSections::all() in the app).
+    ConfigModel(QString assetsPath, Sections sections);
+
+    /// Reads the whole document, in order: the global settings, each of the sections, then
+    /// the store id.
     /// A missing required object or array stops the reading: returns false and, when
     /// given, fills `fault` with what is missing where.
     bool setConfigObj(const QJsonObject& document, QString* fault = nullptr);
@@ -60,34 +63,39 @@ public:
     const QString& deviceId() const { return _deviceId; }
     void setDeviceId(const QString& id) { _deviceId = id; }
     const QString& assetsPath() const { return _assetsPath; }
+    /// The parts this model reads, for a scratch model that checks a document alike.
+    const Sections& sections() const { return _sections; }
+
+    // Where the sections put their records as they read them.
+    void setPromoModel(std::shared_ptr<PromoModel> promo) { _promo = std::move(promo); }
+    void setTvModel(std::shared_ptr<ViewModel> tv) { _tv = std::move(tv); }
+    void setCirraMobileAppModel(std::shared_ptr<ViewModel> app) { _mobileApp = std::move(app); }
+    void setAddressCheckerModel(std::shared_ptr<ViewModel> section) { _addressChecker = std::move(section); }
+    void setAddressCheckerCopy(std::shared_ptr<AddressCheckerCopy> copy)
+    {
+        _addressCheckerCopy = std::move(copy);
+    }
+    void setInternetModel(std::shared_ptr<ViewModel> internet) { _internet = std::move(internet); }
+    void setBundlesModel(std::shared_ptr<BundlesViewModel> bundles) { _bundles = std::move(bundles); }
 
 private:
     friend class AppContext;
     static inline ConfigModel* s_current = nullptr;
     void readGlobal(const ConfigNode& global);
-    void readPromo(const ConfigNode& promo);
-    std::shared_ptr<ViewModel> parseTvData(const ConfigNode& section) const;
-    std::shared_ptr<ViewModel> parseViewData(const ConfigNode& section) const;
     void readStoreId();
-    /// Reads the bundles section; lays out the channel grid's columns and draws every
-    /// channel row once (the faces must be registered by then).
-    std::shared_ptr<BundlesViewModel> parseBundleData(const ConfigNode& section) const;
-    std::shared_ptr<ChannelOverviewModel> readChannelOverview(const ConfigNode& detail) const;
-    /// The channel's row in columns of `widths` (the grid's, at least one): its name cell,
-    /// one package cell per further column and the row's divider, on the grid's light
-    /// grey, as an opaque picture.
-    QImage createPricingGridRowBitmap(const ChannelModel& channel, const std::vector<double>& widths) const;
 
     QString _assetsPath;
+    Sections _sections;
     QJsonObject _configObj;
     GlobalModel _global;
-    std::shared_ptr<PromoModel> _promo = std::make_shared<PromoModel>();
-    std::shared_ptr<ViewModel> _tv = std::make_shared<ViewModel>();
-    std::shared_ptr<ViewModel> _mobileApp = std::make_shared<ViewModel>();
-    std::shared_ptr<ViewModel> _addressChecker = std::make_shared<ViewModel>();
-    std::shared_ptr<AddressCheckerCopy> _addressCheckerCopy = std::make_shared<AddressCheckerCopy>();
-    std::shared_ptr<ViewModel> _internet = std::make_shared<ViewModel>();
-    std::shared_ptr<BundlesViewModel> _bundles = std::make_shared<BundlesViewModel>();
+    // The features' records; their sections give them their empty state.
+    std::shared_ptr<PromoModel> _promo;
+    std::shared_ptr<ViewModel> _tv;
+    std::shared_ptr<ViewModel> _mobileApp;
+    std::shared_ptr<ViewModel> _addressChecker;
+    std::shared_ptr<AddressCheckerCopy> _addressCheckerCopy;
+    std::shared_ptr<ViewModel> _internet;
+    std::shared_ptr<BundlesViewModel> _bundles;
     QString _storeId = DEFAULT_STOREID;
     QString _deviceId = QStringLiteral("development machine");
 };

@@ -191,7 +191,9 @@ void RootStartUp::updateAssets(const QString& location)
         return StartRecord::onContentUpdating(newVersion, startRecordLog, counts);
     };
     if (!_assetsDownloadView) {
-        ZipUtil::contentCheck = &RootStartUp::checkContentFile;
+        ZipUtil::contentCheck = [sections = _config.sections()](const QString& entry, const QString& staged) {
+            return checkContentFile(sections, entry, staged);
+        };
         _assetsDownloadView = new ZippedAssetDownloadView;
         _completeSubscription =
             _assetsDownloadView->completeSig.add([this] { onAssetsDownloadComplete(); }, this);
@@ -202,7 +204,8 @@ void RootStartUp::updateAssets(const QString& location)
                               QString::number(_assetNewVersion), QString::number(_assetLatestVersion));
 }
 
-QString RootStartUp::checkContentFile(const QString& entryName, const QString& stagedFile)
+QString RootStartUp::checkContentFile(const ConfigModel::Sections& sections, const QString& entryName,
+                                      const QString& stagedFile)
 {
     const QString folder = AssetPathManager::ASSETS_FOLDER + QLatin1Char('/');
     const bool document = entryName == folder + DOCUMENT_FILE;
@@ -218,7 +221,7 @@ QString RootStartUp::checkContentFile(const QString& entryName, const QString& s
         return trackingObject.isObject() ? TrackModel::check(trackingObject.toObject())
                                          : QStringLiteral("it has no \"tracking\" object");
     }
-    ConfigModel scratch;
+    ConfigModel scratch(AssetPathManager::getAssetsPath(), sections);
     return scratch.setConfigObj(*object, &fault) ? QString() : fault;
 }
 

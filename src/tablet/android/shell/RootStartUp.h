@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/Signal.h"
+#include "tablet/android/config/ConfigModel.h"
 
 #include <QObject>
 #include <QString>
 
-class ConfigModel;
 class DisplayObject;
 class ErrorView;
 class NativeExtension;
@@ -82,8 +82,10 @@ private:
     void onDownload(const NativeExtensionEvent& event);
     void updateAssets(const QString& location);
     void onUpdateFailed(const QString& why);
-    /// A new version's documents must be ones this app can read before they are installed.
-    static QString checkContentFile(const QString& entryName, const QString& stagedFile);
+    /// A new version's documents must be ones this app can read (with the configuration's
+    /// `sections`) before they are installed.
+    static QString checkContentFile(const ConfigModel::Sections& sections, const QString& entryName,
+                                    const QString& stagedFile);
     void onAssetsDownloadComplete();
     void onVersionSaved(const NativeExtensionEvent& event);
     void endUpdate(int savedVersion);

@@ -2,6 +2,10 @@
 
 #include "platform/media/Bitmap.h"
 
+#include <QImage>
+
+#include <vector>
+
 class ChannelModel;
 
 /// One row of the channel grid: the channel's ready-made row picture.
@@ -9,4 +13,9 @@ class ChannelOverviewGridRow : public Bitmap {
     Q_OBJECT
 public:
     explicit ChannelOverviewGridRow(const ChannelModel& channel);
+
+    /// The channel's row in columns of `widths` (the grid's, at least one): its name cell,
+    /// one package cell per further column and the row's divider, on the grid's light
+    /// grey, as an opaque picture. Drawn once, while the document is read.
+    static QImage draw(const ChannelModel& channel, const std::vector<double>& widths);
 };
