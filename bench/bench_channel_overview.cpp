@@ -13,6 +13,7 @@
 #include "platform/Stage.h"
 #include "tablet/android/AppContext.h"
 #include "tablet/android/ConfigSections.h"
+#include "tablet/android/address/AddressCheckPageView.h"
 #include "tablet/android/bundles/components/ChannelsOverviewGridView.h"
 #include "tablet/android/bundles/models/BundlesViewModel.h"
 #include "tablet/android/bundles/models/ChannelOverviewModel.h"
@@ -107,7 +108,9 @@ int main(int argc, char** argv)
     TrackingManager::initFromFile(&trackingOwner, folder + TrackingManager::CONFIG_FILE,
                                   QStringLiteral("bench"));
     Stage stage;
-    auto* view = new BundlesView(ConfigModel::getInstance()->getBundlesModel(), {});
+    auto* view = new BundlesView(ConfigModel::getInstance()->getBundlesModel(), {}, [] {
+        return new AddressCheckPageView(ConfigModel::getInstance()->getAddressCheckerModel());
+    });
     stage.addChild(view);
     const auto& vDetails = ConfigModel::getInstance()->getBundlesModel()->vDetails;
     const auto overview = std::ranges::find_if(

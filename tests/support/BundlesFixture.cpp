@@ -2,6 +2,7 @@
 
 #include "content/AssetPathManager.h"
 #include "support/ConfigFixture.h"
+#include "tablet/android/address/AddressCheckPageView.h"
 #include "tablet/android/config/ConfigModel.h"
 #include "tracking/TrackModel.h"
 #include "tracking/TrackingManager.h"
@@ -201,6 +202,11 @@ QString BundlesFixture::read(const QJsonObject& bundles)
 std::shared_ptr<BundlesViewModel> BundlesFixture::model() const
 {
     return ConfigModel::getInstance()->getBundlesModel();
+}
+
+DisplayObject* BundlesFixture::makeAddressCheck()
+{
+    return new AddressCheckPageView(ConfigModel::getInstance()->getAddressCheckerModel());
 }
 
 void BundlesFixture::writePicture(const QString& path, QSize size, quint32 rgb)

@@ -9,6 +9,7 @@
 #include <memory>
 
 class BundlesViewModel;
+class DisplayObject;
 class Stage;
 
 /// The bundles section for the overlay's tests: small real pictures written into the
@@ -38,6 +39,9 @@ public:
     /// Reads `bundles` as the section of the fixture document; returns the fault, if any.
     QString read(const QJsonObject& bundles = section());
     std::shared_ptr<BundlesViewModel> model() const;
+    /// The address check page of the current configuration, as the root screen hands it
+    /// to the overlay.
+    static DisplayObject* makeAddressCheck();
 
     /// Writes a picture of `size` filled with `rgb` at `path` in the content folder.
     static void writePicture(const QString& path, QSize size, quint32 rgb);

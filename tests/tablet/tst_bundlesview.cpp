@@ -78,7 +78,7 @@ class TestBundlesView : public QObject {
             qFatal("%s", qPrintable(fault));
         BundlesViewInitPropModel init;
         init.initAlpha = initAlpha;
-        auto* view = new BundlesView(fixture->model(), init);
+        auto* view = new BundlesView(fixture->model(), init, BundlesFixture::makeAddressCheck);
         stage->addChild(view);
         return view;
     }
@@ -159,7 +159,8 @@ private slots:
         GlobalModel* global = ConfigModel::getInstance()->getGlobalModel();
         global->legal =
             QStringLiteral("Offers for new residential customers in service areas only. ").repeated(4);
-        auto* view = new BundlesView(fixture->model(), BundlesViewInitPropModel());
+        auto* view =
+            new BundlesView(fixture->model(), BundlesViewInitPropModel(), BundlesFixture::makeAddressCheck);
         stage->addChild(view);
         settle();
         const TermsAndCondsBtn* link = view->termsPanel()->link();

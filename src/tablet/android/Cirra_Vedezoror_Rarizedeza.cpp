@@ -319,7 +319,9 @@ void Cirra_Vedezoror_Rarizedeza::openBundlesView(bool trackTap)
         Tween::killTweensOf(_promoBtn);
         _promoBtn->setVisible(false);
     }
-    _bundlesView = new BundlesView(_config->getBundlesModel(), init);
+    _bundlesView = new BundlesView(_config->getBundlesModel(), init, [] {
+        return new AddressCheckPageView(ConfigModel::getInstance()->getAddressCheckerModel());
+    });
     _bundlesView->removeBundlesViewSig.addOnce([this] { closeBundlesView(); }, this);
     addChild(_bundlesView);
     _bundlesView->animateIn(RootLayout::BUNDLES_IN_DELAY, [this] {

@@ -2,7 +2,6 @@
 
 #include "platform/Log.h"
 #include "platform/Tween.h"
-#include "tablet/android/address/AddressCheckPageView.h"
 #include "tablet/android/bundles/components/TermsAndCondsBtn.h"
 #include "tablet/android/bundles/models/BundlesAndOffersModel.h"
 #include "tablet/android/bundles/models/BundlesGridConfigModel.h"
@@ -26,9 +25,12 @@ namespace {
 constexpr double BOTTOM_SPACE = BundlesGridConfigModel::BOTTOM_SPACE;
 } // namespace
 
-BundlesView::BundlesView(std::shared_ptr<BundlesViewModel> model, BundlesViewInitPropModel initModel)
-    : AbstractPageView(model), _bundles(std::move(model)), _init(initModel)
+BundlesView::BundlesView(std::shared_ptr<BundlesViewModel> model, BundlesViewInitPropModel initModel,
+                         SubViewMaker makeAddressCheck)
+    : AbstractPageView(model), _bundles(std::move(model)), _init(initModel),
+      _makeAddressCheck(std::move(makeAddressCheck))
 {
+    Q_ASSERT_X(_makeAddressCheck, "BundlesView", "the address check's maker is missing");
     setObjectName(TAG);
 }
 
@@ -138,7 +140,7 @@ DisplayObject* BundlesView::makeSubView(const ViewDetailsModel& detail)
     } else if (dynamic_cast<const CanIGetCirraModel*>(&detail)) {
         // The address check is a page of its own: fully opaque from the start, and the terms
         // panel keeps the document it had.
-        return new AddressCheckPageView(ConfigModel::getInstance()->getAddressCheckerModel());
+        return _makeAddressCheck();
     } else {
         return new AbstractSprite;
     }

@@ -7,6 +7,7 @@
 #include "tablet/android/page/AbstractPageView.h"
 #include "tablet/android/page/BottomNav.h"
 
+#include <functional>
 #include <memory>
 
 class BundlesViewModel;
@@ -37,7 +38,12 @@ public:
     static constexpr double FRAME_FADE_IN_DELAY = 0.4;
     static inline const QString TAG = QStringLiteral("BundlesView");
 
-    BundlesView(std::shared_ptr<BundlesViewModel> model, BundlesViewInitPropModel initModel);
+    /// Makes the sub-view of the address-check detail ("can_i_get_cirra"): a feature of its
+    /// own, which the composition hands in.
+    using SubViewMaker = std::function<DisplayObject*()>;
+
+    BundlesView(std::shared_ptr<BundlesViewModel> model, BundlesViewInitPropModel initModel,
+                SubViewMaker makeAddressCheck);
 
     void animateIn(double delay = 0, std::function<void()> callback = {}) override;
     void animateOut(std::function<void()> callback = {}) override;
@@ -83,6 +89,7 @@ private:
 
     std::shared_ptr<BundlesViewModel> _bundles;
     BundlesViewInitPropModel _init;
+    SubViewMaker _makeAddressCheck;
     ChildPtr<DisplayObject> _container;
     ChildPtr<BundlesViewTermsAndConditionView> _termsConditions;
     ChildPtr<BottomNav> _bottomNav;
