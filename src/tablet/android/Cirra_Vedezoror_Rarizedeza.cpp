@@ -16,7 +16,6 @@
 #include "tablet/android/bundles/models/BundlesTapTable.h"
 #include "tablet/android/bundles/models/BundlesViewInitPropModel.h"
 #include "tablet/android/bundles/views/BundlesView.h"
-#include "tablet/android/bundles/views/ChannelsOverviewView.h"
 #include "tablet/android/config/ConfigModel.h"
 #include "tablet/android/kit/OnScreenKeyboard.h"
 #include "tablet/android/kit/labels/Labels.h"
@@ -31,8 +30,8 @@
 #include "tracking/TrackModel.h"
 #include "tracking/TrackingManager.h"
 
-#include <algorithm>
 #include <cmath>
+#include <utility>
 
 Cirra_Vedezoror_Rarizedeza::Cirra_Vedezoror_Rarizedeza(StartMode mode)
     : _config(ConfigModel::getInstance()),
@@ -329,30 +328,15 @@ void Cirra_Vedezoror_Rarizedeza::openBundlesView(bool trackTap)
         TimeOutController::getInstance()->initTimeOutCounter(stage(), [this] { onBundlesTimeOut(); });
     });
     if (trackTap)
-        trackBundlesTap();
+        BundlesTapTable::track(_home->currentPage());
 }
 
 bool Cirra_Vedezoror_Rarizedeza::openBundlesPath(const QStringList& rest)
 {
-    static const QString TERMS = QStringLiteral("terms");
-    const QString segment = rest.value(0);
-    const auto& details = _config->getBundlesModel()->vDetails;
-    const bool known = segment.isEmpty() || segment == TERMS ||
-                       std::ranges::any_of(details, [&segment](const auto& d) { return d->id == segment; });
-    // Only the channel overview takes one more segment: a letter to jump to.
-    const bool letter = rest.size() == 2 && segment == ViewIDs::CHANNEL_OVERVIEW && rest[1].size() == 1;
-    if (!known || (rest.size() > 1 && !letter) || _bundlesView)
+    if (!BundlesView::knowsPath(*_config->getBundlesModel(), rest) || _bundlesView)
         return false;
     openBundlesView();
-    if (segment == TERMS)
-        _bundlesView->openTerms();
-    else if (!segment.isEmpty())
-        _bundlesView->select(segment);
-    if (letter) {
-        auto* overview = qobject_cast<ChannelsOverviewView*>(_bundlesView->currentSubView());
-        return overview && overview->jumpTo(rest[1]);
-    }
-    return true;
+    return _bundlesView->openPath(rest);
 }
 
 void Cirra_Vedezoror_Rarizedeza::closeBundlesView(std::function<void()> then)
@@ -398,20 +382,6 @@ void Cirra_Vedezoror_Rarizedeza::onBundlesTimeOut()
         if (AbstractPageView* page = _home->currentPage())
             page->returnHome(false);
     });
-}
-
-void Cirra_Vedezoror_Rarizedeza::trackBundlesTap()
-{
-    const AbstractPageView* page = _home->currentPage();
-    const ViewDetailsModel* detail = page ? page->currentDetailsModel().get() : nullptr;
-    const auto keys = BundlesTapTable::lookUp(page != nullptr, detail ? detail->id : QString(),
-                                              detail ? detail->currentInteractionId : QString(),
-                                              NavigationController::getInstance()->getCurrentViewId());
-    if (!keys)
-        return;
-    TrackingManager::trackEvent(trackModel->eventCategories[keys->category],
-                                trackModel->eventActions[keys->action],
-                                trackModel->eventLabels[QStringLiteral("bundles_channels")]);
 }
 
 BundlesView* Cirra_Vedezoror_Rarizedeza::bundlesView() const

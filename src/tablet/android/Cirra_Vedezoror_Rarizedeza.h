@@ -128,7 +128,6 @@ private:
     /// Animates the overlay out and removes it; `then` runs once it is gone.
     void closeBundlesView(std::function<void()> then = {});
     void onBundlesTimeOut();
-    void trackBundlesTap();
     void setInput(bool on);
 
     ConfigModel* _config;

@@ -1,6 +1,11 @@
 #include "tablet/android/bundles/models/BundlesTapTable.h"
 
+#include "tablet/android/config/ViewDetailsModel.h"
+#include "tablet/android/page/AbstractPageView.h"
+#include "tablet/android/shell/NavigationController.h"
 #include "tablet/android/shell/ViewIDs.h"
+#include "tracking/TrackModel.h"
+#include "tracking/TrackingManager.h"
 
 #include <array>
 
@@ -45,4 +50,18 @@ std::optional<BundlesTapTable::Keys> BundlesTapTable::lookUp(bool pageOpen, cons
         return Keys{QLatin1String(row.category), QLatin1String(row.action)};
     }
     return std::nullopt;
+}
+
+void BundlesTapTable::track(const AbstractPageView* page)
+{
+    const ViewDetailsModel* detail = page ? page->currentDetailsModel().get() : nullptr;
+    const auto keys = lookUp(page != nullptr, detail ? detail->id : QString(),
+                             detail ? detail->currentInteractionId : QString(),
+                             NavigationController::getInstance()->getCurrentViewId());
+    if (!keys)
+        return;
+    TrackModel* tracking = TrackModel::getInstance();
+    TrackingManager::trackEvent(tracking->eventCategories[keys->category],
+                                tracking->eventActions[keys->action],
+                                tracking->eventLabels[QStringLiteral("bundles_channels")]);
 }

@@ -21,8 +21,11 @@
 #include "tracking/TrackModel.h"
 #include "tracking/TrackingManager.h"
 
+#include <algorithm>
+
 namespace {
 constexpr double BOTTOM_SPACE = BundlesGridConfigModel::BOTTOM_SPACE;
+const QString TERMS = QStringLiteral("terms");
 } // namespace
 
 BundlesView::BundlesView(std::shared_ptr<BundlesViewModel> model, BundlesViewInitPropModel initModel,
@@ -32,6 +35,30 @@ BundlesView::BundlesView(std::shared_ptr<BundlesViewModel> model, BundlesViewIni
 {
     Q_ASSERT_X(_makeAddressCheck, "BundlesView", "the address check's maker is missing");
     setObjectName(TAG);
+}
+
+bool BundlesView::knowsPath(const BundlesViewModel& section, const QStringList& rest)
+{
+    const QString segment = rest.value(0);
+    const bool known =
+        segment.isEmpty() || segment == TERMS ||
+        std::ranges::any_of(section.vDetails, [&segment](const auto& d) { return d->id == segment; });
+    // Only the channel overview takes one more segment: a letter to jump to.
+    const bool letter = rest.size() == 2 && segment == ViewIDs::CHANNEL_OVERVIEW && rest[1].size() == 1;
+    return known && (rest.size() <= 1 || letter);
+}
+
+bool BundlesView::openPath(const QStringList& rest)
+{
+    const QString segment = rest.value(0);
+    if (segment == TERMS)
+        openTerms();
+    else if (!segment.isEmpty())
+        select(segment);
+    if (rest.size() < 2)
+        return true;
+    auto* overview = qobject_cast<ChannelsOverviewView*>(currentSubView());
+    return overview && overview->jumpTo(rest[1]);
 }
 
 void BundlesView::onAddedToStage()

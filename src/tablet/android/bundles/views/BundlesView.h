@@ -45,6 +45,14 @@ public:
     BundlesView(std::shared_ptr<BundlesViewModel> model, BundlesViewInitPropModel initModel,
                 SubViewMaker makeAddressCheck);
 
+    /// Whether "bundles/<rest>" leads somewhere in `section`: nothing further (the first
+    /// sub-view), a detail id, "terms", or the channel overview and one letter.
+    static bool knowsPath(const BundlesViewModel& section, const QStringList& rest);
+    /// Goes where `rest`, a path knowsPath() accepts, leads, as taps would: the sub-view of
+    /// a detail id, the first sub-view's terms slid up, a press on the channel overview's
+    /// letter. False when the letter has no button.
+    bool openPath(const QStringList& rest);
+
     void animateIn(double delay = 0, std::function<void()> callback = {}) override;
     void animateOut(std::function<void()> callback = {}) override;
     void onBackBtnClick(PointerEvent& event) override;
