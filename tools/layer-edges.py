@@ -9,8 +9,9 @@ from the top of src. Exit status 1 when
   - an include climbs out of its folder with "..": it would reach past the layer's include
     root, which is what keeps an upward include from compiling;
   - an include points to a higher layer;
-  - the top folders (the ones LAYERS lists) include each other in a cycle.
-Cycles between the feature folders of src/tablet/android are listed, not refused.
+  - the top folders (the ones LAYERS lists) include each other in a cycle;
+  - the feature folders of src/tablet/android (its root files count as one more folder)
+    include each other in a cycle: they stack in one order, the composition on top.
 With --quiet only what is refused is printed (the build runs it so).
 """
 import collections
@@ -126,9 +127,9 @@ def main(argv):
     for component in cycles(folders):
         refused += 1
         print("CYCLE   between folders: " + " <-> ".join(component))
-    if not quiet:
-        for component in cycles(features):
-            print("note    feature folders in one cycle: " + ", ".join(component))
+    for component in cycles(features):
+        refused += 1
+        print("CYCLE   between feature folders: " + " <-> ".join(component))
     return 1 if refused else 0
 
 
