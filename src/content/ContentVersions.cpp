@@ -101,6 +101,31 @@ bool isPlainName(const QString& name)
     return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".") &&
            name != QLatin1String("..") && !name.startsWith(QLatin1Char('.'));
 }
+
+/// Every regular file below `dir` with its size, by its path below the version folder
+/// (`below`); links are not followed.
+bool listFiles(const NoFollowFs::Dir& dir, const QString& below, const QString& shown, QJsonObject* files,
+               QString* error)
+{
+    for (const QString& name : entriesOf(dir.fd())) {
+        const QString path = below.isEmpty() ? name : below + QLatin1Char('/') + name;
+        const QString shownPath = shown + QLatin1Char('/') + name;
+        struct stat info {};
+        if (::fstatat(dir.fd(), encoded(name).constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            *error = QStringLiteral("%1 cannot be read: %2").arg(shownPath, systemError());
+            return false;
+        }
+        if (S_ISDIR(info.st_mode)) {
+            const NoFollowFs::Dir child = NoFollowFs::openChild(dir, name, false, shownPath, error);
+            if (!child.isOpen() || !listFiles(child, path, shownPath, files, error))
+                return false;
+        } else if (S_ISREG(info.st_mode)) {
+            files->insert(path, double(info.st_size));
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 ContentVersions::ContentVersions(QString storageRoot, Log log)
@@ -380,7 +405,7 @@ QString ContentVersions::rollBack(QString* error)
 void ContentVersions::discard(const QString& name)
 {
     QString error;
-    if (!isPlainName(name) || name == current() || name == previous())
+    if (!isPlainName(name) || name == current() || name == previous() || name == stagedName())
         return;
     if (!NoFollowFs::remove(_root, VERSIONS_FOLDER + QLatin1Char('/') + name, &error))
         log(error);
@@ -390,10 +415,13 @@ void ContentVersions::removeOthers(const NoFollowFs::Dir& versions)
 {
     const QString keepCurrent = current();
     const QString keepPrevious = previous();
+    const QString keepStaged = stagedName();
     for (const QString& name : entriesOf(versions.fd())) {
-        if (name == keepCurrent || name == keepPrevious || (name == PREVIOUS_LINK && !keepPrevious.isEmpty()))
-            continue;
         const mode_t kind = kindAt(versions.fd(), name);
+        if (name == keepCurrent || name == keepPrevious ||
+            (name == PREVIOUS_LINK && !keepPrevious.isEmpty()) ||
+            (name == keepStaged && !keepStaged.isEmpty()) || (name == STAGED_RECORD && kind == S_IFREG))
+            continue;
         QString error;
         if (kind == S_IFLNK && name != PREVIOUS_LINK && name != NEXT_PREVIOUS)
             NoFollowFs::removePlantedLink(versions, name, pathOf(name));
@@ -402,4 +430,111 @@ void ContentVersions::removeOthers(const NoFollowFs::Dir& versions)
         else if (kind == S_IFDIR)
             log(QStringLiteral("removed the old content version folder %1").arg(name));
     }
+}
+
+QString ContentVersions::stagedName() const
+{
+    const QByteArray record = Storage::readFile(pathOf(STAGED_RECORD), nullptr, STAGED_RECORD_LIMIT);
+    const QString name = QJsonDocument::fromJson(record).object().value(QLatin1String("folder")).toString();
+    return isPlainName(name) ? name : QString();
+}
+
+bool ContentVersions::keepAside(const QString& name, QString* error)
+{
+    const NoFollowFs::Dir versions = openVersions(false, error);
+    if (!versions.isOpen())
+        return false;
+    if (!isPlainName(name) || kindAt(versions.fd(), name) != S_IFDIR) {
+        *error = QStringLiteral("there is no version folder %1 to keep aside").arg(pathOf(name));
+        return false;
+    }
+    const NoFollowFs::Dir folder = NoFollowFs::openChild(versions, name, false, pathOf(name), error);
+    QJsonObject files;
+    if (!folder.isOpen() || !listFiles(folder, QString(), pathOf(name), &files, error))
+        return false;
+    const QString earlier = stagedName();
+    const int version = stampedVersion(name);
+    const QJsonObject record{{QStringLiteral("folder"), name},
+                             {QStringLiteral("version"), version},
+                             {QStringLiteral("files"), files}};
+    QString why;
+    if (!NoFollowFs::writeFileAt(versions, STAGED_RECORD,
+                                 QJsonDocument(record).toJson(QJsonDocument::Compact), &why)) {
+        *error = QStringLiteral("the record %1 cannot be written: %2").arg(pathOf(STAGED_RECORD), why);
+        return false;
+    }
+    NoFollowFs::syncDir(versions);
+    if (earlier != name)
+        discard(earlier);
+    log(QStringLiteral("content version %1 is kept aside in %2 for the next start").arg(version).arg(name));
+    return true;
+}
+
+QString ContentVersions::staged(QString* why) const
+{
+    const QString path = pathOf(STAGED_RECORD);
+    if (!Storage::exists(path))
+        return {};
+    QString error;
+    const QByteArray data = Storage::readFile(path, &error, STAGED_RECORD_LIMIT);
+    const QJsonObject record = QJsonDocument::fromJson(data).object();
+    const QString name = record.value(QLatin1String("folder")).toString();
+    const QJsonValue version = record.value(QLatin1String("version"));
+    const QJsonValue files = record.value(QLatin1String("files"));
+    QString wrong;
+    const NoFollowFs::Dir versions = openVersions(false, &error);
+    if (data.isNull())
+        wrong = QStringLiteral("its record %1 cannot be read (%2)").arg(path, error);
+    else if (!isPlainName(name) || !version.isDouble() || version.toInt() < 0 || !files.isObject() ||
+             files.toObject().isEmpty())
+        wrong = QStringLiteral("its record %1 is incomplete").arg(path);
+    else if (!versions.isOpen() || kindAt(versions.fd(), name) != S_IFDIR)
+        wrong = QStringLiteral("its folder %1 is missing").arg(pathOf(name));
+    else if (stampedVersion(name) != version.toInt())
+        wrong = QStringLiteral("its stamp does not say version %1").arg(version.toInt());
+    else
+        wrong = stagedMismatch(name, files.toObject());
+    if (wrong.isEmpty())
+        return name;
+    *why = wrong;
+    return {};
+}
+
+QString ContentVersions::stagedMismatch(const QString& name, const QJsonObject& files) const
+{
+    QString error;
+    const NoFollowFs::Dir versions = openVersions(false, &error);
+    const NoFollowFs::Dir folder = versions.isOpen()
+                                       ? NoFollowFs::openChild(versions, name, false, pathOf(name), &error)
+                                       : NoFollowFs::Dir();
+    if (!folder.isOpen())
+        return QStringLiteral("its folder %1 cannot be opened: %2").arg(pathOf(name), error);
+    // Walked as the record was made, without following a link: what a link reaches is no part of it.
+    QJsonObject found;
+    if (!listFiles(folder, QString(), pathOf(name), &found, &error))
+        return error;
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        const QString shown = pathOf(name) + QLatin1Char('/') + it.key();
+        if (!found.contains(it.key()))
+            return QStringLiteral("its file %1 is missing").arg(shown);
+        if (found.value(it.key()).toDouble() != it.value().toDouble())
+            return QStringLiteral("its file %1 is %2 bytes long, not %3")
+                .arg(shown)
+                .arg(qint64(found.value(it.key()).toDouble()))
+                .arg(qint64(it.value().toDouble()));
+    }
+    return {};
+}
+
+void ContentVersions::dropStaged()
+{
+    const QString name = stagedName();
+    QString error;
+    const NoFollowFs::Dir versions = openVersions(false, &error);
+    if (!versions.isOpen())
+        return;
+    if (!NoFollowFs::removeAt(versions, STAGED_RECORD, &error))
+        log(error);
+    NoFollowFs::syncDir(versions);
+    discard(name);
 }

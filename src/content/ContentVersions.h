@@ -2,6 +2,7 @@
 
 #include "platform/NoFollowFs.h"
 
+#include <QJsonObject>
 #include <QString>
 
 #include <functional>
@@ -12,12 +13,19 @@
 ///     .cirra-versions/<current>    the version the app reads
 ///     .cirra-versions/<previous>   the last good one, kept to fall back on
 ///     .cirra-versions/previous     a link to <previous>
+///     .cirra-versions/<staged>     a laid-out version kept aside for the next start
+///     .cirra-versions/staged.json  its record: folder, content version, every file's size
 ///
 /// A new version is laid out beside the current one (hard links of the current files, so
 /// unchanged files take no room; the archive's files are renamed over them, which leaves
 /// the current version's files as they are) and made current by one rename of the
 /// "cirra_assets" link. A kill at any moment leaves exactly the old or exactly the new
 /// version. Folders other than the current and the previous one are removed.
+///
+/// A version kept aside (an update that finished while the app was already showing its
+/// content) is complete and flushed before its record is written, so a kill leaves either
+/// no record (the folder is removed at the next start like any other) or a whole one. The
+/// next start makes it current, after checking that its folder still matches the record.
 ///
 /// prepare() runs once at start: it moves a content folder of the old layout (a real
 /// folder) into the versions (stamped with the version record the earlier build kept), and removes what an
@@ -34,6 +42,10 @@ public:
     /// The version record stamped into each version folder (a name no archive entry can
     /// take): the truth of what a version is, written before it is made current.
     static inline const QString STAMP_FILE = QStringLiteral(".version.json");
+    /// The record of the version kept aside, in the versions folder.
+    static inline const QString STAGED_RECORD = QStringLiteral("staged.json");
+    /// The largest record of a version kept aside that is read (a line per file).
+    static constexpr qint64 STAGED_RECORD_LIMIT = qint64(16) << 20;
 
     using Log = std::function<void(const QString&)>;
 
@@ -67,8 +79,20 @@ public:
     /// Makes the previous version current again and removes the one it replaces; the
     /// name of the version now current (empty, with `error`, when there is none to go back to).
     QString rollBack(QString* error);
-    /// Removes a version folder that never became current (an update that failed).
+    /// Removes a version folder that never became current (an update that failed); the
+    /// version kept aside stays.
     void discard(const QString& name);
+
+    /// Keeps the laid-out version `name` (stamped and flushed) aside to be made current at
+    /// the next start: writes its record, which lists every file of it with its size. A
+    /// version kept aside before goes. Blocking work: for a worker thread.
+    bool keepAside(const QString& name, QString* error);
+    /// The folder name of the version kept aside when its folder still matches its record
+    /// (every file there at its size, its stamp of the recorded version). Empty otherwise:
+    /// with `why` when something was kept aside but cannot be used.
+    QString staged(QString* why) const;
+    /// Removes the record of the version kept aside, and its folder unless it is current.
+    void dropStaged();
 
 private:
     NoFollowFs::Dir openRoot(QString* error) const;
@@ -80,6 +104,10 @@ private:
     /// Points the link `link` in `dir` at `target`, replacing what is there in one rename.
     bool pointLink(const NoFollowFs::Dir& dir, const QString& link, const QString& target, QString* error);
     void removeOthers(const NoFollowFs::Dir& versions);
+    /// The folder the record of the version kept aside names; empty without a usable one.
+    QString stagedName() const;
+    /// Why the folder `name` differs from the `files` of its record; empty when it matches.
+    QString stagedMismatch(const QString& name, const QJsonObject& files) const;
     void log(const QString& message) const;
 
     QString _root;

@@ -1,10 +1,12 @@
 #include "content/ExtractionJob.h"
 
+#include "content/ContentVersions.h"
+
 #include <QFile>
 
 ExtractionJob::ExtractionJob(const QString& root, ArchiveExtractor::Check check, qint64 maxUnpacked, Log log,
                              Done done, QObject* parent)
-    : QObject(parent), _log(std::move(log)), _done(std::move(done)),
+    : QObject(parent), _log(std::move(log)), _done(std::move(done)), _root(root),
       // Lines from the worker reach the log on the main thread, in order, in batches: one
       // wake of the main thread per batch, not per line (an archive may log two per entry).
       _extractor(root, [this](const QString& line) { queueLine(line); })
@@ -87,6 +89,15 @@ void ExtractionJob::onLaidOut(bool ok, const QString& error)
 {
     if (!ok)
         return report(false, error);
+    if (const QString laidOut = _extractor.newVersion(); !laidOut.isEmpty() && _keepAside && _keepAside()) {
+        offThread(
+            [this, laidOut](QString* why) {
+                return ContentVersions(_root, [this](const QString& line) { queueLine(line); })
+                    .keepAside(laidOut, why);
+            },
+            [this](bool kept, const QString& why) { report(kept, why); });
+        return;
+    }
     if (const QString refused = _beforeSwitch ? _beforeSwitch(_extractor.newVersion()) : QString();
         !refused.isEmpty()) {
         _extractor.discard();

@@ -31,6 +31,11 @@ public:
     /// archive has no content) may not be made current; empty when it may.
     using BeforeSwitch = std::function<QString(const QString& newVersion)>;
     void setBeforeSwitch(BeforeSwitch beforeSwitch) { _beforeSwitch = std::move(beforeSwitch); }
+    /// Asked on the main thread once the new version is laid out: true keeps it aside
+    /// (ContentVersions::keepAside, on the worker) to be made current at the next start
+    /// instead of now; the step before the switch is then not asked. None: made current now.
+    using KeepAside = std::function<bool()>;
+    void setKeepAside(KeepAside keepAside) { _keepAside = std::move(keepAside); }
     /// See ArchiveExtractor::setStamp.
     void setStamp(QByteArray record) { _extractor.setStamp(std::move(record)); }
 
@@ -52,6 +57,8 @@ private:
     Log _log;
     Done _done;
     BeforeSwitch _beforeSwitch;
+    KeepAside _keepAside;
+    QString _root;
     ArchiveExtractor _extractor;
     ArchiveFile _archive;
     std::thread _worker;

@@ -35,6 +35,16 @@ void removeRecord(const StartRecord::Log& log)
         log(error);
 }
 
+/// The version record follows the content: it becomes the stamp of the version `name`.
+void recordFromStamp(const ContentVersions& versions, const QString& name, const StartRecord::Log& log)
+{
+    QString error;
+    const QString stamp = QDir(versions.pathOf(name)).filePath(InstalledContent::STAMP_FILE);
+    const QByteArray restored = Storage::readFile(stamp, &error, Storage::RECORD_LIMIT);
+    if (restored.isNull() || !Storage::writeFile(InstalledContent::recordPath(), restored, &error))
+        log(error);
+}
+
 void fallBack(ContentVersions& versions, const QString& failed, int starts, const StartRecord::Log& log)
 {
     const int refused = versions.stampedVersion(failed);
@@ -53,11 +63,7 @@ void fallBack(ContentVersions& versions, const QString& failed, int starts, cons
             .arg(starts)
             .arg(refused)
             .arg(versions.stampedVersion(back)));
-    // The version record follows the content: the restored version's own stamp.
-    const QString stamp = QDir(versions.pathOf(back)).filePath(InstalledContent::STAMP_FILE);
-    const QByteArray restored = Storage::readFile(stamp, &error, Storage::RECORD_LIMIT);
-    if (restored.isNull() || !Storage::writeFile(InstalledContent::recordPath(), restored, &error))
-        log(error);
+    recordFromStamp(versions, back, log);
     QJsonObject record;
     record[HELD_BACK_KEY] = refused;
     writeRecord(record, log);
@@ -74,7 +80,7 @@ int StartRecord::heldBackVersion()
     return readRecord().value(HELD_BACK_KEY).toInt(-1);
 }
 
-void StartRecord::onStart(const Log& log, bool counts)
+int StartRecord::onStart(const Log& log, bool counts)
 {
     ContentVersions versions(Storage::storageRoot(), log);
     QString error;
@@ -84,20 +90,69 @@ void StartRecord::onStart(const Log& log, bool counts)
     if (const NoFollowFs::Dir records = NoFollowFs::openDir(Storage::privateDir(), QString(), false, &error);
         records.isOpen())
         NoFollowFs::removeLeftOvers(records, Storage::privateDir());
+    // A version made current now starts its trial with this start.
+    if (const int switched = switchInStaged(versions, log, counts); switched >= 0)
+        return switched;
     QJsonObject record = readRecord();
     const QString onTrial = record.value(VERSION_KEY).toString();
     if (onTrial.isEmpty() || !counts)
-        return;
+        return -1;
     if (onTrial != versions.current()) {
         record.remove(VERSION_KEY);
         record.remove(STARTS_KEY);
-        return writeRecord(record, log);
+        writeRecord(record, log);
+        return -1;
     }
     const int starts = record.value(STARTS_KEY).toInt();
-    if (starts >= FAILED_STARTS_ALLOWED)
-        return fallBack(versions, onTrial, starts, log);
+    if (starts >= FAILED_STARTS_ALLOWED) {
+        fallBack(versions, onTrial, starts, log);
+        return -1;
+    }
     record[STARTS_KEY] = starts + 1;
     writeRecord(record, log);
+    return -1;
+}
+
+// The version an update kept aside while the app ran goes in before anything reads the
+// content: its trial on record first, as for an update that switches at once, then the
+// switch, then the version record from its stamp. One that no longer matches its record
+// goes, and the installed content starts.
+int StartRecord::switchInStaged(ContentVersions& versions, const Log& log, bool counts)
+{
+    QString why;
+    const QString staged = versions.staged(&why);
+    if (staged.isEmpty()) {
+        if (!why.isEmpty()) {
+            log(QStringLiteral(
+                    "the content version kept aside is discarded, the installed content starts: %1")
+                    .arg(why));
+            versions.dropStaged();
+        }
+        return -1;
+    }
+    const int version = versions.stampedVersion(staged);
+    // Made current by a start that was stopped before the record went.
+    if (staged == versions.current()) {
+        versions.dropStaged();
+        return -1;
+    }
+    if (const QString refused = onContentUpdating(staged, log, counts); !refused.isEmpty()) {
+        log(QStringLiteral("content version %1 stays aside for a later start: %2").arg(version).arg(refused));
+        return -1;
+    }
+    if (!versions.makeCurrent(staged, &why)) {
+        log(QStringLiteral("the content version %1 kept aside cannot be made current (%2); the installed "
+                           "content starts")
+                .arg(version)
+                .arg(why));
+        versions.dropStaged();
+        return -1;
+    }
+    versions.dropStaged();
+    recordFromStamp(versions, staged, log);
+    log(QStringLiteral("content version %1, downloaded and checked at an earlier run, is current")
+            .arg(version));
+    return version;
 }
 
 QString StartRecord::onContentUpdating(const QString& newVersion, const Log& log, bool counts)

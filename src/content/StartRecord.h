@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class ContentVersions;
+
 /// The crash-loop guard's record, "start.json" in the private folder. A start right after
 /// a content update counts until the home menu is ready; when three starts in a row on the
 /// new version never reach it, the next start goes back to the previous (last good)
@@ -21,10 +23,12 @@ public:
 
     using Log = std::function<void(const QString&)>;
 
-    /// At every start, before the version check: puts the content folder in order and,
-    /// when `counts` (a start that means to reach the home menu), counts this start when a
-    /// version is on trial and falls back after too many.
-    static void onStart(const Log& log, bool counts = true);
+    /// At every start, before the version check: puts the content folder in order, makes a
+    /// version kept aside by an update at an earlier run current (its trial begins with
+    /// this start) or else, when `counts` (a start that means to reach the home menu),
+    /// counts this start when a version is on trial and falls back after too many. Returns
+    /// the content version it made current, -1 when none.
+    static int onStart(const Log& log, bool counts = true);
     /// The version folder `newVersion` is about to be made current; `counts`: this start
     /// is its first. Its trial is recorded before the switch, so that no start on it goes
     /// uncounted. Returns why it may not be made current (the record cannot be written, so
@@ -37,4 +41,7 @@ public:
     static int heldBackVersion();
 
     static QString path();
+
+private:
+    static int switchInStaged(ContentVersions& versions, const Log& log, bool counts);
 };

@@ -173,6 +173,7 @@ void ZipUtil::writeToAppStorage()
         QCoreApplication::instance());
     job->setStamp(versionRecord);
     job->setBeforeSwitch(beforeSwitch);
+    job->setKeepAside(keepAside);
     s.extraction = job;
     // Quitting stops the extraction and waits for its worker: nothing is half put in place.
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, job, [] { abort(); });

@@ -61,6 +61,9 @@ public:
     /// The last step before the new content version is made current, on the main thread:
     /// says why it may not be (the app cannot record its trial); none by default.
     static inline ExtractionJob::BeforeSwitch beforeSwitch;
+    /// Asked when the new content version is laid out: true keeps it aside for the next
+    /// start instead of making it current (see ExtractionJob::setKeepAside); none by default.
+    static inline ExtractionJob::KeepAside keepAside;
 
     /// The slowest download a kiosk waits for, and the least time any archive gets.
     static constexpr double MIN_RATE = 64 * 1024;

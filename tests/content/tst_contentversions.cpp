@@ -318,6 +318,82 @@ private slots:
         QCOMPARE(filesUnder(content()), V1_THEN_V2);
     }
 
+    // A version an update kept aside goes in at the next start, before anything reads the
+    // content, with its trial on record and the version it replaces kept as the last good
+    // one. One that no longer matches its record, or whose record a kill cut short, goes
+    // with a line, and the installed version starts as it was.
+    void aVersionKeptAsideGoesInAtTheNextStart_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<int>("runsOn");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("whole")
+            << u"none"_s << 2 << u"content version 2, downloaded and checked at an earlier run, is current"_s;
+        QTest::newRow("a file cut short") << u"cut"_s << 1 << u"images/added.png is 2 bytes long, not 5"_s;
+        QTest::newRow("a file missing") << u"missing"_s << 1 << u"images/kept.png is missing"_s;
+        QTest::newRow("its record damaged") << u"record"_s << 1 << u"is incomplete"_s;
+        QTest::newRow("its stamp of another version")
+            << u"stamp"_s << 1 << u"its stamp does not say version 2"_s;
+        QTest::newRow("killed before its record")
+            << u"killed"_s << 1 << u"removed the old content version folder"_s;
+        QTest::newRow("killed after its switch") << u"switched"_s << 2 << QString();
+    }
+
+    void aVersionKeptAsideGoesInAtTheNextStart()
+    {
+        QFETCH(QString, damage);
+        QFETCH(int, runsOn);
+        QFETCH(QString, line);
+        install(V1, 1);
+        const QString old = versions().current();
+        ArchiveExtractor extractor(root(), [](const QString&) {});
+        extractor.setStamp(recordOf(2));
+        QString error;
+        QBuffer archive;
+        archive.setData(packageOf(V2));
+        archive.open(QIODevice::ReadOnly);
+        QVERIFY2(extractor.stage(archive, &error) && extractor.layOut(&error), qPrintable(error));
+        const QString aside = extractor.newVersion();
+        const QDir folder(versions().pathOf(aside));
+        if (damage == u"killed"_s) {
+            // The record's write stopped half-way: its temporary file, and no record.
+            QVERIFY(Storage::writeFile(QDir(versionsFolder()).filePath(u".staged.json.tmp-1-1"_s), "{\"fol"));
+        } else {
+            QVERIFY2(versions().keepAside(aside, &error), qPrintable(error));
+            // The update's own extractor goes with its job, and leaves the version kept aside.
+            extractor.discard();
+            QVERIFY(folder.exists());
+        }
+        QCOMPARE(versions().current(), old);
+        if (damage == u"cut"_s)
+            QVERIFY(Storage::writeFile(folder.filePath(u"images/added.png"_s), "ad"));
+        if (damage == u"missing"_s)
+            QVERIFY(QFile::remove(folder.filePath(u"images/kept.png"_s)));
+        if (damage == u"record"_s)
+            QVERIFY(
+                Storage::writeFile(QDir(versionsFolder()).filePath(ContentVersions::STAGED_RECORD), "{}"));
+        if (damage == u"stamp"_s)
+            QVERIFY(Storage::writeFile(folder.filePath(InstalledContent::STAMP_FILE), recordOf(3)));
+        if (damage == u"switched"_s)
+            QVERIFY2(versions().makeCurrent(aside, &error), qPrintable(error));
+
+        StartRecord::onStart([](const QString& line) { Log::write(StartRecord::TAG, line); });
+        QCOMPARE(filesUnder(content()), runsOn == 2 ? V1_THEN_V2 : V1);
+        QCOMPARE(InstalledContent::read([](const QString&) {}).version, runsOn);
+        QCOMPARE(Storage::readFile(InstalledContent::recordPath()), recordOf(runsOn));
+        QCOMPARE(versions().previous(), runsOn == 2 ? old : QString());
+        QCOMPARE(versions().current(), runsOn == 2 ? aside : old);
+        QCOMPARE(kept().size(), runsOn);
+        QVERIFY(versions().staged(&error).isEmpty());
+        QCOMPARE(QDir(versionsFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+        if (!line.isEmpty())
+            QVERIFY2(logged(line), qPrintable(backend->logLines.join(u'\n')));
+        if (damage == u"none"_s)
+            QCOMPARE(
+                QJsonDocument::fromJson(Storage::readFile(StartRecord::path())).object().value(u"version"_s),
+                QJsonValue(aside));
+    }
+
     // A link planted under the storage root or the private folder is removed, never
     // followed: nothing lands in, or goes from, the folder it points to.
     void plantedLinksAreRemovedNotFollowed_data()
