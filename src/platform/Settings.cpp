@@ -130,6 +130,12 @@ const std::vector<Settings::Definition>& Settings::definitions()
              "Seconds within which a content archive must have arrived in full. Default: its "
              "size at 64 KB/s (the largest allowed when the manifest gives none), at least 300 s."),
          SettingKind::number(1, 604800, QStringLiteral("seconds"))},
+        {QStringLiteral("update-grace"), QStringLiteral("3"),
+         QStringLiteral(
+             "Seconds that the version check and a content update may hold a start that has content "
+             "installed; then that content starts and the update goes on in the background, its new "
+             "version going in at the next start. A first install waits for its content."),
+         SettingKind::number(0, 3600, QStringLiteral("seconds"))},
         {QStringLiteral("content-server"), sampleContentManifest(),
          QStringLiteral(
              "Address of the content server's manifest (http, https or file), which the version "

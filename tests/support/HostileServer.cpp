@@ -66,8 +66,9 @@ void HostileServer::feed(QTcpSocket* socket)
 void HostileServer::drip(int bytes)
 {
     for (QTcpSocket* socket : std::as_const(_answering)) {
-        socket->write(QByteArray(bytes, 'd'));
+        const QByteArray part = _body.isEmpty() ? QByteArray(bytes, 'd') : _body.mid(_sent, bytes);
+        socket->write(part);
         socket->flush();
-        _sent += bytes;
+        _sent += part.size();
     }
 }

@@ -23,11 +23,15 @@ public:
                            QObject* parent = nullptr);
     ~HostileServer() override;
     QUrl url(const QString& path = QStringLiteral("/answer")) const;
+    /// Drip: the answer is `body` (its bytes in order, on one connection) rather than filler.
+    void setBody(QByteArray body) { _body = std::move(body); }
     /// Sends `bytes` more bytes of the answer on every open connection (Drip).
     void drip(int bytes = 1);
     /// Bytes of answer bodies sent so far, over all connections.
     qint64 sent() const { return _sent; }
     int connections() const { return _connections; }
+    /// Connections whose answer is under way (the client has not hung up).
+    int answering() const { return int(_answering.size()); }
 
 private:
     void answer(QTcpSocket* socket);
@@ -37,6 +41,7 @@ private:
     Mode _mode;
     qint64 _announced;
     qint64 _cap;
+    QByteArray _body;
     qint64 _sent = 0;
     int _connections = 0;
     QList<QTcpSocket*> _answering;

@@ -26,6 +26,10 @@ TestEnvironment::TestEnvironment() : _dir(std::make_unique<QTemporaryDir>())
     Settings::instance().set(QStringLiteral("storage-root"), storageRoot());
     // No content server unless a test starts one: the build's sample content stays out.
     Settings::instance().set(QStringLiteral("content-server"), QString());
+    // Waiting steps the application clock faster than real time, so a grace meant for real
+    // networks would end while a loopback update is still under way; the tests of the grace
+    // set it themselves.
+    Settings::instance().set(QStringLiteral("update-grace"), QStringLiteral("3600"));
     // A system too old for the new application, whatever the machine running the tests:
     // the upgrade prompt stays out of the cases that do not ask for it.
     Settings::instance().set(QStringLiteral("device-os"), QStringLiteral("4.1.2"));

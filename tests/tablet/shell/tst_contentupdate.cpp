@@ -11,6 +11,7 @@
 #include "platform/Storage.h"
 #include "support/ConfigFixture.h"
 #include "support/ContentServer.h"
+#include "support/HostileServer.h"
 #include "support/PartialServer.h"
 #include "support/SignalRecorder.h"
 #include "support/SmallDisk.h"
@@ -21,6 +22,7 @@
 #include "tablet/android/config/ConfigModel.h"
 #include "tablet/android/shell/ErrorView.h"
 #include "tablet/android/shell/RetryCountdown.h"
+#include "tablet/android/shell/RootStartUp.h"
 #include "tablet/android/shell/ZippedAssetDownloadView.h"
 
 #include <QDir>
@@ -384,6 +386,128 @@ private slots:
         QCOMPARE(recordedVersion(), 1);
         Clock::instance().advance(Cirra_Vedezoror_Rarizedeza::FAILED_UPDATE_SHOWN_SECONDS + 0.1);
         QTRY_VERIFY(root_->background());
+    }
+
+    // A slow update never holds a kiosk that has content: once the grace is over the
+    // installed content starts, and the update goes on behind it. What it downloads is
+    // checked as ever and goes in at the next start, without a second download; one that
+    // fails only says so in the log; one whose app ends first stops with it.
+    void aSlowUpdateGoesOnBehindTheInstalledContent_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("the archive arrives whole") << QStringLiteral("whole");
+        QTest::newRow("the archive differs") << QStringLiteral("differs");
+        QTest::newRow("the app ends first") << QStringLiteral("ended");
+    }
+
+    void aSlowUpdateGoesOnBehindTheInstalledContent()
+    {
+        QFETCH(QString, ending);
+        const double grace = RootStartUp::UPDATE_GRACE_SECONDS;
+        Settings::instance().set(QStringLiteral("update-grace"), QString::number(grace));
+        server->publish(1, package(1));
+        Cirra_Vedezoror_Rarizedeza* root = nullptr;
+        startUpToTheApp(root);
+        const ContentVersions versions(env->storageRoot());
+        const QString first = versions.current();
+
+        const QByteArray archive = package(2, 64 * 1024);
+        HostileServer dripping(HostileServer::Mode::Drip, archive.size());
+        dripping.setBody(archive);
+        QJsonObject entry{{QStringLiteral("archive"), dripping.url().toString()}};
+        if (ending == QLatin1String("differs"))
+            entry.insert(QStringLiteral("sha256"), QString(64, QLatin1Char('0')));
+        server->publish(2, archive, entry);
+        stage = std::make_unique<Stage>();
+        root = startUp();
+        const double graceEnds = Clock::instance().now() + grace;
+        QVERIFY(TestEnvironment::stepUntil([&] { return dripping.answering() == 1; }));
+        // One byte every 2 s: never idle long enough to time out.
+        while (Clock::instance().now() + 2 < graceEnds) {
+            dripping.drip();
+            Clock::instance().advance(2);
+        }
+        dripping.drip();
+        Clock::instance().advance(graceEnds - 0.1 - Clock::instance().now());
+        QVERIFY(root->assetsDownloadView());
+        QVERIFY(!root->background());
+        Clock::instance().advance(0.2);
+        QVERIFY(TestEnvironment::stepUntil([&] { return root->background() != nullptr; }));
+        QVERIFY(!root->assetsDownloadView());
+        QCOMPARE(installedMarker(), QStringLiteral("1"));
+        QCOMPARE(ConfigModel::getInstance()->getGlobalModel()->assetVersion, 1);
+        QVERIFY2(ConfigModel::getInstance()->getGlobalModel()->lastUpdatedDate !=
+                     QStringLiteral("2026-12-02"),
+                 "the about screen tells the installed version's date");
+        QVERIFY(!logLines().filter(QStringLiteral("the update goes on in the background")).isEmpty());
+        QCOMPARE(dripping.answering(), 1);
+
+        QString why;
+        if (ending == QLatin1String("ended")) {
+            stage.reset();
+            QTRY_COMPARE(dripping.answering(), 0);
+        }
+        dripping.drip(int(archive.size()));
+        if (ending == QLatin1String("whole")) {
+            QVERIFY(TestEnvironment::stepUntil([&] {
+                return !logLines()
+                            .filter(QStringLiteral("content version 2 is downloaded and checked"))
+                            .isEmpty();
+            }));
+            QVERIFY2(!versions.staged(&why).isEmpty(), qPrintable(why));
+        } else if (ending == QLatin1String("differs")) {
+            QVERIFY(TestEnvironment::stepUntil(
+                [&] { return !logLines().filter(QStringLiteral("in the background failed")).isEmpty(); }));
+            QVERIFY(childrenOf<ErrorView>(root).isEmpty());
+            QVERIFY(root->background());
+        }
+        // Nothing went in under the running app.
+        QCOMPARE(installedMarker(), QStringLiteral("1"));
+        QCOMPARE(recordedVersion(), 1);
+        QCOMPARE(versions.current(), first);
+        if (ending != QLatin1String("whole")) {
+            QVERIFY(versions.staged(&why).isEmpty());
+            QCOMPARE(why, QString());
+            QCOMPARE(QDir(versions.pathOf(QString()))
+                         .entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks),
+                     QStringList{first});
+            return;
+        }
+
+        stage = std::make_unique<Stage>();
+        startUpToTheApp(root);
+        QCOMPARE(installedMarker(), QStringLiteral("2"));
+        QCOMPARE(recordedVersion(), 2);
+        QCOMPARE(ConfigModel::getInstance()->getGlobalModel()->assetVersion, 2);
+        QCOMPARE(ConfigModel::getInstance()->getGlobalModel()->lastUpdatedDate, QStringLiteral("2026-12-02"));
+        QCOMPARE(versions.previous(), first);
+        QCOMPARE(dripping.connections(), 1);
+        QVERIFY(!root->assetsDownloadView());
+        QCOMPARE(logLines().filter(QStringLiteral("track new ASSETS update")).size(), 1);
+    }
+
+    // An update that ends within the grace shows its new content at once, as ever.
+    void aQuickUpdateShowsItsContentAtOnce()
+    {
+        Settings::instance().set(QStringLiteral("update-grace"),
+                                 QString::number(RootStartUp::UPDATE_GRACE_SECONDS));
+        server->publish(1, package(1));
+        Cirra_Vedezoror_Rarizedeza* root = nullptr;
+        startUpToTheApp(root);
+        server->publish(2, package(2));
+        stage = std::make_unique<Stage>();
+        SignalRecorder<> written(ZipUtil::sigWriteToStorageComplete);
+        const double started = Clock::instance().now();
+        root = startUp();
+        // Over the loopback the new version is in long before the grace would end.
+        QTRY_COMPARE(written.count(), 1);
+        QVERIFY(TestEnvironment::stepUntil([&] { return root->background() != nullptr; }));
+        QVERIFY(Clock::instance().now() - started < RootStartUp::UPDATE_GRACE_SECONDS);
+        QCOMPARE(installedMarker(), QStringLiteral("2"));
+        QCOMPARE(recordedVersion(), 2);
+        QString why;
+        QVERIFY(ContentVersions(env->storageRoot()).staged(&why).isEmpty());
+        QVERIFY(logLines().filter(QStringLiteral("the update goes on in the background")).isEmpty());
     }
 
     void updateOnlyEndsBeforeTheDocuments()

@@ -6,6 +6,7 @@
 #include "content/ZipUtil.h"
 #include "platform/Log.h"
 #include "platform/Pointer.h"
+#include "platform/Settings.h"
 #include "platform/Tween.h"
 #include "records/ConfigNode.h"
 #include "tablet/android/config/ConfigModel.h"
@@ -22,6 +23,7 @@
 #include "version/AppVersion.h"
 
 #include <QFileInfo>
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
 
@@ -42,6 +44,17 @@ RootStartUp::RootStartUp(Mode mode, DisplayObject& screens, ConfigModel& config,
                          TrackModel& tracks)
     : _mode(mode), _screens(screens), _config(config), _ane(ane), _tracks(tracks)
 {
+}
+
+RootStartUp::~RootStartUp()
+{
+    if (_backgroundRunning)
+        ZipUtil::abort();
+}
+
+double RootStartUp::updateGrace()
+{
+    return Settings::instance().number(QStringLiteral("update-grace"), UPDATE_GRACE_SECONDS);
 }
 
 void RootStartUp::log(const QString& message)
@@ -73,7 +86,13 @@ void RootStartUp::checkVersion()
 {
     // Before the bridge looks at what is installed: an interrupted update is tidied up,
     // and a new version that kept the app from its home menu is given up.
-    StartRecord::onStart(startRecordLog, _mode == Mode::Full);
+    if (const int switchedIn = StartRecord::onStart(startRecordLog, _mode == Mode::Full); switchedIn >= 0) {
+        _config.getGlobalModel()->assetVersion = switchedIn;
+        noteUpdate(switchedIn);
+    }
+    if (_mode == Mode::Full && hasInstalledContent())
+        _graceCall = Clock::instance().callLater(
+            updateGrace(), [this] { onGraceOver(); }, this);
     subscribeToVersionCheck();
     _ane.startShutDownService();
     _ane.checkVersion();
@@ -107,6 +126,7 @@ void RootStartUp::onError(const NativeExtensionEvent& event)
 ErrorView* RootStartUp::showError(const QString& message, const QString& notice)
 {
     log(QStringLiteral("error: ") + message);
+    _stopped = true;
     unsubscribeFromVersionCheck();
     auto* view = new ErrorView(message, notice);
     _screens.addChild(view);
@@ -162,6 +182,8 @@ void RootStartUp::onAssetLoadOnly(const NativeExtensionEvent& event)
     }
     if (_isApkNew)
         _ane.saveJson(VersionRecord::FILE_NAME, VersionRecord::toJson(_ane.getLocalAssetVersion(), global));
+    if (_inBackground)
+        return endBackground(QStringLiteral("the version check answered without a download"));
     // The bridge may stop a climb early (its server went away); what was installed stays.
     if (_assetsDownloadView)
         closeDownloadView();
@@ -176,24 +198,39 @@ void RootStartUp::onDownload(const NativeExtensionEvent& event)
     _assetLatestVersion = payload.latestVersion;
     _assetCurrentVersion = payload.currentVersion;
     _isApkNew = payload.isApkNew;
-    payload.versions.applyTo(*_config.getGlobalModel());
+    // Behind the running app the download's texts go only into its own record: the about
+    // screen goes on telling the installed version's.
+    GlobalModel& global = *_config.getGlobalModel();
+    GlobalModel downloaded = global;
+    if (!_inBackground) {
+        _installedDate = global.lastUpdatedDate;
+        _installedDescription = global.updateDescription;
+    }
+    payload.versions.applyTo(_inBackground ? downloaded : global);
     log(QStringLiteral("_isApkNew:  ") + boolText(_isApkNew));
-    updateAssets(payload.assetsLocation);
+    updateAssets(payload.assetsLocation,
+                 VersionRecord::toJson(_assetNewVersion, _inBackground ? downloaded : global));
 }
 
-void RootStartUp::updateAssets(const QString& location)
+void RootStartUp::updateAssets(const QString& location, const QString& record)
 {
     log(QStringLiteral("assetsLoc: ") + location);
     // The new version carries its record from the start, and its trial is on record
     // before it is made current: a kill right after the switch loses neither.
-    ZipUtil::versionRecord = VersionRecord::toJson(_assetNewVersion, *_config.getGlobalModel()).toUtf8();
+    ZipUtil::versionRecord = record.toUtf8();
     ZipUtil::beforeSwitch = [counts = _mode == Mode::Full](const QString& newVersion) {
         return StartRecord::onContentUpdating(newVersion, startRecordLog, counts);
     };
+    ZipUtil::keepAside = [self = QPointer<RootStartUp>(this)] { return self && self->keepsAside(); };
+    ZipUtil::contentCheck = [sections = _config.sections()](const QString& entry, const QString& staged) {
+        return checkContentFile(sections, entry, staged);
+    };
+    if (_inBackground) {
+        log(QStringLiteral("downloading content version %1 in the background").arg(_assetNewVersion));
+        ZipUtil::loadZip(location);
+        return;
+    }
     if (!_assetsDownloadView) {
-        ZipUtil::contentCheck = [sections = _config.sections()](const QString& entry, const QString& staged) {
-            return checkContentFile(sections, entry, staged);
-        };
         _assetsDownloadView = new ZippedAssetDownloadView;
         _completeSubscription =
             _assetsDownloadView->completeSig.add([this] { onAssetsDownloadComplete(); }, this);
@@ -202,6 +239,83 @@ void RootStartUp::updateAssets(const QString& location)
     }
     _assetsDownloadView->load(_isNewInstall, location, QString::number(_assetCurrentVersion),
                               QString::number(_assetNewVersion), QString::number(_assetLatestVersion));
+}
+
+bool RootStartUp::keepsAside()
+{
+    if (_inBackground)
+        return true;
+    _switching = true;
+    return false;
+}
+
+// The grace ends the wait at a moment when nothing is going in: during the version check,
+// the download or the extraction. A version already on its way in finishes first, and the
+// next step decides (onVersionSaved); a failure's text shows its time.
+void RootStartUp::onGraceOver()
+{
+    _graceCall = 0;
+    _graceOver = true;
+    if (_contentShown || _stopped || _switching || !hasInstalledContent() ||
+        (_assetsDownloadView && _assetsDownloadView->isFailureShown()))
+        return;
+    goOnInBackground();
+}
+
+void RootStartUp::goOnInBackground()
+{
+    log(QStringLiteral("the update takes longer than %1 s: the installed content starts, and the update goes "
+                       "on in the background")
+            .arg(updateGrace()));
+    _inBackground = true;
+    _backgroundRunning = true;
+    GlobalModel& global = *_config.getGlobalModel();
+    global.lastUpdatedDate = _installedDate;
+    global.updateDescription = _installedDescription;
+    if (_savedVersion >= 0) {
+        global.assetVersion = _savedVersion;
+        if (!_isNewInstall)
+            noteUpdate(_savedVersion);
+    }
+    if (_assetsDownloadView) {
+        _assetsDownloadView->unsubscribe();
+        _assetsDownloadView->completeSig.removeGuarded(this);
+        _assetsDownloadView->failedSig.removeGuarded(this);
+        _screens.removeChild(std::exchange(_assetsDownloadView, nullptr));
+    }
+    ZipUtil::sigWriteToStorageComplete.add(
+        [this] {
+            endBackground(
+                QStringLiteral("content version %1 is downloaded and checked; it goes in at the next start")
+                    .arg(_assetNewVersion));
+        },
+        this);
+    ZipUtil::sigZipFailed.add(
+        [this](const QString& why) {
+            endBackground(
+                QStringLiteral("the update to content version %1 in the background failed (%2); the "
+                               "kiosk runs on the installed content")
+                    .arg(_assetNewVersion)
+                    .arg(why));
+        },
+        this);
+    loadDocuments();
+}
+
+void RootStartUp::endBackground(const QString& outcome)
+{
+    log(outcome);
+    _backgroundRunning = false;
+    ZipUtil::sigWriteToStorageComplete.removeGuarded(this);
+    ZipUtil::sigZipFailed.removeGuarded(this);
+    _ane.loadWithoutDownloadSig.remove(_loadSubscription);
+    _ane.downloadSig.remove(_downloadSubscription);
+}
+
+void RootStartUp::noteUpdate(int version)
+{
+    _updatedWithNewAssets = true;
+    _updatedVersion = version;
 }
 
 QString RootStartUp::checkContentFile(const ConfigModel::Sections& sections, const QString& entryName,
@@ -230,6 +344,7 @@ QString RootStartUp::checkContentFile(const ConfigModel::Sections& sections, con
 // only updating, start-up stops there.
 void RootStartUp::onUpdateFailed(const QString& why)
 {
+    _switching = false;
     if (_mode == Mode::UpdateOnly || !hasInstalledContent()) {
         stoppedSig.dispatch(why);
         retryLater(_assetsDownloadView);
@@ -265,8 +380,15 @@ void RootStartUp::onVersionSaved(const NativeExtensionEvent& event)
     log(QStringLiteral("onVersionSaved, _assetNewVersion: %1").arg(_assetNewVersion));
     log(QStringLiteral("onVersionSaved, _assetLatestVersion: %1").arg(_assetLatestVersion));
     log(QStringLiteral("onVersionSaved, _apkVersion: ") + _config.getGlobalModel()->apkVersion);
+    _switching = false;
+    _savedVersion = savedVersion;
+    const GlobalModel& global = *_config.getGlobalModel();
+    _installedDate = global.lastUpdatedDate;
+    _installedDescription = global.updateDescription;
     if (savedVersion < _assetLatestVersion) {
         log(QStringLiteral("not up to date, download next latest version"));
+        if (_graceOver)
+            goOnInBackground();
         _ane.checkVersion();
         return;
     }
@@ -283,7 +405,7 @@ void RootStartUp::endUpdate(int savedVersion)
 void RootStartUp::closeDownloadView()
 {
     if (!_isNewInstall)
-        _updatedWithNewAssets = true;
+        noteUpdate(_assetNewVersion);
     _assetsDownloadView->completeSig.remove(_completeSubscription);
     _screens.removeChild(_assetsDownloadView);
     _assetsDownloadView = nullptr;
@@ -291,6 +413,8 @@ void RootStartUp::closeDownloadView()
 
 void RootStartUp::loadDocuments()
 {
+    _contentShown = true;
+    Clock::instance().cancel(_graceCall);
     contentReadySig.dispatch();
     if (_mode == Mode::UpdateOnly)
         return;
@@ -347,7 +471,7 @@ void RootStartUp::trackUpdates()
         log(QStringLiteral("track new APK update"));
     }
     if (_updatedWithNewAssets) {
-        const QString version = QString::number(_assetNewVersion);
+        const QString version = QString::number(_updatedVersion);
         TrackingManager::trackEvent(categories[u"assets_update"], version, version);
         log(QStringLiteral("track new ASSETS update"));
     }

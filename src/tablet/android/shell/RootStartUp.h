@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Clock.h"
 #include "platform/Signal.h"
 #include "tablet/android/config/ConfigModel.h"
 
@@ -23,6 +24,13 @@ class ZippedAssetDownloadView;
 /// version in turn, the version record is saved through the bridge, and the bridge is
 /// asked again until the latest version is installed.
 ///
+/// With content installed, an update never holds the start for long: when the version
+/// check and the update have not finished within the grace ("update-grace"), the installed
+/// content starts and the update goes on without a screen. The version it downloads is
+/// checked like any other, then kept aside and made current at the next start (see
+/// StartRecord), never while a shopper uses the app. A first install keeps its progress
+/// screen to the end.
+///
 /// Its screens (progress, error) go on top of the root that owns it; what it reports, the
 /// root turns into its own signals or its screen.
 class RootStartUp : public QObject {
@@ -44,10 +52,17 @@ public:
     static constexpr double LAST_RETRY_SECONDS = 15 * 60;
     /// Seconds before the retry that follows `retries` earlier ones.
     static double retryDelay(int retries);
+    /// Seconds the version check and an update may hold a start that has content installed
+    /// before that content starts and the update goes on in the background.
+    static constexpr double UPDATE_GRACE_SECONDS = 3;
+    /// The grace of this run: the setting "update-grace", else UPDATE_GRACE_SECONDS.
+    static double updateGrace();
 
     /// `screens` is the root: the progress and error screens go on top of it.
     RootStartUp(Mode mode, DisplayObject& screens, ConfigModel& config, NativeExtension& ane,
                 TrackModel& tracks);
+    /// An update going on in the background stops with its owner, unreported.
+    ~RootStartUp() override;
 
     /// Runs once the root is on the stage.
     void start();
@@ -63,6 +78,8 @@ public:
 
     /// The progress screen while an update runs; null otherwise.
     ZippedAssetDownloadView* progressScreen() const { return _assetsDownloadView; }
+    /// An update goes on behind the installed content.
+    bool isUpdatingInBackground() const { return _backgroundRunning; }
 
 private:
     void log(const QString& message);
@@ -80,7 +97,17 @@ private:
     void retryVersionCheck(DisplayObject* screen);
     void onAssetLoadOnly(const NativeExtensionEvent& event);
     void onDownload(const NativeExtensionEvent& event);
-    void updateAssets(const QString& location);
+    /// `record`: the version record the new version is stamped with.
+    void updateAssets(const QString& location, const QString& record);
+    /// Asked as the new version is about to go in: whether it is kept aside for the next
+    /// start; otherwise it goes in now, and the grace waits until its record is saved.
+    bool keepsAside();
+    void onGraceOver();
+    /// The installed content starts now; the update (or the version check's answer still to
+    /// come) goes on without a screen.
+    void goOnInBackground();
+    void endBackground(const QString& outcome);
+    void noteUpdate(int version);
     void onUpdateFailed(const QString& why);
     /// A new version's documents must be ones this app can read (with the configuration's
     /// `sections`) before they are installed.
@@ -114,6 +141,24 @@ private:
     bool _updatedWithNewAssets = false;
     /// Version checks retried so far for want of content.
     int _retries = 0;
+    /// The version the tracked content update installed.
+    int _updatedVersion = 0;
+    /// The version this run saved last; -1 before one.
+    int _savedVersion = -1;
+    /// The texts of the installed content's version, restored when an update goes on in the
+    /// background (the download's own texts were shown on the progress screen's way).
+    QString _installedDate = QStringLiteral("-");
+    QString _installedDescription = QStringLiteral("-");
+    Clock::CallId _graceCall = 0;
+    bool _graceOver = false;
+    /// A new version is going in now: from its switch until its record is saved.
+    bool _switching = false;
+    /// The error screen ended start-up.
+    bool _stopped = false;
+    /// The documents have been read (or start-up went as far as it goes).
+    bool _contentShown = false;
+    bool _inBackground = false;
+    bool _backgroundRunning = false;
     ZippedAssetDownloadView* _assetsDownloadView = nullptr;
     Signal<>::Id _completeSubscription = 0;
 };

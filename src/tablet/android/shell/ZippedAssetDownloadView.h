@@ -57,6 +57,10 @@ public:
     /// The download or extraction failed; the failure text shows. The text says why.
     Signal<const QString&> failedSig;
 
+    /// Stops following the download under way: nothing more of it shows or is reported
+    /// (the update goes on without this screen).
+    void unsubscribe();
+
     /// The status text as shown (line breaks as "\n"); empty before the first load.
     QString statusText() const;
     bool isFailureShown() const;
@@ -78,7 +82,6 @@ private:
     void onAssetWriteComplete();
     void onFailed(const QString& reason);
     void showReason(const QString& reason);
-    void unsubscribe();
     void log(const QString& message);
 
     DisplayObject* _barBackground = nullptr;
