@@ -432,7 +432,8 @@ private slots:
         QVERIFY(root->assetsDownloadView());
         QVERIFY(!root->background());
         Clock::instance().advance(0.2);
-        QVERIFY(TestEnvironment::stepUntil([&] { return root->background() != nullptr; }));
+        // At once, not after the download's own time-outs.
+        QTRY_VERIFY(root->background());
         QVERIFY(!root->assetsDownloadView());
         QCOMPARE(installedMarker(), QStringLiteral("1"));
         QCOMPARE(ConfigModel::getInstance()->getGlobalModel()->assetVersion, 1);
