@@ -264,8 +264,8 @@ void RootStartUp::onGraceOver()
 
 void RootStartUp::goOnInBackground()
 {
-    log(QStringLiteral("the update takes longer than %1 s: the installed content starts, and the update goes "
-                       "on in the background")
+    log(QStringLiteral("the content update has not finished within %1 s: the installed content starts, and "
+                       "the update goes on in the background")
             .arg(updateGrace()));
     _inBackground = true;
     _backgroundRunning = true;
