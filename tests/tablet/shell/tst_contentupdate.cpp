@@ -487,6 +487,46 @@ private slots:
         QCOMPARE(logLines().filter(QStringLiteral("track new ASSETS update")).size(), 1);
     }
 
+    // A climb whose next version is slow runs on the version that went in, and takes the
+    // slow one in the background: what the app shows and tracks is the version it runs on.
+    void aClimbWhoseNextVersionIsSlowRunsOnTheLastOneIn()
+    {
+        // Long enough that the quick version surely goes in first, however loaded the machine.
+        const double grace = 30;
+        Settings::instance().set(QStringLiteral("update-grace"), QString::number(grace));
+        install(1);
+        server->publish(1, package(1));
+        server->publish(2, package(2));
+        const QByteArray archive = package(3);
+        HostileServer dripping(HostileServer::Mode::Drip, archive.size());
+        dripping.setBody(archive);
+        server->publish(3, archive, {{QStringLiteral("archive"), dripping.url().toString()}});
+        auto* root = startUp();
+        const double graceEnds = Clock::instance().now() + grace;
+        QVERIFY(TestEnvironment::stepUntil([&] { return dripping.answering() == 1; }));
+        QCOMPARE(recordedVersion(), 2);
+        QVERIFY(root->assetsDownloadView());
+        Clock::instance().advance(graceEnds + 0.1 - Clock::instance().now());
+        QTRY_VERIFY(root->background());
+        QCOMPARE(installedMarker(), QStringLiteral("2"));
+        QCOMPARE(ConfigModel::getInstance()->getGlobalModel()->assetVersion, 2);
+        QCOMPARE(ConfigModel::getInstance()->getGlobalModel()->lastUpdatedDate, QStringLiteral("2026-12-02"));
+        QVERIFY(!logLines().filter(QStringLiteral("track new ASSETS update")).isEmpty());
+
+        dripping.drip(int(archive.size()));
+        QVERIFY(TestEnvironment::stepUntil([&] {
+            return !logLines()
+                        .filter(QStringLiteral("content version 3 is downloaded and checked"))
+                        .isEmpty();
+        }));
+        QCOMPARE(installedMarker(), QStringLiteral("2"));
+        stage = std::make_unique<Stage>();
+        startUpToTheApp(root);
+        QCOMPARE(installedMarker(), QStringLiteral("3"));
+        QCOMPARE(recordedVersion(), 3);
+        QCOMPARE(dripping.connections(), 1);
+    }
+
     // An update that ends within the grace shows its new content at once, as ever.
     void aQuickUpdateShowsItsContentAtOnce()
     {

@@ -16,6 +16,7 @@
 #include "tablet/android/kit/labels/Labels.h"
 #include "tablet/android/shell/ErrorView.h"
 #include "tablet/android/shell/RetryCountdown.h"
+#include "tablet/android/shell/RootStartUp.h"
 #include "tracking/TrackingManager.h"
 
 #include <QDir>
@@ -268,6 +269,40 @@ private slots:
         StandInBackend::deliverStatuses();
         QVERIFY(errorViews(root).empty());
         QVERIFY(root->background());
+    }
+
+    // A version check that has not answered when the grace ends holds no kiosk that has
+    // content: it starts, and the answer that comes later starts nothing a second time.
+    // Without content there is nothing to start.
+    void aVersionCheckAnsweredAfterTheGrace_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("content installed") << true;
+        QTest::newRow("nothing installed") << false;
+    }
+
+    void aVersionCheckAnsweredAfterTheGrace()
+    {
+        QFETCH(bool, installed);
+        Settings::instance().set(QStringLiteral("update-grace"),
+                                 QString::number(RootStartUp::UPDATE_GRACE_SECONDS));
+        StandInBackend* backend = StandInBackend::install();
+        if (installed)
+            ConfigFixture::install(*env, ConfigFixture::document());
+        auto* root = startUp();
+        Clock::instance().advance(RootStartUp::UPDATE_GRACE_SECONDS - 0.1);
+        QVERIFY(!root->background());
+        Clock::instance().advance(0.2);
+        QCOMPARE(root->background() != nullptr, installed);
+        QCOMPARE(backend->logLines.filter(QStringLiteral("goes on in the background")).size(),
+                 installed ? 1 : 0);
+        if (!installed)
+            return;
+        backend->post(QStringLiteral("LOAD_WITHOUT_DOWNLOAD"), QString());
+        StandInBackend::deliverStatuses();
+        QVERIFY(root->background());
+        QCOMPARE(backend->logLines.filter(QStringLiteral("loadConfig: ")).size(), 1);
+        QCOMPARE(backend->logLines.filter(QStringLiteral("answered without a download")).size(), 1);
     }
 
     void anErrorAfterStartUpShowsOnTopOnce()
