@@ -272,31 +272,41 @@ private slots:
     }
 
     // A version check that has not answered when the grace ends holds no kiosk that has
-    // content: it starts, and the answer that comes later starts nothing a second time.
-    // Without content there is nothing to start.
+    // content it can start on: it starts, and the answer that comes later starts nothing a
+    // second time. Without such content there is nothing to start.
     void aVersionCheckAnsweredAfterTheGrace_data()
     {
-        QTest::addColumn<bool>("installed");
-        QTest::newRow("content installed") << true;
-        QTest::newRow("nothing installed") << false;
+        QTest::addColumn<QString>("installed");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("content installed")
+            << QStringLiteral("good") << QStringLiteral("goes on in the background");
+        QTest::newRow("content the app cannot read")
+            << QStringLiteral("unreadable")
+            << QStringLiteral("the installed content cannot be used (document.json");
+        QTest::newRow("nothing installed") << QStringLiteral("none") << QString();
     }
 
     void aVersionCheckAnsweredAfterTheGrace()
     {
-        QFETCH(bool, installed);
+        QFETCH(QString, installed);
+        QFETCH(QString, logged);
         Settings::instance().set(QStringLiteral("update-grace"),
                                  QString::number(RootStartUp::UPDATE_GRACE_SECONDS));
         StandInBackend* backend = StandInBackend::install();
-        if (installed)
+        if (installed == QLatin1String("good"))
             ConfigFixture::install(*env, ConfigFixture::document());
+        if (installed == QLatin1String("unreadable"))
+            ConfigFixture::install(*env, QJsonObject());
         auto* root = startUp();
         Clock::instance().advance(RootStartUp::UPDATE_GRACE_SECONDS - 0.1);
         QVERIFY(!root->background());
         Clock::instance().advance(0.2);
-        QCOMPARE(root->background() != nullptr, installed);
-        QCOMPARE(backend->logLines.filter(QStringLiteral("goes on in the background")).size(),
-                 installed ? 1 : 0);
-        if (!installed)
+        const bool starts = installed == QLatin1String("good");
+        QCOMPARE(root->background() != nullptr, starts);
+        QCOMPARE(backend->logLines.filter(QStringLiteral("loadConfig: ")).size(), starts ? 1 : 0);
+        if (!logged.isEmpty())
+            QCOMPARE(backend->logLines.filter(logged).size(), 1);
+        if (!starts)
             return;
         backend->post(QStringLiteral("LOAD_WITHOUT_DOWNLOAD"), QString());
         StandInBackend::deliverStatuses();

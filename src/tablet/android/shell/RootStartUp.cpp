@@ -256,10 +256,28 @@ void RootStartUp::onGraceOver()
 {
     _graceCall = 0;
     _graceOver = true;
-    if (_contentShown || _stopped || _switching || !hasInstalledContent() ||
+    if (_contentShown || _stopped || _switching ||
         (_assetsDownloadView && _assetsDownloadView->isFailureShown()))
         return;
+    // Content the app cannot start on is no reason to leave the update that may mend it.
+    if (const QString fault = installedContentFault(); !fault.isEmpty()) {
+        log(QStringLiteral("the installed content cannot be used (%1); the update goes on in the foreground")
+                .arg(fault));
+        return;
+    }
     goOnInBackground();
+}
+
+QString RootStartUp::installedContentFault() const
+{
+    for (const QString& name : {DOCUMENT_FILE, TrackingManager::CONFIG_FILE}) {
+        const QString file = AssetPathManager::toLocalFile(_config.assetsPath() + name);
+        const QString fault = checkContentFile(
+            _config.sections(), AssetPathManager::ASSETS_FOLDER + QLatin1Char('/') + name, file);
+        if (!fault.isEmpty())
+            return name + QStringLiteral(": ") + fault;
+    }
+    return {};
 }
 
 void RootStartUp::goOnInBackground()

@@ -103,6 +103,9 @@ private:
     /// start; otherwise it goes in now, and the grace waits until its record is saved.
     bool keepsAside();
     void onGraceOver();
+    /// Why the installed documents cannot start the app (the checks a new version passes);
+    /// empty when they can.
+    QString installedContentFault() const;
     /// The installed content starts now; the update (or the version check's answer still to
     /// come) goes on without a screen.
     void goOnInBackground();
