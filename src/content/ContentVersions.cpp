@@ -377,6 +377,12 @@ bool ContentVersions::makeCurrent(const QString& name, QString* error)
     if (!pointLink(root, AssetPathManager::ASSETS_FOLDER, VERSIONS_FOLDER + QLatin1Char('/') + name, error))
         return false;
     log(QStringLiteral("content version folder %1 is current").arg(name));
+    // A version kept aside from before this one would take the device back at the next start.
+    if (const QString aside = stagedName(); !aside.isEmpty() && aside != name) {
+        log(QStringLiteral("the content version kept aside in %1 goes: a later update is current")
+                .arg(aside));
+        dropStaged();
+    }
     removeOthers(versions);
     return true;
 }

@@ -74,7 +74,8 @@ public:
     int stampedVersion(const QString& name) const;
     /// Makes `name` current in one rename; the version it replaces becomes the previous
     /// one, unless both are stamped with the same content version (the last good one of
-    /// another version stays then); older ones are removed.
+    /// another version stays then); older ones are removed, and so is a version kept aside
+    /// other than `name` (it was laid out before this one).
     bool makeCurrent(const QString& name, QString* error);
     /// Makes the previous version current again and removes the one it replaces; the
     /// name of the version now current (empty, with `error`, when there is none to go back to).

@@ -337,6 +337,8 @@ private slots:
         QTest::newRow("killed before its record")
             << u"killed"_s << 1 << u"removed the old content version folder"_s;
         QTest::newRow("killed after its switch") << u"switched"_s << 2 << QString();
+        QTest::newRow("another update went in since")
+            << u"replaced"_s << 3 << u"the content version kept aside in "_s;
     }
 
     void aVersionKeptAsideGoesInAtTheNextStart()
@@ -376,14 +378,18 @@ private slots:
             QVERIFY(Storage::writeFile(folder.filePath(InstalledContent::STAMP_FILE), recordOf(3)));
         if (damage == u"switched"_s)
             QVERIFY2(versions().makeCurrent(aside, &error), qPrintable(error));
+        if (damage == u"replaced"_s)
+            install(V1, 3);
 
         StartRecord::onStart([](const QString& line) { Log::write(StartRecord::TAG, line); });
+        const bool updated = runsOn != 1;
         QCOMPARE(filesUnder(content()), runsOn == 2 ? V1_THEN_V2 : V1);
         QCOMPARE(InstalledContent::read([](const QString&) {}).version, runsOn);
         QCOMPARE(Storage::readFile(InstalledContent::recordPath()), recordOf(runsOn));
-        QCOMPARE(versions().previous(), runsOn == 2 ? old : QString());
-        QCOMPARE(versions().current(), runsOn == 2 ? aside : old);
-        QCOMPARE(kept().size(), runsOn);
+        QCOMPARE(versions().previous(), updated ? old : QString());
+        QCOMPARE(versions().current() == aside, runsOn == 2);
+        QCOMPARE(versions().current() == old, !updated);
+        QCOMPARE(kept().size(), updated ? 2 : 1);
         QVERIFY(versions().staged(&error).isEmpty());
         QCOMPARE(QDir(versionsFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
         if (!line.isEmpty())
