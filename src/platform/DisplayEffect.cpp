@@ -92,6 +92,8 @@ void DisplayEffect::draw(QPainter* painter)
         return;
     if (_tintAmount <= 0 && _exposure == 1.0 && !_shadow) {
         // Flattened only: one draw of the subtree's picture, smoothed like a bitmap.
+        if (_warp.draw(painter, source.toImage(), offset))
+            return;
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
         painter->drawPixmap(offset, source);
         return;

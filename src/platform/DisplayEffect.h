@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PerspectiveWarp.h"
+
 #include <QColor>
 #include <QGraphicsEffect>
 
@@ -40,4 +42,5 @@ private:
     QPointF _shadowOffset;
     QColor _shadowColor;
     double _shadowBlur = 0;
+    PerspectiveWarp _warp;
 };
