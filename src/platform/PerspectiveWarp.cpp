@@ -4,17 +4,71 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
 
-/// x·a + y·b per channel of two premultiplied pixels, with a + b = 256: two channels at a
+/// x·a + y·b per channel of two premultiplied pixels, with a + b <= 256: two channels at a
 /// time in one 32-bit product each.
 inline quint32 blend(quint32 x, quint32 a, quint32 y, quint32 b)
 {
     const quint32 rb = ((x & 0xff00ff) * a + (y & 0xff00ff) * b) >> 8;
     const quint32 ag = ((x >> 8) & 0xff00ff) * a + ((y >> 8) & 0xff00ff) * b;
     return (ag & 0xff00ff00) | (rb & 0xff00ff);
+}
+
+double cross(QPointF a, QPointF b)
+{
+    return a.x() * b.y() - a.y() * b.x();
+}
+
+/// Half the diagonal of a pixel: a pixel whose centre lies this far inside every edge is
+/// covered whole, this far outside one edge not at all.
+constexpr double HALF_DIAGONAL = 0.70711;
+
+/// The share of the device pixel (x, y) that the convex quadrilateral `quad` covers, in
+/// 0..256: the exact area, as Qt's antialiasing rasterizer works it out.
+int coverage(const std::array<QPointF, 4>& quad, int x, int y)
+{
+    // The pixel's square, clipped by each edge's half-plane in turn; what is left is the
+    // part inside. The caller orders the quad's corners so that its inside lies to the left
+    // of each edge (a positive cross product).
+    const QPointF centre(x + 0.5, y + 0.5);
+    bool whole = true;
+    for (size_t i = 0; i < 4; ++i) {
+        const QPointF a = quad[i], edge = quad[(i + 1) % 4] - a;
+        const double length = std::hypot(edge.x(), edge.y());
+        const double distance = length > 0 ? cross(edge, centre - a) / length : 0;
+        if (distance <= -HALF_DIAGONAL)
+            return 0;
+        whole = whole && distance >= HALF_DIAGONAL;
+    }
+    if (whole)
+        return 256;
+    // Each cut adds at most one corner: four cuts of a square leave at most eight.
+    std::array<QPointF, 8> polygon{QPointF(x, y), QPointF(x + 1, y), QPointF(x + 1, y + 1),
+                                   QPointF(x, y + 1)};
+    std::array<QPointF, 8> clipped;
+    size_t corners = 4;
+    for (size_t i = 0; i < 4 && corners > 0; ++i) {
+        const QPointF a = quad[i], edge = quad[(i + 1) % 4] - a;
+        size_t kept = 0;
+        for (size_t j = 0; j < corners; ++j) {
+            const QPointF p = polygon[j], q = polygon[(j + 1) % corners];
+            const double sp = cross(edge, p - a), sq = cross(edge, q - a);
+            if (sp >= 0)
+                clipped[kept++] = p;
+            if ((sp >= 0) != (sq >= 0))
+                clipped[kept++] = p + (q - p) * (sp / (sp - sq));
+        }
+        polygon = clipped;
+        corners = kept;
+    }
+    double area = 0;
+    for (size_t j = 0; j < corners; ++j)
+        area += cross(polygon[j], polygon[(j + 1) % corners]);
+    return std::clamp(int(std::lround(std::abs(area) / 2 * 256)), 0, 256);
 }
 
 } // namespace
@@ -34,8 +88,9 @@ bool PerspectiveWarp::draw(QPainter* painter, const QImage& source, QPoint offse
     if (source.width() < 2 || source.height() < 2)
         return false;
     const qsizetype stride = source.bytesPerLine() / 4;
+    const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
     if (map != _map || offset != _offset || source.size() != _sourceSize || stride != _stride ||
-        placed != _device) {
+        placed != _device || antialiased != _antialiased) {
         // A map that moves (a panel flying in) is drawn the usual way; the positions are
         // worked out once it has come to rest.
         const bool moving = map != _map;
@@ -43,7 +98,7 @@ bool PerspectiveWarp::draw(QPainter* painter, const QImage& source, QPoint offse
         _taps.clear();
         if (moving)
             return false;
-        rebuild(offset, source.size(), stride, placed);
+        rebuild(offset, source.size(), stride, placed, antialiased);
     }
     if (_taps.empty())
         return false;
@@ -55,13 +110,16 @@ bool PerspectiveWarp::draw(QPainter* painter, const QImage& source, QPoint offse
     return true;
 }
 
-void PerspectiveWarp::rebuild(QPoint offset, QSize sourceSize, qsizetype stride, QRect device)
+void PerspectiveWarp::rebuild(QPoint offset, QSize sourceSize, qsizetype stride, QRect device,
+                              bool antialiased)
 {
     _offset = offset;
     _sourceSize = sourceSize;
     _stride = stride;
     _device = device;
+    _antialiased = antialiased;
     _taps.clear();
+    _edges.clear();
     _rows.assign(std::size_t(device.height()), Span{});
     bool invertible = false;
     const QTransform inverse = _map.inverted(&invertible);
@@ -69,6 +127,15 @@ void PerspectiveWarp::rebuild(QPoint offset, QSize sourceSize, qsizetype stride,
         return;
     _out = QImage(device.size(), QImage::Format_ARGB32_Premultiplied);
     const int w = sourceSize.width(), h = sourceSize.height();
+    // The picture's outline in device pixels, the path Qt fills with it.
+    const QRectF rect(offset, sourceSize);
+    std::array<QPointF, 4> quad{_map.map(rect.topLeft()), _map.map(rect.topRight()),
+                                _map.map(rect.bottomRight()), _map.map(rect.bottomLeft())};
+    double area = 0;
+    for (size_t i = 0; i < 4; ++i)
+        area += cross(quad[i], quad[(i + 1) % 4]);
+    if (area < 0)
+        std::reverse(quad.begin(), quad.end());
     for (int row = 0; row < device.height(); ++row) {
         Span& span = _rows[std::size_t(row)];
         const int first = int(_taps.size());
@@ -78,12 +145,20 @@ void PerspectiveWarp::rebuild(QPoint offset, QSize sourceSize, qsizetype stride,
             // i + 0.5).
             const QPointF at = inverse.map(QPointF(device.left() + column + 0.5, device.top() + row + 0.5)) -
                                QPointF(offset) - QPointF(0.5, 0.5);
-            // Qt's edges: a pixel is drawn where its centre falls on the picture.
-            if (!(at.x() >= -0.5 && at.x() < w - 0.5 && at.y() >= -0.5 && at.y() < h - 0.5))
+            // Qt's edges: antialiased, a pixel is drawn by the share of it the outline
+            // covers; aliased, where its centre falls on the picture.
+            int cover = 256;
+            if (antialiased)
+                cover = coverage(quad, device.left() + column, device.top() + row);
+            else if (!(at.x() >= -0.5 && at.x() < w - 0.5 && at.y() >= -0.5 && at.y() < h - 0.5))
+                cover = 0;
+            if (cover == 0)
                 continue;
             if (!started)
                 span.begin = column, started = true;
             span.end = column + 1;
+            if (cover < 256)
+                _edges.push_back({std::int32_t(row * device.width() + column), quint16(cover)});
             _taps.push_back(tapAt(at.x(), w, at.y(), h, stride));
         }
         // A row's pixels on the picture are one run: the picture is convex.
@@ -136,4 +211,8 @@ void PerspectiveWarp::sample(const QImage& source)
         }
         std::fill(line + span.end, line + width, 0u);
     }
+    // The outline's pixels, by the share of them the picture covers.
+    auto* out = reinterpret_cast<quint32*>(_out.bits());
+    for (const Edge& edge : _edges)
+        out[edge.pixel] = blend(out[edge.pixel], edge.cover, 0, 0);
 }

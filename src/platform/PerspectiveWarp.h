@@ -16,7 +16,9 @@ class QPainter;
 /// still, so the source position of each device pixel is worked out once, when the map, the
 /// picture's size or its place change, and each frame only samples: a bilinear blend of four
 /// premultiplied pixels, written into a device-aligned picture that is laid down unscaled.
-/// The result matches Qt's bilinear sampling, so texts stay as sharp as before.
+/// The result matches Qt's bilinear sampling and its edges, antialiased or not as the painter
+/// asks: a window may keep pixels Qt drew on the frame a map came to rest next to pixels the
+/// warp drew later, and the two must not show a seam.
 class PerspectiveWarp {
 public:
     /// Draws `source`, whose top-left lies at `offset` in the painter's logical coordinates,
@@ -33,13 +35,19 @@ private:
         quint16 fx = 0;
         quint16 fy = 0;
     };
-    /// The device pixels of one row that lie on the picture, [begin, end).
+    /// The device pixels of one row that the picture covers, [begin, end).
     struct Span {
         int begin = 0;
         int end = 0;
     };
+    /// A pixel on the picture's outline, covered only in part: its place in the output and
+    /// its coverage, 0..256.
+    struct Edge {
+        std::int32_t pixel = 0;
+        quint16 cover = 0;
+    };
 
-    void rebuild(QPoint offset, QSize sourceSize, qsizetype stride, QRect device);
+    void rebuild(QPoint offset, QSize sourceSize, qsizetype stride, QRect device, bool antialiased);
     static Tap tapAt(double x, int w, double y, int h, qsizetype stride);
     void sample(const QImage& source);
 
@@ -48,8 +56,10 @@ private:
     QSize _sourceSize;
     qsizetype _stride = 0;
     QRect _device;
+    bool _antialiased = false;
     std::vector<Span> _rows;
     /// The taps of every row's span, row after row; empty while no map is worked out.
     std::vector<Tap> _taps;
+    std::vector<Edge> _edges;
     QImage _out;
 };

@@ -71,14 +71,19 @@ private slots:
     {
         QTest::addColumn<bool>("left");
         QTest::addColumn<QPoint>("offset");
-        QTest::newRow("left panel") << true << QPoint(0, 0);
-        QTest::newRow("right panel, picture offset") << false << QPoint(-4, -6);
+        QTest::addColumn<bool>("antialiased");
+        // The stage's view draws antialiased: there Qt's edges are shares of pixels.
+        QTest::newRow("left panel, antialiased") << true << QPoint(0, 0) << true;
+        QTest::newRow("right panel, picture offset, antialiased") << false << QPoint(-4, -6) << true;
+        QTest::newRow("left panel, aliased") << true << QPoint(0, 0) << false;
+        QTest::newRow("right panel, picture offset, aliased") << false << QPoint(-4, -6) << false;
     }
 
     void matchesQtsProjectiveDrawing()
     {
         QFETCH(bool, left);
         QFETCH(QPoint, offset);
+        QFETCH(bool, antialiased);
         const QImage source = panel();
         const QTransform map = sideMap(left);
 
@@ -86,6 +91,7 @@ private slots:
         {
             QPainter p(&expected);
             p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.setRenderHint(QPainter::Antialiasing, antialiased);
             p.setTransform(map);
             p.drawImage(offset, source);
         }
@@ -94,6 +100,7 @@ private slots:
         QImage first = canvas();
         {
             QPainter p(&first);
+            p.setRenderHint(QPainter::Antialiasing, antialiased);
             p.setTransform(map);
             // The first frame of a map is drawn by Qt: a map that moves is never precomputed.
             QVERIFY(!warp.draw(&p, source, offset));
@@ -101,6 +108,7 @@ private slots:
         QImage warped = canvas();
         {
             QPainter p(&warped);
+            p.setRenderHint(QPainter::Antialiasing, antialiased);
             p.setTransform(map);
             QVERIFY(warp.draw(&p, source, offset));
         }
