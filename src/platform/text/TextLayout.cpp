@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -124,6 +125,11 @@ void TextLayout::setContent(const RichText& text, bool embedFonts, TextAntiAlias
         for (const RichText::Run& run : p.runs)
             cursor.insertText(run.text, charFormat(run.format, embedFonts, antiAliasing));
     }
+    // Qt throws a block's shaped glyphs away after laying it out and after each draw, and
+    // shapes the text again at the next: a label over a playing video would be shaped at
+    // every frame. The glyphs are kept until the text or its layout changes.
+    for (QTextBlock b = _document.begin(); b.isValid(); b = b.next())
+        b.layout()->setCacheEnabled(true);
 }
 
 void TextLayout::layOut(std::optional<double> width, bool wrap)
