@@ -7,6 +7,8 @@
 #include "platform/media/VideoDisplay.h"
 #include "platform/media/VideoStatus.h"
 
+#include <cmath>
+
 namespace {
 
 struct FrameStyle {
@@ -70,8 +72,13 @@ HomePageMenuVideoBtn::HomePageMenuVideoBtn(const QString& location, const QStrin
 void HomePageMenuVideoBtn::makeFrame(const QString& location)
 {
     const FrameStyle& style = frameStyle(location);
-    _frame = new Bitmap(BuiltinPictures::get(style.picture), true);
-    _frame->setScaleX(style.widthScale);
+    // The side frames are narrowed once here: a frame drawn scaled is smoothed anew at every
+    // video frame, since a panel in perspective is flattened again each time its video moves.
+    QImage picture = BuiltinPictures::get(style.picture);
+    if (style.widthScale != 1.0)
+        picture = picture.scaled(int(std::lround(picture.width() * style.widthScale)), picture.height(),
+                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    _frame = new Bitmap(picture, true);
     _frame->setPosition(-_frame->width() / 2, -_frame->height() / 2);
     addChild(_frame);
     _videoArea = QRectF(-VIDEO_W / 2, _frame->y() + VIDEO_TOP, VIDEO_W, VIDEO_H);
