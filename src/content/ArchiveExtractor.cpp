@@ -2,17 +2,21 @@
 
 #include "content/AssetPathManager.h"
 #include "content/ContentVersions.h"
+#include "content/PreadDevice.h"
 #include "platform/FreeSpace.h"
 #include "platform/NoFollowFs.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStorageInfo>
+#include <QTextCodec>
 
 #include <algorithm>
+#include <memory>
+#include <thread>
+#include <vector>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -50,11 +54,6 @@ QString megabytes(qint64 bytes)
     return QString::number(double(bytes) / 1e6, 'f', 1);
 }
 
-QString yesNo(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
-
 /// A file the content rules keep off the device: hidden files, resource forks, and
 /// files without an extension.
 bool isSkippedFile(const QString& fileName)
@@ -76,8 +75,10 @@ ArchiveExtractor::~ArchiveExtractor()
 
 bool ArchiveExtractor::fail(const QString& why)
 {
+    const std::lock_guard lock(_mutex);
     if (_error.isEmpty())
         _error = why;
+    _failed = true;
     return false;
 }
 
@@ -109,24 +110,71 @@ bool ArchiveExtractor::stage(QIODevice& archive, QString* error)
         ok = fail(
             QStringLiteral("the free space of the disk under %1 cannot be read (%2)").arg(_root.path(), why));
     _unpacked = 0;
+    _staged.clear();
 
-    QuaZip zip(&archive);
+    // The directory is walked twice, with a seek for every record: through a reader of its
+    // own that keeps a window of the archive, not through the archive's buffer, which
+    // each seek would empty.
+    const std::unique_ptr<QIODevice> reader = readerOf(archive);
+    QuaZip zip(reader ? reader.get() : &archive);
     if (ok && !zip.open(QuaZip::mdUnzip))
         ok = fail(
             QStringLiteral("the archive is not a readable ZIP archive (error %1)").arg(zip.getZipError()));
-    if (ok)
-        ok = declaredSizeFits(zip);
-    if (ok) {
-        QuaZipFileInfo64 info;
-        for (bool more = zip.goToFirstFile(); ok && more; more = zip.goToNextFile())
-            ok = !stopped() && (zip.getCurrentFileInfo(&info)
-                                    ? stageEntry(zip, info)
-                                    : fail(QStringLiteral("an entry of the archive cannot be read")));
-        if (ok && zip.getZipError() != UNZ_OK)
-            ok = fail(QStringLiteral("the archive's directory is damaged (error %1)").arg(zip.getZipError()));
+    ok = ok && declaredSizeFits(zip) && plan(zip) && unpackPlanned(archive, zip);
+    if (zip.isOpen())
         zip.close();
-    }
+    if (ok)
+        _log(QStringLiteral("unpacked into the new version: %1 files, %2 folders, %3 MB")
+                 .arg(_planned.size() + _repeated.size())
+                 .arg(_folders)
+                 .arg(megabytes(_unpacked)));
     return finish(ok, error);
+}
+
+bool ArchiveExtractor::plan(QuaZip& zip)
+{
+    _planned.clear();
+    _repeated.clear();
+    _folders = 0;
+    QuaZipFileInfo64 info;
+    QSet<QString> targets;
+    qsizetype index = 0;
+    bool ok = true;
+    for (bool more = zip.goToFirstFile(); ok && more; more = zip.goToNextFile(), ++index)
+        ok = !stopped() &&
+             (readEntry(zip, &info) ? planEntry(zip, info, index, targets)
+                                    : fail(QStringLiteral("an entry of the archive cannot be read")));
+    if (ok && zip.getZipError() != UNZ_OK)
+        ok = fail(QStringLiteral("the archive's directory is damaged (error %1)").arg(zip.getZipError()));
+    return ok;
+}
+
+// As QuaZip::getCurrentFileInfo() reads an entry, less its time, comment and extra field:
+// the time alone, turned into local time, costs a look at the system's time zone file for
+// every entry, twice per entry of an archive of thousands.
+bool ArchiveExtractor::readEntry(QuaZip& zip, QuaZipFileInfo64* info)
+{
+    unz_file_info64 raw{};
+    unzFile file = zip.getUnzFile();
+    if (unzGetCurrentFileInfo64(file, &raw, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+        return false;
+    QByteArray name(qsizetype(raw.size_filename), Qt::Uninitialized);
+    if (unzGetCurrentFileInfo64(file, nullptr, name.data(), uLong(name.size()), nullptr, 0, nullptr, 0) !=
+        UNZ_OK)
+        return false;
+    info->name =
+        (raw.flag & UNZ_ENCODING_UTF8) ? QString::fromUtf8(name) : zip.getFileNameCodec()->toUnicode(name);
+    info->versionCreated = quint16(raw.version);
+    info->versionNeeded = quint16(raw.version_needed);
+    info->flags = quint16(raw.flag);
+    info->method = quint16(raw.compression_method);
+    info->crc = quint32(raw.crc);
+    info->compressedSize = raw.compressed_size;
+    info->uncompressedSize = raw.uncompressed_size;
+    info->diskNumberStart = quint16(raw.disk_num_start);
+    info->internalAttr = quint16(raw.internal_fa);
+    info->externalAttr = quint32(raw.external_fa);
+    return true;
 }
 
 bool ArchiveExtractor::isWritten(const QuaZipFileInfo64& info) const
@@ -145,7 +193,7 @@ bool ArchiveExtractor::declaredSizeFits(QuaZip& zip)
     qint64 declared = 0;
     QuaZipFileInfo64 info;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
-        if (!zip.getCurrentFileInfo(&info))
+        if (!readEntry(zip, &info))
             return fail(QStringLiteral("an entry of the archive cannot be read"));
         if (isWritten(info))
             declared = qint64(std::min<quint64>(quint64(declared) + info.uncompressedSize, quint64(most)));
@@ -199,13 +247,14 @@ bool ArchiveExtractor::switchIn(QString* error)
 
 bool ArchiveExtractor::stopped()
 {
-    return _cancelled && !fail(QStringLiteral("the extraction was stopped"));
+    return _failed || (_cancelled && !fail(QStringLiteral("the extraction was stopped")));
 }
 
-bool ArchiveExtractor::stageEntry(QuaZip& zip, const QuaZipFileInfo64& info)
+// Only what is skipped is logged per entry; the rest is summed up once staged.
+bool ArchiveExtractor::planEntry(QuaZip& zip, const QuaZipFileInfo64& info, qsizetype index,
+                                 QSet<QString>& targets)
 {
     const QString& name = info.name;
-    _log(name);
     const QString unsafe = unsafeReason(name);
     if (!unsafe.isEmpty() || targetOf(name).isEmpty()) {
         _log(
@@ -226,7 +275,8 @@ bool ArchiveExtractor::stageEntry(QuaZip& zip, const QuaZipFileInfo64& info)
         return true;
     // Nothing the app reads lies beside the content folder, and what went there would
     // belong to no version: nothing would ever remove it from the shared storage root.
-    if (!isContent(targetOf(name))) {
+    const QString target = targetOf(name);
+    if (!isContent(target)) {
         _log(QStringLiteral("skipped %1: it lies outside %2/, where the app reads nothing")
                  .arg(name, AssetPathManager::ASSETS_FOLDER));
         return true;
@@ -234,11 +284,29 @@ bool ArchiveExtractor::stageEntry(QuaZip& zip, const QuaZipFileInfo64& info)
     if (!layOutNew())
         return false;
     if (fileName.isEmpty()) {
-        const QString folder = targetOf(name);
-        _log(name + QStringLiteral(" exist = ") + yesNo(QFileInfo(_root.filePath(folder)).isDir()));
-        return folderOf(folder) != nullptr;
+        ++_folders;
+        return folderOf(target) != nullptr;
     }
-    return stageFile(zip, info);
+    const int slash = int(target.lastIndexOf(QLatin1Char('/')));
+    Planned file;
+    file.folder = folderOf(target.left(slash));
+    if (!file.folder)
+        return false;
+    unz64_file_pos position{};
+    if (unzGetFilePos64(zip.getUnzFile(), &position) != UNZ_OK)
+        return fail(QStringLiteral("an entry of the archive cannot be read"));
+    file.index = index;
+    file.directoryOffset = position.pos_in_zip_directory;
+    file.number = position.num_of_file;
+    file.name = name;
+    file.target = target;
+    file.fileName = QFile::encodeName(target.mid(slash + 1));
+    file.size = qint64(info.uncompressedSize);
+    file.crc = info.crc;
+    const qsizetype known = targets.size();
+    targets.insert(target);
+    (targets.size() == known ? _repeated : _planned).append(std::move(file));
+    return true;
 }
 
 // On the first entry of the content folder: the new version beside the current one, with
@@ -276,47 +344,134 @@ const NoFollowFs::Dir* ArchiveExtractor::folderOf(const QString& target)
     return &_dirs.emplace(below, std::move(folder)).first->second;
 }
 
-bool ArchiveExtractor::stageFile(QuaZip& zip, const QuaZipFileInfo64& info)
+std::unique_ptr<QIODevice> ArchiveExtractor::readerOf(QIODevice& archive)
 {
-    const QString& name = info.name;
-    const QString target = targetOf(name);
-    const int slash = int(target.lastIndexOf(QLatin1Char('/')));
-    const QString temp = _versionPath + target.mid(AssetPathManager::ASSETS_FOLDER.size());
-    const NoFollowFs::Dir* folder = folderOf(target.left(slash));
-    if (!folder)
-        return false;
+    std::unique_ptr<QIODevice> reader;
+    if (const auto* buffer = qobject_cast<QBuffer*>(&archive)) {
+        auto copy = std::make_unique<QBuffer>();
+        // Shares the bytes (implicitly), never copies them.
+        copy->setData(buffer->data());
+        if (copy->open(QIODevice::ReadOnly))
+            reader = std::move(copy);
+    } else if (const auto* file = qobject_cast<QFileDevice*>(&archive); file && file->handle() >= 0) {
+        auto device = std::make_unique<PreadDevice>(file->handle());
+        if (device->open())
+            reader = std::move(device);
+    }
+    return reader;
+}
+
+// Entries of one folder go together: files made at once in one folder wait for each other
+// on the folder, so each worker takes a run of them at a time, cut short where the run
+// grows large so that big files still spread over the workers.
+QList<ArchiveExtractor::Batch> ArchiveExtractor::batchesOf(const QList<Planned>& files)
+{
+    QList<Batch> batches;
+    qint64 bytes = 0;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (batches.isEmpty() || files[i].folder != files[batches.last().begin].folder ||
+            i - batches.last().begin >= BATCH_FILES || bytes >= BATCH_BYTES) {
+            batches.append({i, i});
+            bytes = 0;
+        }
+        batches.last().end = i + 1;
+        bytes += files[i].size;
+    }
+    return batches;
+}
+
+bool ArchiveExtractor::unpackPlanned(QIODevice& archive, QuaZip& zip)
+{
+    if (_planned.isEmpty())
+        return true;
+    const QList<Batch> batches = batchesOf(_planned);
+    std::atomic<qsizetype> next = 0;
+    // Each worker reads through a ZIP reader of its own over its own view of the archive.
+    const auto work = [this, &batches, &next](QIODevice& device) {
+        QuaZip own(&device);
+        if (!own.open(QuaZip::mdUnzip) || !own.goToFirstFile())
+            fail(QStringLiteral("the archive cannot be read again (error %1)").arg(own.getZipError()));
+        else
+            unpackFrom(own, _planned, batches, next);
+        own.close();
+    };
+    const qsizetype workers = std::min<qsizetype>(
+        {MAX_WORKERS, qsizetype(std::max(1U, std::thread::hardware_concurrency())), batches.size()});
+    std::vector<std::thread> threads;
+    for (qsizetype i = 1; i < workers; ++i) {
+        std::shared_ptr<QIODevice> reader = readerOf(archive);
+        if (!reader)
+            break;
+        threads.emplace_back([reader, work] { work(*reader); });
+    }
+    // This thread is one of the workers too, on the reader that walked the directory; the
+    // walk left it past the last entry, where none opens.
+    const bool rewound =
+        zip.goToFirstFile() ||
+        fail(QStringLiteral("the archive cannot be read again (error %1)").arg(zip.getZipError()));
+    if (rewound)
+        unpackFrom(zip, _planned, batches, next);
+    for (std::thread& thread : threads)
+        thread.join();
+    // What repeats a name comes last, one at a time in archive order: the last of a name stays.
+    QList<Batch> one;
+    for (qsizetype i = 0; i < _repeated.size(); ++i)
+        one.append({i, i + 1});
+    std::atomic<qsizetype> repeated = 0;
+    if (rewound)
+        unpackFrom(zip, _repeated, one, repeated);
+    std::sort(_staged.begin(), _staged.end(),
+              [](const Staged& a, const Staged& b) { return a.index < b.index; });
+    return !stopped();
+}
+
+void ArchiveExtractor::unpackFrom(QuaZip& zip, const QList<Planned>& files, const QList<Batch>& batches,
+                                  std::atomic<qsizetype>& next)
+{
+    // One buffer per worker for all its entries: a fresh one each time costs a mapping.
+    QByteArray chunk(CHUNK_SIZE, Qt::Uninitialized);
+    for (qsizetype b = next++; b < batches.size(); b = next++)
+        for (qsizetype i = batches[b].begin; i < batches[b].end; ++i)
+            if (stopped() || !unpack(zip, files[i], chunk))
+                return;
+}
+
+bool ArchiveExtractor::unpack(QuaZip& zip, const Planned& file, QByteArray& chunk)
+{
+    const QString& name = file.name;
+    const QString temp = _versionPath + file.target.mid(AssetPathManager::ASSETS_FOLDER.size());
+    unz64_file_pos position{file.directoryOffset, file.number};
+    if (unzGoToFilePos64(zip.getUnzFile(), &position) != UNZ_OK)
+        return fail(QStringLiteral("%1 cannot be found in the archive again").arg(name));
     QuaZipFile entry(&zip);
     if (!entry.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("%1 cannot be read from the archive (error %2)")
                         .arg(name)
                         .arg(entry.getZipError()));
-    const QByteArray fileName = QFile::encodeName(target.mid(slash + 1));
+    const int folder = file.folder->fd();
+    const char* fileName = file.fileName.constData();
     // The current version's file in its place is a hard link: its name goes, the file
     // stays the current version's, and a new one is written.
-    if (_inherited && ::unlinkat(folder->fd(), fileName.constData(), 0) != 0 && errno != ENOENT)
-        return fail(errno == EISDIR
-                        ? QStringLiteral("%1 cannot replace the folder %2").arg(name, _root.filePath(target))
-                        : QStringLiteral("%1 cannot be written: %2").arg(temp, qt_error_string(errno)));
-    const int fd = ::openat(folder->fd(), fileName.constData(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (_inherited && ::unlinkat(folder, fileName, 0) != 0 && errno != ENOENT)
+        return fail(
+            errno == EISDIR
+                ? QStringLiteral("%1 cannot replace the folder %2").arg(name, _root.filePath(file.target))
+                : QStringLiteral("%1 cannot be written: %2").arg(temp, qt_error_string(errno)));
+    const int fd = ::openat(folder, fileName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return fail(QStringLiteral("%1 cannot be written: %2").arg(temp, qt_error_string(errno)));
     const auto closeFd = qScopeGuard([fd] { ::close(fd); });
-    // One buffer for every entry: a fresh one each time costs a mapping of its own.
-    if (_chunk.isEmpty())
-        _chunk = QByteArray(CHUNK_SIZE, Qt::Uninitialized);
     qint64 read = 0;
     qint64 length = 0;
     uLong crc = ::crc32(0, nullptr, 0);
-    while ((read = entry.read(_chunk.data(), CHUNK_SIZE)) > 0) {
+    while ((read = entry.read(chunk.data(), CHUNK_SIZE)) > 0) {
         if (stopped())
             return false;
-        crc = ::crc32(crc, reinterpret_cast<const Bytef*>(_chunk.constData()), uInt(read));
+        crc = ::crc32(crc, reinterpret_cast<const Bytef*>(chunk.constData()), uInt(read));
         length += read;
-        _unpacked += read;
-        if (_unpacked > _maxUnpacked)
+        if (_unpacked.fetch_add(read) + read > _maxUnpacked)
             return fail(unpacksTooLarge());
-        if (!writeAll(fd, _chunk.constData(), read))
+        if (!writeAll(fd, chunk.constData(), read))
             return fail(QStringLiteral("%1 cannot be written: %2").arg(temp, qt_error_string(errno)));
     }
     entry.close();
@@ -325,13 +480,13 @@ bool ArchiveExtractor::stageFile(QuaZip& zip, const QuaZipFileInfo64& info)
             QStringLiteral("%1 is damaged in the archive (error %2)").arg(name).arg(entry.getZipError()));
     // Checked here on every entry: the reader checks the checksum on closing only when the
     // entry gave all its declared bytes, so one that ends short would pass it.
-    if (length != qint64(info.uncompressedSize))
+    if (length != file.size)
         return fail(
             QStringLiteral("%1 is damaged in the archive: it unpacks to %2 bytes, not the %3 declared")
                 .arg(name)
                 .arg(length)
-                .arg(info.uncompressedSize));
-    if (crc != info.crc)
+                .arg(file.size));
+    if (crc != file.crc)
         return fail(QStringLiteral("%1 is damaged in the archive: its checksum differs").arg(name));
 #ifdef Q_OS_LINUX
     // A large file starts on its way to disk now, while the next entries are decompressed,
@@ -340,8 +495,8 @@ bool ArchiveExtractor::stageFile(QuaZip& zip, const QuaZipFileInfo64& info)
     if (length >= CHUNK_SIZE)
         ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
 #endif
-    _staged.append({temp, name});
-    _log(QStringLiteral("extracted = ") + QDir::toNativeSeparators(_root.filePath(target)));
+    const std::lock_guard lock(_mutex);
+    _staged.append({temp, name, file.index});
     return true;
 }
 
@@ -411,14 +566,14 @@ QString ArchiveExtractor::targetOf(const QString& name) const
 
 QString ArchiveExtractor::unsafeReason(const QString& entryName)
 {
-    static const QRegularExpression driveLetter(QStringLiteral("^[A-Za-z]:"));
     if (entryName.isEmpty())
         return QStringLiteral("an empty name");
     if (entryName.contains(QLatin1Char('\\')))
         return QStringLiteral("a backslash in the name");
     if (entryName.startsWith(QLatin1Char('/')))
         return QStringLiteral("an absolute path");
-    if (driveLetter.match(entryName).hasMatch())
+    if (entryName.size() >= 2 && entryName[1] == QLatin1Char(':') && entryName[0].isLetter() &&
+        entryName[0].unicode() < 0x80)
         return QStringLiteral("a drive letter");
     if (entryName.split(QLatin1Char('/')).contains(QStringLiteral("..")))
         return QStringLiteral("a parent-folder step");

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include "platform/NoFollowFs.h"
@@ -13,6 +14,8 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
+#include <mutex>
 
 class QIODevice;
 class QuaZip;
@@ -21,16 +24,15 @@ struct QuaZipFileInfo64;
 /// Extracts a ZIP archive (a file, or bytes in memory) under a root folder, by the content package's
 /// rules (see ZipUtil); names that could reach outside the root and links are skipped.
 ///
-/// Phases, so that the slow ones can run off the main thread: stage() decompresses every
-/// file to be written straight into a new version of the content folder laid out beside the
-/// current one (ContentVersions: hard links of the current files, each replaced by name,
-/// never written into); checkStaged() runs the check on them (on the thread that owns what
-/// the check reads); layOut() stamps the new version and flushes it to disk; switchIn()
-/// makes it current in one rename. Entries outside the content folder are skipped with a
-/// log line (nothing reads them there). A damaged archive changes nothing, and a kill leaves
-/// exactly the old or exactly the new content (a version never made current is removed at
-/// the next start). Nothing below the root is followed through a link while writing or
-/// removing.
+/// Phases, so that the slow ones can run off the main thread: stage() walks the archive's
+/// directory once (skipped entries are logged, folders made), then decompresses every
+/// file to be written, over a few threads, straight into a new version of the content folder laid out beside
+/// the current one (ContentVersions: hard links of the current files, each replaced by name, never written
+/// into); checkStaged() runs the check on them (on the thread that owns what the check reads); layOut()
+/// stamps the new version and flushes it to disk; switchIn() makes it current in one rename. Entries outside
+/// the content folder are skipped with a log line (nothing reads them there). A damaged archive changes
+/// nothing, and a kill leaves exactly the old or exactly the new content (a version never made current is
+/// removed at the next start). Nothing below the root is followed through a link while writing or removing.
 class ArchiveExtractor {
 public:
     using Log = std::function<void(const QString&)>;
@@ -64,6 +66,8 @@ public:
     /// the archive cannot be extracted.
     bool extract(const QByteArray& archive, QString* error);
     /// Decompresses the files to be written from `archive`, open for reading and seekable.
+    /// A file (a QFileDevice with a descriptor) or a QBuffer is read by a few workers at
+    /// once; a failure in any entry fails the whole stage, naming the entry.
     bool stage(QIODevice& archive, QString* error);
     bool checkStaged(QString* error);
     /// layOut() then switchIn().
@@ -85,19 +89,63 @@ public:
     static QString unsafeReason(const QString& entryName);
 
 private:
+    /// Threads that decompress at once (this one among them): entries are independent, and
+    /// small files cost more in calls to the system than in decompression.
+    static constexpr qsizetype MAX_WORKERS = 4;
+    /// The most files, and about the most bytes, a worker takes at once.
+    static constexpr qsizetype BATCH_FILES = 256;
+    static constexpr qint64 BATCH_BYTES = qint64(8) << 20;
+
     struct Staged {
         /// Where its bytes are, in the new version.
         QString path;
         QString name;
+        /// Its place in the archive, so that the check goes in archive order.
+        qsizetype index = 0;
+    };
+    /// A file entry to be written, as the directory declares it.
+    struct Planned {
+        qsizetype index = 0;
+        /// Where its directory record lies (minizip's unz64_file_pos).
+        quint64 directoryOffset = 0;
+        quint64 number = 0;
+        QString name;
+        /// Its path below the root.
+        QString target;
+        /// The new version's folder it goes in, and its name there.
+        const NoFollowFs::Dir* folder = nullptr;
+        QByteArray fileName;
+        qint64 size = 0;
+        quint32 crc = 0;
     };
 
+    /// What the directory says of the current entry.
+    static bool readEntry(QuaZip& zip, QuaZipFileInfo64* info);
     /// Whether the entry is one the rules write (a file of a safe name and an extension).
     bool isWritten(const QuaZipFileInfo64& info) const;
     /// Refuses the archive when the sizes its directory declares pass the limit.
     bool declaredSizeFits(QuaZip& zip);
     QString unpacksTooLarge() const;
-    bool stageEntry(QuaZip& zip, const QuaZipFileInfo64& info);
-    bool stageFile(QuaZip& zip, const QuaZipFileInfo64& info);
+    /// Walks the directory in archive order: logs what is skipped, makes the folders and
+    /// lists the files to be written.
+    bool plan(QuaZip& zip);
+    bool planEntry(QuaZip& zip, const QuaZipFileInfo64& info, qsizetype index, QSet<QString>& targets);
+    /// Another reader of the same archive, with a position of its own; null when the
+    /// archive is of a kind only one can read.
+    static std::unique_ptr<QIODevice> readerOf(QIODevice& archive);
+    /// Decompresses the planned files, over a few workers when `archive` can be read by
+    /// several at once (each entry is independent and checked on its own).
+    bool unpackPlanned(QIODevice& archive, QuaZip& zip);
+    /// Files of `files` a worker takes at once: [begin, end).
+    struct Batch {
+        qsizetype begin = 0;
+        qsizetype end = 0;
+    };
+    static QList<Batch> batchesOf(const QList<Planned>& files);
+    /// Takes the batch `next` counts until none is left or a file fails.
+    void unpackFrom(QuaZip& zip, const QList<Planned>& files, const QList<Batch>& batches,
+                    std::atomic<qsizetype>& next);
+    bool unpack(QuaZip& zip, const Planned& file, QByteArray& chunk);
     bool commit();
     /// Stamps the new version with the record, when there is one.
     bool stampNewVersion(ContentVersions& versions);
@@ -105,8 +153,9 @@ private:
     /// The new version's folder for `target` (a content folder path below the root), made
     /// when missing and opened once; null, with the failure, when it cannot be.
     const NoFollowFs::Dir* folderOf(const QString& target);
+    /// Records the first failure, from any thread; returns false.
     bool fail(const QString& why);
-    /// Whether cancel() was called; the failure then says so.
+    /// Whether cancel() was called or an entry failed; a cancel is recorded as the failure.
     bool stopped();
     bool finish(bool ok, QString* error);
     /// Flushes what was written under the root to the disk.
@@ -117,20 +166,27 @@ private:
     static bool isContent(const QString& target);
 
     QDir _root;
-    /// Where each entry passes as it is decompressed.
-    QByteArray _chunk;
     QString _versionPath;
     /// The new version holds hard links of the current one's files.
     bool _inherited = false;
-    /// The new version's folders opened so far, by their path below it.
+    /// The new version's folders opened so far, by their path below it; made while planning,
+    /// only read while unpacking.
     std::map<QString, NoFollowFs::Dir> _dirs;
     Log _log;
+    /// Files to be written, in archive order; those of a name met before go after the others,
+    /// one at a time in archive order, so that the last of a name is the one that stays.
+    QList<Planned> _planned;
+    QList<Planned> _repeated;
+    int _folders = 0;
+    std::mutex _mutex;
+    /// Guarded by _mutex.
     QList<Staged> _staged;
     QString _error;
+    std::atomic<bool> _failed = false;
     QString _newVersion;
     qint64 _allowed = std::numeric_limits<qint64>::max();
     qint64 _maxUnpacked = std::numeric_limits<qint64>::max();
-    qint64 _unpacked = 0;
+    std::atomic<qint64> _unpacked = 0;
     Check _check;
     QByteArray _stamp;
     std::atomic<bool> _cancelled = false;

@@ -199,10 +199,12 @@ private slots:
             logged(u"skipped %1: it lies outside cirra_assets/, where the app reads nothing"_s.arg(entry)));
     }
 
-    void extractionLogsEachEntry()
+    // A line for each entry refused or skipped and one that sums up the rest: an archive of
+    // thousands of small files must not cost a line each.
+    void extractionLogsASummaryAndEachSkippedEntry()
     {
-        extract(archiveOf({u"cirra_assets/"_s, u"cirra_assets/document.json"_s, u"cirra_assets/README"_s}));
-        const QString root = QDir::toNativeSeparators(env->storageRoot());
+        extract(archiveOf({u"cirra_assets/"_s, u"cirra_assets/document.json"_s, u"cirra_assets/README"_s,
+                           u"cirra_assets/images/a.png"_s, u"notes/readme.txt"_s, u"../evil.txt"_s}));
         QStringList zipLines = backend->logLines.filter(QStringLiteral("ZipUtil: "));
         const int start = int(zipLines.indexOf(QStringLiteral("ZipUtil: writeToAppStorage")));
         QVERIFY(start >= 0);
@@ -212,11 +214,10 @@ private slots:
         QCOMPARE(zipLines.mid(start, zipLines.size() - start - 1),
                  (QStringList{
                      u"ZipUtil: writeToAppStorage"_s,
-                     u"ZipUtil: cirra_assets/"_s,
-                     u"ZipUtil: cirra_assets/ exist = false"_s,
-                     u"ZipUtil: cirra_assets/document.json"_s,
-                     u"ZipUtil: extracted = "_s + root + u"/cirra_assets/document.json"_s,
-                     u"ZipUtil: cirra_assets/README"_s,
+                     u"ZipUtil: skipped notes/readme.txt: it lies outside cirra_assets/, where the app reads "
+                     u"nothing"_s,
+                     u"ZipUtil: skipped ../evil.txt: a parent-folder step"_s,
+                     u"ZipUtil: unpacked into the new version: 2 files, 1 folders, 0.0 MB"_s,
                  }));
     }
 
@@ -516,8 +517,9 @@ private slots:
         QCOMPARE(outcome.failed.count(), 1);
         const QString why = std::get<0>(outcome.failed.last());
         QVERIFY2(why.contains(refusal), qPrintable(why));
+        // Refused from the directory alone: no new version was even laid out.
         if (!understated)
-            QVERIFY(!logged(QStringLiteral("extracted = ")));
+            QVERIFY(!QFileInfo::exists(stored(ContentVersions::VERSIONS_FOLDER)));
         QCOMPARE(tree(env->storageRoot()), QStringList());
     }
 
