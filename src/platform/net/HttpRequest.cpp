@@ -19,6 +19,8 @@ constexpr double DEFAULT_TIMEOUT_SECONDS = 30;
 /// The most room reserved ahead for an answer's body on the word of its Content-Length.
 constexpr qint64 MAX_RESERVED_BODY = qint64(1) << 30;
 constexpr qint64 READ_BUFFER_SIZE = 4 * 1024 * 1024;
+/// The most bytes handed to a body sink at once.
+constexpr qint64 SINK_CHUNK = 1024 * 1024;
 
 /// A request body that can be read once and never rewound. Qt's HTTP layer sends a
 /// request again on its own when the connection drops before an answer came, and it can
@@ -257,16 +259,26 @@ void HttpRequest::takeArrivedBytes()
     _taken = _body.size();
 }
 
+// Through one buffer kept for the whole answer: a fresh one for every arrival costs
+// mappings and page faults of its own, which at hundreds of megabytes a second rule the time.
 void HttpRequest::passToSink(qint64 available)
 {
-    const QByteArray part = _reply->read(available);
-    QString error;
-    if (!_sink(part, &error)) {
-        failWith(QStringLiteral("%1 could not be kept: %2; closed after %3")
-                     .arg(where(), error, transferred(_taken + part.size(), announcedLength())));
-        return;
+    if (_sinkBuffer.isEmpty())
+        _sinkBuffer = QByteArray(qsizetype(SINK_CHUNK), Qt::Uninitialized);
+    while (available > 0) {
+        const qint64 read = _reply->read(_sinkBuffer.data(), std::min(available, SINK_CHUNK));
+        if (read <= 0)
+            return;
+        const QByteArrayView part(_sinkBuffer.constData(), qsizetype(read));
+        QString error;
+        if (!_sink(part, &error)) {
+            failWith(QStringLiteral("%1 could not be kept: %2; closed after %3")
+                         .arg(where(), error, transferred(_taken + read, announcedLength())));
+            return;
+        }
+        _taken += read;
+        available -= read;
     }
-    _taken += part.size();
 }
 
 void HttpRequest::onReplyFinished()

@@ -116,6 +116,8 @@ private:
     QPointer<QNetworkReply> _reply;
     QByteArray _body;
     BodySink _sink;
+    /// Where the body passes on its way to the sink.
+    QByteArray _sinkBuffer;
     /// Bytes of the body taken from the reply, held or handed to the sink.
     qint64 _taken = 0;
     qint64 _reportedBytes = -1;
