@@ -305,7 +305,8 @@ bool ArchiveExtractor::planEntry(QuaZip& zip, const QuaZipFileInfo64& info, qsiz
     file.crc = info.crc;
     const qsizetype known = targets.size();
     targets.insert(target);
-    (targets.size() == known ? _repeated : _planned).append(std::move(file));
+    file.repeated = targets.size() == known;
+    (file.repeated ? _repeated : _planned).append(std::move(file));
     return true;
 }
 
@@ -451,8 +452,9 @@ bool ArchiveExtractor::unpack(QuaZip& zip, const Planned& file, QByteArray& chun
     const int folder = file.folder->fd();
     const char* fileName = file.fileName.constData();
     // The current version's file in its place is a hard link: its name goes, the file
-    // stays the current version's, and a new one is written.
-    if (_inherited && ::unlinkat(folder, fileName, 0) != 0 && errno != ENOENT)
+    // stays the current version's, and a new one is written. So does the file of an entry
+    // of the same name before it.
+    if ((_inherited || file.repeated) && ::unlinkat(folder, fileName, 0) != 0 && errno != ENOENT)
         return fail(
             errno == EISDIR
                 ? QStringLiteral("%1 cannot replace the folder %2").arg(name, _root.filePath(file.target))

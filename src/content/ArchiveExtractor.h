@@ -117,6 +117,8 @@ private:
         QByteArray fileName;
         qint64 size = 0;
         quint32 crc = 0;
+        /// An entry of the same name came before it.
+        bool repeated = false;
     };
 
     /// What the directory says of the current entry.

@@ -96,7 +96,8 @@ class TestZipUtil : public QObject {
     {
         Outcome outcome;
         load(outcome, archive);
-        QCOMPARE(outcome.failed.count(), 0);
+        QVERIFY2(outcome.failed.count() == 0,
+                 qPrintable(outcome.failed.count() ? std::get<0>(outcome.failed.last()) : QString()));
         QCOMPARE(outcome.written.count(), 1);
     }
 
@@ -249,6 +250,43 @@ private slots:
         extract(ZipBuilder().file(QStringLiteral("cirra_assets/videos/home.mp4"), video).build());
         QCOMPARE(sha256(Storage::readFile(stored(QStringLiteral("cirra_assets/videos/home.mp4")))),
                  sha256(video));
+    }
+
+    // Entries go to several workers, a folder's run at a time: every file arrives whole, and
+    // of entries of one name the last in the archive stays, wherever the others lie.
+    void manyEntriesOverSeveralFoldersArriveWhole_data()
+    {
+        QTest::addColumn<int>("folders");
+        QTest::addColumn<int>("filesPerFolder");
+        QTest::newRow("many folders") << 40 << 25;
+        QTest::newRow("one large folder") << 1 << 700;
+    }
+
+    void manyEntriesOverSeveralFoldersArriveWhole()
+    {
+        QFETCH(int, folders);
+        QFETCH(int, filesPerFolder);
+        ZipBuilder zip;
+        QMap<QString, QByteArray> expected;
+        const auto add = [&](const QString& name, const QByteArray& data) {
+            zip.file(name, data);
+            expected[name] = data;
+        };
+        const QString repeated = u"cirra_assets/f0/repeated.json"_s;
+        add(repeated, "first");
+        for (int f = 0; f < folders; ++f) {
+            for (int i = 0; i < filesPerFolder; ++i) {
+                const QString name = u"cirra_assets/f%1/item_%2.json"_s.arg(f).arg(i);
+                add(name, name.toUtf8().repeated(1 + (f * 7 + i) % 13) + noise(64 * (i % 5), quint32(i)));
+            }
+            if (f == folders / 2)
+                add(repeated, "middle");
+        }
+        add(repeated, "last");
+        extract(zip.build());
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QCOMPARE(Storage::readFile(stored(it.key())), it.value());
+        QCOMPARE(tree(env->storageRoot()).filter(u".json"_s).size(), expected.size());
     }
 
     void namesThatReachOutsideAreSkipped_data()
@@ -436,16 +474,21 @@ private slots:
         QTest::addColumn<bool>("deflated");
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("spread");
         const QStringList places{u"first"_s, u"middle"_s, u"last"_s};
         for (const bool deflated : {true, false}) {
             for (const QString& fault : {u"one byte short"_s, u"one byte long"_s, u"checksum"_s, u"byte"_s}) {
                 for (int position = 0; position < 3; ++position) {
                     QTest::addRow("%s, %s, %s entry", deflated ? "deflated" : "stored", qPrintable(fault),
                                   qPrintable(places[position]))
-                        << deflated << position << fault;
+                        << deflated << position << fault << false;
                 }
             }
         }
+        // Entries of other folders go to other workers, which the damaged one must stop.
+        for (int position = 0; position < 3; ++position)
+            QTest::addRow("deflated, byte, %s entry, one folder each", qPrintable(places[position]))
+                << true << position << u"byte"_s << true;
     }
 
     void damagedEntriesRefuseThePackage()
@@ -453,9 +496,13 @@ private slots:
         QFETCH(bool, deflated);
         QFETCH(int, position);
         QFETCH(QString, fault);
+        QFETCH(bool, spread);
         QVERIFY(Storage::writeFile(stored(QStringLiteral("cirra_assets/document.json")), "installed"));
-        const QStringList names{u"cirra_assets/document.json"_s, u"cirra_assets/picture.png"_s,
-                                u"cirra_assets/video.mp4"_s};
+        const QStringList names =
+            spread ? QStringList{u"cirra_assets/document.json"_s, u"cirra_assets/images/picture.png"_s,
+                                 u"cirra_assets/videos/video.mp4"_s}
+                   : QStringList{u"cirra_assets/document.json"_s, u"cirra_assets/picture.png"_s,
+                                 u"cirra_assets/video.mp4"_s};
         ZipBuilder builder;
         for (int i = 0; i < names.size(); ++i) {
             const QByteArray data = QByteArray("cirra content ").repeated(4000) + noise(4096, quint32(i));
