@@ -120,7 +120,7 @@ bool ArchiveExtractor::stage(QIODevice& archive, QString* error)
     if (ok && !zip.open(QuaZip::mdUnzip))
         ok = fail(
             QStringLiteral("the archive is not a readable ZIP archive (error %1)").arg(zip.getZipError()));
-    ok = ok && declaredSizeFits(zip) && plan(zip) && unpackPlanned(archive, zip);
+    ok = ok && declaredSizeFits(zip) && plan(zip) && unpackPlanned(archive, zip, reader != nullptr);
     if (zip.isOpen())
         zip.close();
     if (ok)
@@ -381,30 +381,32 @@ QList<ArchiveExtractor::Batch> ArchiveExtractor::batchesOf(const QList<Planned>&
     return batches;
 }
 
-bool ArchiveExtractor::unpackPlanned(QIODevice& archive, QuaZip& zip)
+bool ArchiveExtractor::unpackPlanned(QIODevice& archive, QuaZip& zip, bool shareable)
 {
     if (_planned.isEmpty())
         return true;
     const QList<Batch> batches = batchesOf(_planned);
     std::atomic<qsizetype> next = 0;
-    // Each worker reads through a ZIP reader of its own over its own view of the archive.
-    const auto work = [this, &batches, &next](QIODevice& device) {
-        QuaZip own(&device);
-        if (!own.open(QuaZip::mdUnzip) || !own.goToFirstFile())
+    // Each other worker reads through a ZIP reader of its own over its own view of the
+    // archive, both made on its thread.
+    const auto work = [this, &archive, &batches, &next] {
+        const std::unique_ptr<QIODevice> device = readerOf(archive);
+        QuaZip own(device.get());
+        if (!device || !own.open(QuaZip::mdUnzip) || !own.goToFirstFile())
             fail(QStringLiteral("the archive cannot be read again (error %1)").arg(own.getZipError()));
         else
             unpackFrom(own, _planned, batches, next);
-        own.close();
+        if (own.isOpen())
+            own.close();
     };
-    const qsizetype workers = std::min<qsizetype>(
-        {MAX_WORKERS, qsizetype(std::max(1U, std::thread::hardware_concurrency())), batches.size()});
+    const qsizetype workers =
+        shareable
+            ? std::min<qsizetype>(
+                  {MAX_WORKERS, qsizetype(std::max(1U, std::thread::hardware_concurrency())), batches.size()})
+            : 1;
     std::vector<std::thread> threads;
-    for (qsizetype i = 1; i < workers; ++i) {
-        std::shared_ptr<QIODevice> reader = readerOf(archive);
-        if (!reader)
-            break;
-        threads.emplace_back([reader, work] { work(*reader); });
-    }
+    for (qsizetype i = 1; i < workers; ++i)
+        threads.emplace_back(work);
     // This thread is one of the workers too, on the reader that walked the directory; the
     // walk left it past the last entry, where none opens.
     const bool rewound =

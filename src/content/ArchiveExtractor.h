@@ -135,9 +135,10 @@ private:
     /// Another reader of the same archive, with a position of its own; null when the
     /// archive is of a kind only one can read.
     static std::unique_ptr<QIODevice> readerOf(QIODevice& archive);
-    /// Decompresses the planned files, over a few workers when `archive` can be read by
-    /// several at once (each entry is independent and checked on its own).
-    bool unpackPlanned(QIODevice& archive, QuaZip& zip);
+    /// Decompresses the planned files, through `zip` and, when `archive` is `shareable`
+    /// (readerOf() gives readers of it), over a few workers besides (each entry is
+    /// independent and checked on its own).
+    bool unpackPlanned(QIODevice& archive, QuaZip& zip, bool shareable);
     /// Files of `files` a worker takes at once: [begin, end).
     struct Batch {
         qsizetype begin = 0;
