@@ -25,14 +25,16 @@ struct QuaZipFileInfo64;
 /// rules (see ZipUtil); names that could reach outside the root and links are skipped.
 ///
 /// Phases, so that the slow ones can run off the main thread: stage() walks the archive's
-/// directory once (skipped entries are logged, folders made), then decompresses every
-/// file to be written, over a few threads, straight into a new version of the content folder laid out beside
-/// the current one (ContentVersions: hard links of the current files, each replaced by name, never written
-/// into); checkStaged() runs the check on them (on the thread that owns what the check reads); layOut()
-/// stamps the new version and flushes it to disk; switchIn() makes it current in one rename. Entries outside
-/// the content folder are skipped with a log line (nothing reads them there). A damaged archive changes
-/// nothing, and a kill leaves exactly the old or exactly the new content (a version never made current is
-/// removed at the next start). Nothing below the root is followed through a link while writing or removing.
+/// directory (the declared sizes first; then skipped entries are logged, folders made and
+/// the files to write listed) and decompresses those files, over a few threads, straight
+/// into a new version of the content folder laid out beside the current one
+/// (ContentVersions: hard links of the current files, each replaced by name, never written
+/// into); checkStaged() runs the check on them (on the thread that owns what the check
+/// reads); layOut() stamps the new version and flushes it to disk; switchIn() makes it
+/// current in one rename. Entries outside the content folder are skipped with a log line
+/// (nothing reads them there). A damaged archive changes nothing, and a kill leaves exactly
+/// the old or exactly the new content (a version never made current is removed at the next
+/// start). Nothing below the root is followed through a link while writing or removing.
 class ArchiveExtractor {
 public:
     using Log = std::function<void(const QString&)>;
