@@ -1,5 +1,7 @@
 #include "app/StartupChecks.h"
 
+#include "app/TimedApplication.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -145,7 +147,7 @@ std::unique_ptr<QApplication> StartupChecks::openDisplay(int& argc, char** argv)
 {
     platformMessages().clear();
     previousHandler() = qInstallMessageHandler(noDisplayHandler);
-    auto app = std::make_unique<QApplication>(argc, argv);
+    auto app = std::make_unique<TimedApplication>(argc, argv);
     qInstallMessageHandler(previousHandler());
     // Found one: what Qt said on the way goes out as it would have.
     const QMessageLogContext context;

@@ -41,6 +41,13 @@ void FrameStats::nextFrame()
 {
     if (!enabled())
         return;
+    // Called inside work (the clock's step runs in a timer event, which counts as work):
+    // the work so far belongs to the frame that closes, the rest to the new one.
+    if (_depth > 0) {
+        const qint64 now = _timer.nsecsElapsed();
+        _frameNs += now - _workStart;
+        _workStart = now;
+    }
     if (_started)
         _frames.push_back(double(_frameNs) / 1e6);
     _started = true;

@@ -6,8 +6,9 @@
 #include <vector>
 
 /// The app's own frame timing, for benchmarks: the main-thread time of every frame (the
-/// clock's step with its tweens and handlers, plus the painting of the stage until the
-/// next step), and named moments as wall-clock times. Off unless a file is given.
+/// clock's step with its tweens and handlers, and every event handled until the next step:
+/// painting, input, queued calls), and named moments as wall-clock times. Off unless a
+/// file is given.
 ///
 /// File format, written when the app quits: lines "# mark NAME EPOCH_MS FRAMES" for the
 /// moments (FRAMES: how many frames had closed by then), then one line per frame with its
@@ -23,8 +24,8 @@ public:
     /// Work on the main thread that belongs to the current frame; nested calls count once.
     void beginWork();
     void endWork();
-    /// A new frame begins (call outside any work): the time gathered so far closes the
-    /// previous one.
+    /// A new frame begins: the time gathered so far closes the previous one (work in
+    /// progress is split at this moment).
     void nextFrame();
     void mark(const QString& name);
     /// Writes the file; returns false (with a message on stderr) when it cannot.

@@ -1,5 +1,6 @@
 #include "platform/Stage.h"
 
+#include "platform/FrameStats.h"
 #include "platform/Log.h"
 
 #include <QPainter>
@@ -70,6 +71,8 @@ void Stage::removeChildrenNow()
 void Stage::pointerPress(QPointF p)
 {
     _pressed = true;
+    // Benchmarks tell the frames after each press apart by this mark.
+    FrameStats::instance().mark(QStringLiteral("press"));
     dispatch(PointerEvent::Type::Press, p);
 }
 

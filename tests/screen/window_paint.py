@@ -190,25 +190,14 @@ class Display:
             self.proc.wait()
 
 
-class App:
-    def __init__(self, args, display, journey, folder):
+class Driver:
+    """Drives an app's window on `display` through the window system: taps, drags, waits,
+    and the app's own quit keys."""
+
+    def __init__(self, display, proc, output):
         self.display = display
-        self.folder = folder
-        shutil.rmtree(folder, ignore_errors=True)
-        os.makedirs(folder)
-        self.storage = os.path.join(folder, "storage")
-        shutil.copytree(args.content, self.storage, symlinks=True)
-        self.data = os.path.join(folder, "data")
-        self.log = os.path.join(self.data, "logs", "cirra-tablet.log")
-        command = [args.app, "--windowed", "--data-dir", self.data, "--storage-root", self.storage,
-                   "--content-server=", "--renderer", args.renderer, "--check-paint",
-                   "--check-paint-every", str(args.every)]
-        if journey.get("open"):
-            command += ["--open", journey["open"]]
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb", DISPLAY=display.name)
-        env.pop("WAYLAND_DISPLAY", None)
-        self.output = open(os.path.join(folder, "output.txt"), "wb")
-        self.proc = subprocess.Popen(command, env=env, stdout=self.output, stderr=subprocess.STDOUT)
+        self.proc = proc
+        self.output = output
         self.window = None
 
     def xdotool(self, *words):
@@ -253,7 +242,8 @@ class App:
             time.sleep(settle)
 
     def quit(self):
-        """Ctrl+Alt+Q, the app's own quit, so that the check writes its summary."""
+        """Ctrl+Alt+Q, the app's own quit, so that it writes what it gathered (the paint
+        check's summary, the frame stats)."""
         if self.proc.poll() is None:
             try:
                 self.xdotool("key", "--window", self.window, "ctrl+alt+q")
@@ -262,6 +252,27 @@ class App:
                 self.proc.send_signal(signal.SIGKILL)
                 self.proc.wait()
         self.output.close()
+
+
+class App(Driver):
+    def __init__(self, args, display, journey, folder):
+        self.folder = folder
+        shutil.rmtree(folder, ignore_errors=True)
+        os.makedirs(folder)
+        self.storage = os.path.join(folder, "storage")
+        shutil.copytree(args.content, self.storage, symlinks=True)
+        self.data = os.path.join(folder, "data")
+        self.log = os.path.join(self.data, "logs", "cirra-tablet.log")
+        command = [args.app, "--windowed", "--data-dir", self.data, "--storage-root", self.storage,
+                   "--content-server=", "--renderer", args.renderer, "--check-paint",
+                   "--check-paint-every", str(args.every)]
+        if journey.get("open"):
+            command += ["--open", journey["open"]]
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", DISPLAY=display.name)
+        env.pop("WAYLAND_DISPLAY", None)
+        output = open(os.path.join(folder, "output.txt"), "wb")
+        super().__init__(display, subprocess.Popen(command, env=env, stdout=output, stderr=subprocess.STDOUT),
+                         output)
 
     def summary(self):
         text = open(self.log, encoding="utf-8", errors="replace").read() if os.path.exists(self.log) else ""
