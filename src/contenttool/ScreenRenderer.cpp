@@ -6,6 +6,7 @@
 #include "platform/Settings.h"
 #include "platform/Stage.h"
 #include "platform/Storage.h"
+#include "platform/media/PictureDecoder.h"
 #include "tablet/android/AppContext.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
 
@@ -19,6 +20,7 @@ const QByteArray UNOPENED = QByteArrayLiteral("OpenPaths: ");
 /// Hands over what the last step queued: replies, decoded pictures, deferred deletes.
 void emptyEventLoop()
 {
+    PictureDecoder::instance().waitForWorker();
     for (int pass = 0; pass < 3; ++pass) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -51,6 +53,8 @@ ScreenRenderer::Rendering ScreenRenderer::render(const QString& path,
     setDevice(settings);
     Clock& clock = Clock::instance();
     clock.reset();
+    // The same pictures at every run: each step waits for those asked for before it.
+    PictureDecoder::instance().setStepWait(-1);
     Rendering out;
     {
         AppContext context;

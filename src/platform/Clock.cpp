@@ -119,6 +119,7 @@ void Clock::step(double dt)
     runDueCalls();
     beforeFrame.dispatch();
     frame.dispatch();
+    stepEnding.dispatch();
 }
 
 void Clock::runDueCalls()

@@ -18,7 +18,8 @@
 /// In the app the clock follows real time (start()); tests step it by hand with
 /// advance() or advanceFrames() and never wait. Each step runs, in order: the delayed
 /// calls that have come due (earliest first), the per-frame work of the tween engine
-/// (beforeFrame), then the per-frame notification (frame).
+/// (beforeFrame), the per-frame notification (frame), then the hand-over of work done off
+/// the main thread (stepEnding).
 class Clock : public QObject {
     Q_OBJECT
 public:
@@ -59,6 +60,9 @@ public:
     Signal<> beforeFrame;
     /// The per-frame notification (24 a second).
     Signal<> frame;
+    /// Runs last at every step: what worker threads did for the main thread (decoded
+    /// pictures) is handed over here, so the frame drawn after the step shows it.
+    Signal<> stepEnding;
 
     /// Forgets every pending call and sets the time back to 0 (tests). Frame handlers
     /// stay: they belong to their owners (the tween engine among them), who remove them.

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/media/Bitmap.h"
 #include "platform/media/BuiltinPictures.h"
+#include "platform/media/PictureDecoder.h"
 #include "platform/media/PictureLoader.h"
 
 #include <QDir>
@@ -175,7 +176,8 @@ private slots:
         QTRY_COMPARE(completed.count(), 1);
         QImage held = std::get<0>(completed.last());
         completed.clear();
-        // Shared with the loader until it lets go.
+        // Shared with the loader until it lets go (the decoder's cache lets go first).
+        PictureDecoder::instance().clearCache();
         QVERIFY(!held.isDetached());
         loader.unload();
         QVERIFY(held.isDetached());

@@ -1,6 +1,7 @@
 #include "support/BundlesFixture.h"
 
 #include "content/AssetPathManager.h"
+#include "platform/media/PictureDecoder.h"
 #include "support/ConfigFixture.h"
 #include "tablet/android/address/AddressCheckPageView.h"
 #include "tablet/android/config/ConfigModel.h"
@@ -220,6 +221,7 @@ void BundlesFixture::writePicture(const QString& path, QSize size, quint32 rgb)
 
 void BundlesFixture::deliverLoads()
 {
+    PictureDecoder::instance().waitForWorker();
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
 }

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Stage.h"
 #include "platform/Storage.h"
+#include "platform/media/PictureDecoder.h"
 #include "support/ConfigFixture.h"
 #include "support/StandInBackend.h"
 #include "support/TestEnvironment.h"
@@ -73,6 +74,7 @@ void ShellFixture::writePicture(const TestEnvironment& env, const QString& path,
 
 void ShellFixture::deliverLoads()
 {
+    PictureDecoder::instance().waitForWorker();
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
 }

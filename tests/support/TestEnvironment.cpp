@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
+#include "platform/media/PictureDecoder.h"
 #include "tablet/android/AppContext.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,8 @@ TestEnvironment::TestEnvironment() : _dir(std::make_unique<QTemporaryDir>())
     }();
     Q_UNUSED(resources);
     Clock::instance().reset();
+    // Each step hands over every picture asked for before it, however busy the machine.
+    PictureDecoder::instance().setStepWait(-1);
     Settings::instance().clear();
     // The machine's own settings file (an installed package's) stays out of the tests.
     Settings::instance().setSystemFile(_dir->filePath(QStringLiteral("etc/settings.ini")));

@@ -10,17 +10,28 @@ Bitmap::Bitmap(const QImage& image, bool smoothing) : _smoothing(smoothing)
 
 void Bitmap::setImage(const QImage& image)
 {
+    setDrawableImage(drawable(image));
+}
+
+void Bitmap::setDrawableImage(const QImage& image)
+{
+    Q_ASSERT(image.isNull() || image.format() == QImage::Format_RGB32 ||
+             image.format() == QImage::Format_ARGB32_Premultiplied);
+    _image = image;
+    contentChanged();
+}
+
+QImage Bitmap::drawable(const QImage& image)
+{
     // The raster painter copies opaque pixels straight and blends premultiplied ones
     // fastest; a picture without a single transparent pixel is kept as opaque.
     if (image.isNull())
-        _image = image;
-    else if (!image.hasAlphaChannel() || isOpaque(image))
-        _image = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
-    else
-        _image = image.format() == QImage::Format_ARGB32_Premultiplied
-                     ? image
-                     : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    contentChanged();
+        return image;
+    if (!image.hasAlphaChannel() || isOpaque(image))
+        return image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+    return image.format() == QImage::Format_ARGB32_Premultiplied
+               ? image
+               : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 bool Bitmap::isOpaque(const QImage& image)

@@ -22,11 +22,16 @@ public:
     /// Draws `image` stretched over `target`, filtered or not, leaving the painter's own
     /// filtering as it was (the view does not save painter state between components).
     static void drawImage(QPainter* painter, const QRectF& target, const QImage& image, bool smoothing);
+    /// `image` in the form it is drawn fastest: opaque when no pixel is transparent,
+    /// premultiplied otherwise. Safe on any thread (the picture decoder's worker makes it).
+    static QImage drawable(const QImage& image);
     /// True when no pixel of the picture is transparent.
     static bool isOpaque(const QImage& image);
     bool isOpaque() const override { return _image.format() == QImage::Format_RGB32; }
 
 protected:
+    /// Shows a picture already in drawable() form, without looking at its pixels again.
+    void setDrawableImage(const QImage& image);
     QRectF contentBounds() const override;
     void paintContent(QPainter* painter) override;
 

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/media/MediaSource.h"
+#include "platform/media/PictureDecoder.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -13,9 +14,10 @@ void PictureLoader::load(const QString& source)
     _source = source;
     _loading = true;
     const quint64 ticket = ++_ticket;
-    // The context object drops the call if the loader is gone by then.
-    QMetaObject::invokeMethod(
-        this, [this, ticket] { finish(ticket); }, Qt::QueuedConnection);
+    // The decoder drops the answer if the loader is gone by then.
+    PictureDecoder::instance().request(source, this, [this, ticket](const QImage& picture, const QString& error) {
+        finish(ticket, picture, error);
+    });
 }
 
 void PictureLoader::unload()
@@ -25,20 +27,18 @@ void PictureLoader::unload()
     dispose();
 }
 
-void PictureLoader::finish(quint64 ticket)
+void PictureLoader::finish(quint64 ticket, const QImage& picture, const QString& error)
 {
     if (ticket != _ticket)
         return;
     _loading = false;
-    QString error;
-    const QImage picture = read(_source, &error);
     if (picture.isNull()) {
         Log::write(QStringLiteral("PictureLoader"), error);
         dispose();
         failed.dispatch(error);
         return;
     }
-    setImage(picture);
+    setDrawableImage(picture);
     completed.dispatch(image());
 }
 

@@ -9,8 +9,8 @@
 /// source and the reason. A loader destroyed, unloaded or given another source before its
 /// load finishes reports nothing for that load.
 ///
-/// Decoding runs on the event loop (the app starts no thread): it is queued behind the
-/// events waiting when load() is called.
+/// Decoding runs on the picture decoder's worker thread (PictureDecoder); the loader only
+/// takes the finished picture.
 class PictureLoader : public Bitmap {
     Q_OBJECT
 public:
@@ -28,12 +28,12 @@ public:
     Signal<const QImage&> completed;
     Signal<const QString&> failed;
 
-    /// Reads a picture at once (premultiplied); on failure returns a null picture and
-    /// sets `error`.
+    /// Reads a picture at once (premultiplied; safe on any thread); on failure returns a
+    /// null picture and sets `error`.
     static QImage read(const QString& source, QString* error);
 
 private:
-    void finish(quint64 ticket);
+    void finish(quint64 ticket, const QImage& picture, const QString& error);
 
     QString _source;
     quint64 _ticket = 0;

@@ -377,8 +377,8 @@ private slots:
         LogRecorder log;
         auto* panel = new DetailsContentContainer(detail);
         stage->addChild(panel);
-        // The logo's load ends on the event loop, with the first delivery of posted events.
-        QCoreApplication::sendPostedEvents();
+        // The logo's load is handed over at the end of the next step.
+        Clock::instance().advanceFrames(1);
         QCOMPARE(
             log.messages(QStringLiteral("PictureLoader")).filter(QStringLiteral("/nowhere/logo.png")).size(),
             1);
