@@ -89,9 +89,11 @@ void queueTag(Kind kind, QJsonObject tag)
     }
     tag.insert(TrackingTag::TIME, QDateTime::currentSecsSinceEpoch());
     tag.insert(TrackingTag::ID, TrackingTag::newId());
-    QString error;
-    if (!s.queue->append(kind, tag, &error))
-        log(error);
+    // Off the main thread: the frame of the tap that made the tag never waits for the disk.
+    s.queue->appendInBackground(kind, tag, s.context, [](const QString& error) {
+        if (!error.isEmpty())
+            log(error);
+    });
 }
 
 void addTestTags()
@@ -364,6 +366,12 @@ TrackingManager::State* TrackingManager::current()
 QString TrackingManager::queuePath()
 {
     return Storage::privatePath(QUEUE_FILE);
+}
+
+void TrackingManager::flush()
+{
+    if (state().queue)
+        state().queue->waitForWrite();
 }
 
 QString TrackingManager::initFromFile(QObject* display, const QString& configPath, const QString& deviceId)

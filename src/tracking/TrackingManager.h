@@ -46,6 +46,9 @@ public:
     static void trackPageview(const QString& pageURL);
 
     static QString queuePath();
+    /// Waits for the queue's write under way and writes what is not written yet: the file
+    /// then holds every tag made (tags are written off the main thread).
+    static void flush();
 
     /// What tracking holds while it runs (queue, send timer, client). The current
     /// AppContext owns one; init() fills it.

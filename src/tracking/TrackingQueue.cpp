@@ -468,23 +468,65 @@ QByteArray TrackingQueue::serialize(const QByteArray& events, const QByteArray& 
 
 bool TrackingQueue::save(QString* error)
 {
-    waitForWrite();
+    takeWriteOutcome();
+    const Written waited = std::exchange(_dirty, false) ? std::exchange(_dirtyDone, {}) : Written();
     const QByteArray data = serialize();
-    if (!Storage::writeFile(_path, data, error)) {
+    QString failure;
+    const bool written = Storage::writeFile(_path, data, &failure);
+    if (written) {
+        _size = data.size();
+        _written = stampOf(_path);
+    } else {
         _written = {};
-        return false;
     }
-    _size = data.size();
-    _written = stampOf(_path);
-    return true;
+    if (error)
+        *error = failure;
+    // Changes that waited for a write in the background are written with this one.
+    if (waited)
+        waited(failure);
+    return written;
 }
 
 void TrackingQueue::removeInBackground(const QList<qsizetype>& events, const QList<qsizetype>& pageViews,
                                        QObject* context, Written done)
 {
-    waitForWrite();
+    takeWriteOutcome();
     _events.remove(events);
     _pageViews.remove(pageViews);
+    writeInBackground(context, std::move(done));
+}
+
+void TrackingQueue::appendInBackground(Kind kind, const QJsonObject& tag, QObject* context, Written done)
+{
+    (kind == Kind::Event ? _events : _pageViews).append(compact(tag));
+    if (_writePending) {
+        // Written when the write under way ends: a tap never waits for the disk.
+        _dirty = true;
+        _dirtyContext = context;
+        _dirtyDone = joined(std::exchange(_dirtyDone, {}), std::move(done));
+        return;
+    }
+    writeInBackground(context, std::move(done));
+}
+
+TrackingQueue::Written TrackingQueue::joined(Written first, Written then)
+{
+    if (!first)
+        return then;
+    if (!then)
+        return first;
+    return [first = std::move(first), then = std::move(then)](const QString& error) {
+        first(error);
+        then(error);
+    };
+}
+
+void TrackingQueue::writeInBackground(QObject* context, Written done)
+{
+    takeWriteOutcome();
+    // The changes that waited for this write report with it.
+    if (std::exchange(_dirty, false))
+        done = joined(std::exchange(_dirtyDone, {}), std::move(done));
     auto promise = std::make_shared<QPromise<WriteResult>>();
     // Started here, so that waiting for the result waits even before the worker has begun.
     promise->start();
@@ -510,16 +552,28 @@ void TrackingQueue::removeInBackground(const QList<qsizetype>& events, const QLi
             const std::shared_ptr<TrackingQueue*> queue = self.lock();
             if (!queue)
                 return;
+            TrackingQueue& q = **queue;
             const QString error = watcher->result().error;
             // A later change may have waited for this write and taken its outcome in already.
-            if ((*queue)->_writeGeneration == generation)
-                (*queue)->waitForWrite();
-            done(error);
+            if (q._writeGeneration == generation) {
+                q.takeWriteOutcome();
+                if (q._dirty && q._dirtyContext)
+                    q.writeInBackground(q._dirtyContext, {});
+            }
+            if (done)
+                done(error);
         });
     watcher->setFuture(_writing);
 }
 
 void TrackingQueue::waitForWrite()
+{
+    takeWriteOutcome();
+    if (_dirty)
+        save();
+}
+
+void TrackingQueue::takeWriteOutcome()
 {
     if (!_writePending)
         return;

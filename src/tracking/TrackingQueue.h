@@ -4,6 +4,7 @@
 #include <QFuture>
 #include <QJsonObject>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QThreadPool>
@@ -12,10 +13,9 @@
 #include <memory>
 #include <utility>
 
-class QObject;
-
 /// The offline queue of tracking tags, kept in one JSON file that is rewritten whole
-/// (atomically) on every change, so every change is on disk when the call returns:
+/// (atomically) on every change: by the plain calls before they return, by those "in
+/// background" off the main thread (each change then on disk once its write ends):
 ///
 ///     {"events": [...], "pageViews": [...], "vars": []}
 ///
@@ -81,7 +81,13 @@ public:
     /// write to end before it writes, so the newest queue is always the last written.
     void removeInBackground(const QList<qsizetype>& events, const QList<qsizetype>& pageViews,
                             QObject* context, Written done);
-    /// Waits for a write under way to end and takes in its outcome.
+    /// Appends the tag and replaces the file off the main thread, as removeInBackground();
+    /// while a write is under way the newest queue is written once it ends, so a tap never
+    /// waits for the disk. `done` runs as there (an empty text, or why the file was not
+    /// replaced); a change that another one overtakes before it was written reports with it.
+    void appendInBackground(Kind kind, const QJsonObject& tag, QObject* context, Written done);
+    /// Waits for a write under way to end and takes in its outcome; a change not written yet
+    /// is written now.
     void waitForWrite();
     /// Writes the queue to its file.
     bool save(QString* error = nullptr);
@@ -144,6 +150,11 @@ private:
         bool operator==(const FileStamp&) const = default;
     };
     static FileStamp stampOf(const QString& path);
+    /// Replaces the file with the queue as it is now, off the main thread.
+    void writeInBackground(QObject* context, Written done);
+    /// Waits for a write under way to end and takes in its outcome.
+    void takeWriteOutcome();
+    static Written joined(Written first, Written then);
     struct WriteResult {
         QString error;
         qint64 size = 0;
@@ -162,6 +173,10 @@ private:
     /// The last read left entries out or amended them: the file is to be written again.
     bool _amended = false;
     quint64 _writeGeneration = 0;
+    /// Changed since the write under way began; written when it ends.
+    bool _dirty = false;
+    QPointer<QObject> _dirtyContext;
+    Written _dirtyDone;
     /// Tells a write's completion whether this queue is still there.
     std::shared_ptr<TrackingQueue*> _self;
     Tags _events;

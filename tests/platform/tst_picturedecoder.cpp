@@ -180,7 +180,8 @@ private slots:
         QVERIFY(bigger.save(path));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        QVERIFY(
+            file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
         file.close();
         PictureDecoder::instance().request(path, &owner, answers.recorder());
         settle();

@@ -108,6 +108,7 @@ void HomeFixture::install(const QString& sectionId, const std::shared_ptr<ViewMo
 
 QStringList HomeFixture::events()
 {
+    TrackingManager::flush();
     TrackingQueue queue(TrackingManager::queuePath());
     queue.load();
     QStringList out;
@@ -120,6 +121,7 @@ QStringList HomeFixture::events()
 
 QStringList HomeFixture::pageViews()
 {
+    TrackingManager::flush();
     TrackingQueue queue(TrackingManager::queuePath());
     queue.load();
     QStringList out;

@@ -26,6 +26,7 @@ namespace {
 
 QJsonArray queued(const char* kind)
 {
+    TrackingManager::flush();
     return QJsonDocument::fromJson(Storage::readFile(TrackingManager::queuePath()))
         .object()
         .value(QLatin1String(kind))

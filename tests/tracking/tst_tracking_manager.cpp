@@ -72,6 +72,7 @@ class TestTrackingManager : public QObject {
 
     QJsonObject queue() const
     {
+        TrackingManager::flush();
         return QJsonDocument::fromJson(Storage::readFile(TrackingManager::queuePath())).object();
     }
     int queued(const char* kind) const
@@ -278,11 +279,15 @@ private slots:
         constexpr qint64 limit = TrackModel::FILE_SIZE.minimum;
         start(trackingConfig(4, limit));
         int tracked = 0;
-        while (Storage::size(TrackingManager::queuePath()) < limit)
+        // Tags are written off the main thread: each is waited for, so the size is the file's.
+        while (Storage::size(TrackingManager::queuePath()) < limit) {
             TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"), label(tracked++));
+            TrackingManager::flush();
+        }
         const qint64 full = Storage::size(TrackingManager::queuePath());
         TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("dropped"));
         TrackingManager::trackPageview(QStringLiteral("dropped"));
+        TrackingManager::flush();
         QCOMPARE(Storage::size(TrackingManager::queuePath()), full);
         QCOMPARE(queued("events"), tracked);
         QCOMPARE(
@@ -358,8 +363,10 @@ private slots:
         constexpr qint64 limit = TrackModel::FILE_SIZE.minimum;
         start(trackingConfig(20, 4 * limit));
         int tracked = 0;
-        while (Storage::size(TrackingManager::queuePath()) < 2 * limit)
+        while (Storage::size(TrackingManager::queuePath()) < 2 * limit) {
             TrackingManager::trackEvent(QStringLiteral("c"), QStringLiteral("a"), label(tracked++));
+            TrackingManager::flush();
+        }
         TrackingManager::trackPageview(QStringLiteral("newest"));
 
         start(trackingConfig(20, limit));

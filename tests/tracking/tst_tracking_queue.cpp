@@ -444,6 +444,14 @@ private slots:
         QTest::newRow("the owner is gone") << QStringLiteral("context gone") << 0 << afterBurst;
         QTest::newRow("another burst")
             << QStringLiteral("second burst") << 2 << QStringList{QStringLiteral("3")};
+        // Tags of taps: written in the background too, those made while a write is under way
+        // all in the write after it, each reporting once.
+        const QStringList withTaps =
+            afterBurst + QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+        QTest::newRow("tags in the background, then a wait")
+            << QStringLiteral("background tags") << 4 << withTaps;
+        QTest::newRow("tags in the background, nobody waits")
+            << QStringLiteral("background tags, no wait") << 4 << withTaps;
     }
 
     void backgroundWrite_endsSoundlyWhateverHappensMeanwhile()
@@ -472,7 +480,12 @@ private slots:
             context.reset();
         else if (meanwhile == QLatin1String("second burst"))
             queue->removeInBackground({0}, {}, context.get(), done);
-        if (queue)
+        else if (meanwhile.startsWith(QLatin1String("background tags")))
+            for (const char* label : {"a", "b", "c"})
+                queue->appendInBackground(Kind::Event, tag(QLatin1String(label)), context.get(), done);
+        if (meanwhile.endsWith(QLatin1String("no wait")))
+            QVERIFY(TestEnvironment::stepUntil([&] { return calls == doneCalls; }));
+        else if (queue)
             queue->waitForWrite();
         QCoreApplication::processEvents();
         QCOMPARE(calls, doneCalls);

@@ -67,7 +67,8 @@ void PictureDecoder::request(const QString& source, const QObject* owner, Done d
     if (const QImage* cached = _cache.object(key)) {
         _fromCache.emplace_back(Waiter{owner, std::move(done)}, *cached);
         if (_fromCache.size() == 1)
-            QMetaObject::invokeMethod(this, [this] { deliver(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { deliver(); }, Qt::QueuedConnection);
         return;
     }
     const bool decoding = _pending.contains(key);
@@ -157,7 +158,8 @@ void PictureDecoder::run()
         ++_decoded;
         _results.push_back({job.key, picture, error});
         if (_results.size() == 1)
-            QMetaObject::invokeMethod(this, [this] { deliver(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { deliver(); }, Qt::QueuedConnection);
         _idle.notify_all();
     }
 }

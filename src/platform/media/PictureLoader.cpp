@@ -15,9 +15,9 @@ void PictureLoader::load(const QString& source)
     _loading = true;
     const quint64 ticket = ++_ticket;
     // The decoder drops the answer if the loader is gone by then.
-    PictureDecoder::instance().request(source, this, [this, ticket](const QImage& picture, const QString& error) {
-        finish(ticket, picture, error);
-    });
+    PictureDecoder::instance().request(
+        source, this,
+        [this, ticket](const QImage& picture, const QString& error) { finish(ticket, picture, error); });
 }
 
 void PictureLoader::unload()

@@ -66,6 +66,7 @@ std::vector<ErrorView*> errorViews(const DisplayObject* root)
 
 QJsonArray queuedEvents()
 {
+    TrackingManager::flush();
     return QJsonDocument::fromJson(Storage::readFile(TrackingManager::queuePath()))
         .object()
         .value(QStringLiteral("events"))
