@@ -197,6 +197,18 @@ private slots:
         QTest::newRow("from the cache") << true << true;
     }
 
+    void aPictureAskedForOnTheArrivalOfAnotherComesInTheSameStep()
+    {
+        const QString first = writePicture({3, 3});
+        const QString second = writePicture({5, 2});
+        PictureLoader bar, grid;
+        bar.completed.add([&](const QImage&) { grid.load(second); });
+        bar.load(first);
+        Clock::instance().advanceFrames(1);
+        QVERIFY(bar.isLoaded());
+        QVERIFY(grid.isLoaded());
+    }
+
     void theFrameAfterAStepShowsThePicturesAskedForBeforeItsEnd()
     {
         QFETCH(bool, inTheStep);

@@ -121,17 +121,24 @@ void PictureDecoder::promote(const QString& key)
 
 void PictureDecoder::handOver()
 {
-    {
-        std::unique_lock lock(_mutex);
-        const auto done = [this] { return _wanted.empty() && !_busyWanted; };
-        if (_stepWait < 0)
-            _idle.wait(lock, done);
-        else
-            _idle.wait_for(lock, std::chrono::duration<double>(_stepWait), done);
-        if (_results.empty() && _fromCache.empty())
-            return;
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                               std::chrono::duration<double>(std::max(0.0, _stepWait)));
+    // A picture whose arrival asks for the next (a grid shown once its top bar is there)
+    // brings it in the same step, as far as the wait allows: the chain is drawn at once.
+    for (;;) {
+        {
+            std::unique_lock lock(_mutex);
+            const auto done = [this] { return _wanted.empty() && !_busyWanted; };
+            if (_stepWait < 0)
+                _idle.wait(lock, done);
+            else
+                _idle.wait_until(lock, deadline, done);
+            if (_results.empty() && _fromCache.empty())
+                return;
+        }
+        deliver();
     }
-    deliver();
 }
 
 void PictureDecoder::run()

@@ -27,9 +27,10 @@
 ///
 /// Pictures are handed over at the end of each step of the application clock (and on the
 /// event loop, whichever comes first). The step waits a little (stepWait()) for those asked
-/// for before its end that are still being decoded: a screen built in a step (or in the
-/// input just before it) is drawn with its pictures, as when they were decoded on the main
-/// thread, while the decoding itself ran beside the building of the screen.
+/// for before its end that are still being decoded, and for those their arrival asks for:
+/// a screen built in a step (or in the input just before it) is drawn with its pictures, as
+/// when they were decoded on the main thread, while the decoding itself ran beside the
+/// building of the screen.
 ///
 /// The worker runs at a lower scheduling priority than the main thread: on a device with
 /// few cores it decodes in the gaps between frames rather than in their place.
