@@ -42,10 +42,13 @@ public:
 
     /// Bytes of decoded pictures the cache keeps when nothing else holds them.
     static constexpr qsizetype CACHE_BYTES = 32 * 1024 * 1024;
-    /// How long a step of the clock waits at most for the pictures asked for: enough for
-    /// most pictures, short enough to leave the frame on time. A picture that takes longer
-    /// is handed over as soon as it is there.
-    static constexpr double STEP_WAIT = 0.020;
+    /// How long a step of the clock waits at most for the pictures asked for. Most pictures
+    /// take a few milliseconds, so the step rarely waits at all; the bound is well above any
+    /// picture of the content, because a picture handed over a frame after its screen was
+    /// built is not always repainted by a real window when it lies inside a masked
+    /// component. A slower picture makes its frame late, as decoding on the main thread
+    /// did, rather than leave a screen without it.
+    static constexpr double STEP_WAIT = 0.250;
 
     static PictureDecoder& instance();
     ~PictureDecoder() override;
