@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PerspectiveWarp.h"
+#include "platform/ProjectiveWarp.h"
 
 #include <QColor>
 #include <QGraphicsEffect>
@@ -42,5 +42,5 @@ private:
     QPointF _shadowOffset;
     QColor _shadowColor;
     double _shadowBlur = 0;
-    PerspectiveWarp _warp;
+    ProjectiveWarp _warp;
 };

@@ -1,4 +1,4 @@
-#include "platform/PerspectiveWarp.h"
+#include "platform/ProjectiveWarp.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -73,7 +73,7 @@ int coverage(const std::array<QPointF, 4>& quad, int x, int y)
 
 } // namespace
 
-bool PerspectiveWarp::draw(QPainter* painter, const QImage& source, QPoint offset)
+bool ProjectiveWarp::draw(QPainter* painter, const QImage& source, QPoint offset)
 {
     const QTransform map = painter->combinedTransform();
     const QPaintDevice* device = painter->device();
@@ -110,8 +110,8 @@ bool PerspectiveWarp::draw(QPainter* painter, const QImage& source, QPoint offse
     return true;
 }
 
-void PerspectiveWarp::rebuild(QPoint offset, QSize sourceSize, qsizetype stride, QRect device,
-                              bool antialiased)
+void ProjectiveWarp::rebuild(QPoint offset, QSize sourceSize, qsizetype stride, QRect device,
+                             bool antialiased)
 {
     _offset = offset;
     _sourceSize = sourceSize;
@@ -169,7 +169,7 @@ void PerspectiveWarp::rebuild(QPoint offset, QSize sourceSize, qsizetype stride,
     }
 }
 
-PerspectiveWarp::Tap PerspectiveWarp::tapAt(double x, int w, double y, int h, qsizetype stride)
+ProjectiveWarp::Tap ProjectiveWarp::tapAt(double x, int w, double y, int h, qsizetype stride)
 {
     // Four pixels from (x0, y0), weighted 0..256 towards the second; a tap beyond the
     // picture's edge takes the edge's pixel, as Qt's sampler does.
@@ -192,7 +192,7 @@ PerspectiveWarp::Tap PerspectiveWarp::tapAt(double x, int w, double y, int h, qs
     return tap;
 }
 
-void PerspectiveWarp::sample(const QImage& source)
+void ProjectiveWarp::sample(const QImage& source)
 {
     const auto* bits = reinterpret_cast<const quint32*>(source.constBits());
     const qsizetype stride = _stride;

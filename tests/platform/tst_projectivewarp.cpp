@@ -1,4 +1,4 @@
-#include "platform/PerspectiveWarp.h"
+#include "platform/ProjectiveWarp.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -9,7 +9,7 @@
 
 /// The warp stands in for Qt's smooth projective drawing of a flattened subtree, so it is
 /// held to Qt's own picture of the same map.
-class TstPerspectiveWarp : public QObject {
+class TstProjectiveWarp : public QObject {
     Q_OBJECT
 
     static QImage panel()
@@ -96,7 +96,7 @@ private slots:
             p.drawImage(offset, source);
         }
 
-        PerspectiveWarp warp;
+        ProjectiveWarp warp;
         QImage first = canvas();
         {
             QPainter p(&first);
@@ -123,7 +123,7 @@ private slots:
     void leavesOtherMapsToQt()
     {
         const QImage source = panel();
-        PerspectiveWarp warp;
+        ProjectiveWarp warp;
         QImage target = canvas();
         QPainter p(&target);
         p.setTransform(QTransform::fromScale(0.5, 0.5).translate(10, 10));
@@ -134,7 +134,7 @@ private slots:
     void followsANewMapOnceItRests()
     {
         const QImage source = panel();
-        PerspectiveWarp warp;
+        ProjectiveWarp warp;
         QImage target = canvas();
         QPainter p(&target);
         p.setTransform(sideMap(true));
@@ -146,5 +146,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstPerspectiveWarp)
-#include "tst_perspectivewarp.moc"
+QTEST_MAIN(TstProjectiveWarp)
+#include "tst_projectivewarp.moc"

@@ -19,7 +19,7 @@ class QPainter;
 /// The result matches Qt's bilinear sampling and its edges, antialiased or not as the painter
 /// asks: a window may keep pixels Qt drew on the frame a map came to rest next to pixels the
 /// warp drew later, and the two must not show a seam.
-class PerspectiveWarp {
+class ProjectiveWarp {
 public:
     /// Draws `source`, whose top-left lies at `offset` in the painter's logical coordinates,
     /// through the painter's world transform. Returns false, having drawn nothing, where the
