@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QHash>
+#include <QResource>
 
 namespace {
 struct Registry {
@@ -17,6 +18,19 @@ Registry& registry()
     static Registry r;
     return r;
 }
+// A font compiled into the binary uncompressed is handed to the font engine where it
+// lies, instead of as a copy: the fallback faces are 17 MB, of which a kiosk touches the
+// few tables and glyphs it draws. Copying them cost that much heap and touched every page
+// of the binary's copy at start. Returns a null array for anything else.
+QByteArray builtinData(const QString& path)
+{
+    if (!path.startsWith(QLatin1Char(':')))
+        return {};
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+}
 } // namespace
 
 QStringList EmbeddedFonts::add(const QString& path, QString* error)
@@ -29,10 +43,14 @@ QStringList EmbeddedFonts::add(const QString& path, QString* error)
             *error = message;
         return QStringList();
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-    const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
+    QByteArray data = builtinData(path);
+    if (data.isNull()) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        data = file.readAll();
+    }
+    const int id = QFontDatabase::addApplicationFontFromData(data);
     if (id < 0)
         return fail(QStringLiteral("%1 is not a usable font file").arg(path));
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
