@@ -494,6 +494,8 @@ private slots:
         // Long enough that the quick version surely goes in first, however loaded the machine.
         const double grace = 30;
         Settings::instance().set(QStringLiteral("update-grace"), QString::number(grace));
+        // The slow download stays silent over the whole grace: it must not end for that.
+        Settings::instance().set(QStringLiteral("http-timeout"), QString::number(4 * grace));
         install(1);
         server->publish(1, package(1));
         server->publish(2, package(2));

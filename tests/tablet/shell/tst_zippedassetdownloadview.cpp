@@ -188,20 +188,16 @@ private slots:
         QCOMPARE(view->progress(), 1.0);
     }
 
-    void aCopyFasterThanAFrameStillFillsTheBarOnTheClock()
+    // The fill never holds up the next step: an update done before the bar has caught up
+    // shows the bar full for a frame, then goes on.
+    void aCopyFasterThanTheFillShowsTheFullBarForAFrame()
     {
         SignalRecorder<> complete(view->completeSig);
         view->load(true, src(1), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"));
         QTRY_VERIFY(view->statusText().endsWith(ZippedAssetDownloadView::FINISHED_TEXT));
         QCOMPARE(view->progress(), 1.0);
-        QCOMPARE(view->shownProgress(), 0.0);
-        QCOMPARE(complete.count(), 0);
-        Clock::instance().advance(ZippedAssetDownloadView::FILL_SECONDS / 2);
-        QVERIFY(qAbs(view->shownProgress() - 0.5) < 0.1);
-        QCOMPARE(complete.count(), 0);
-        Clock::instance().advance(ZippedAssetDownloadView::FILL_SECONDS / 2);
         QCOMPARE(view->shownProgress(), 1.0);
-        // The full bar shows for a frame, then the next step follows.
+        QCOMPARE(complete.count(), 0);
         Clock::instance().advanceFrames(2);
         QCOMPARE(complete.count(), 1);
         // The next version's bar starts empty.

@@ -128,10 +128,13 @@ void ZippedAssetDownloadView::onAssetWriteComplete()
         completeSig.dispatch();
         return;
     }
-    // Let the bar finish filling and show full for a frame before the next step.
-    const double catchUp = (_progress - _bar->scaleX()) * FILL_SECONDS + Clock::FRAME_DURATION;
+    // A bar still filling jumps to full and shows so for a frame before the next step: the
+    // shopper sees the download end, and a fast one waits for no fill to catch up.
+    Tween::killTweensOf(_bar);
+    _progress = 1;
+    _bar->setScaleX(_progress);
     Tween::delayedCall(
-        catchUp, [this] { completeSig.dispatch(); }, this);
+        Clock::FRAME_DURATION, [this] { completeSig.dispatch(); }, this);
 }
 
 void ZippedAssetDownloadView::onFailed(const QString& reason)
