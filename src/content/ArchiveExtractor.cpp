@@ -2,6 +2,7 @@
 
 #include "content/AssetPathManager.h"
 #include "content/ContentVersions.h"
+#include "content/GrowingFile.h"
 #include "content/PreadDevice.h"
 #include "platform/FreeSpace.h"
 #include "platform/NoFollowFs.h"
@@ -100,17 +101,24 @@ bool ArchiveExtractor::extract(const QByteArray& archive, QString* error)
     return stage(buffer, error) && checkStaged(error) && install(error);
 }
 
-bool ArchiveExtractor::stage(QIODevice& archive, QString* error)
+bool ArchiveExtractor::prepare()
 {
-    bool ok = true;
-    QString why;
-    if (const std::optional<qint64> free = FreeSpace::available(_root.path(), &why))
-        _maxUnpacked = std::min(_maxUnpacked, std::max<qint64>(*free - FREE_SPACE_RESERVE, 0));
-    else
-        ok = fail(
-            QStringLiteral("the free space of the disk under %1 cannot be read (%2)").arg(_root.path(), why));
+    if (std::exchange(_prepared, true))
+        return !_failed;
     _unpacked = 0;
     _staged.clear();
+    QString why;
+    const std::optional<qint64> free = FreeSpace::available(_root.path(), &why);
+    if (!free)
+        return fail(
+            QStringLiteral("the free space of the disk under %1 cannot be read (%2)").arg(_root.path(), why));
+    _maxUnpacked = std::min(_maxUnpacked, std::max<qint64>(*free - FREE_SPACE_RESERVE, 0));
+    return true;
+}
+
+bool ArchiveExtractor::stage(QIODevice& archive, QString* error)
+{
+    bool ok = prepare();
 
     // The directory is walked twice, with a seek for every record: through a reader of its
     // own that keeps a window of the archive, not through the archive's buffer, which
@@ -120,12 +128,13 @@ bool ArchiveExtractor::stage(QIODevice& archive, QString* error)
     if (ok && !zip.open(QuaZip::mdUnzip))
         ok = fail(
             QStringLiteral("the archive is not a readable ZIP archive (error %1)").arg(zip.getZipError()));
-    ok = ok && declaredSizeFits(zip) && plan(zip) && unpackPlanned(archive, zip, reader != nullptr);
+    ok = ok && declaredSizeFits(zip) && plan(zip) && reconcile() &&
+         unpackPlanned(archive, zip, reader != nullptr);
     if (zip.isOpen())
         zip.close();
     if (ok)
         _log(QStringLiteral("unpacked into the new version: %1 files, %2 folders, %3 MB")
-                 .arg(_planned.size() + _repeated.size())
+                 .arg(_staged.size())
                  .arg(_folders)
                  .arg(megabytes(_unpacked)));
     return finish(ok, error);
@@ -135,6 +144,7 @@ bool ArchiveExtractor::plan(QuaZip& zip)
 {
     _planned.clear();
     _repeated.clear();
+    _links.clear();
     _folders = 0;
     QuaZipFileInfo64 info;
     QSet<QString> targets;
@@ -266,6 +276,7 @@ bool ArchiveExtractor::planEntry(QuaZip& zip, const QuaZipFileInfo64& info, qsiz
         return true;
     }
     if (info.isSymbolicLink()) {
+        _links.insert(targetOf(name));
         _log(QStringLiteral("skipped %1: a link").arg(name));
         return true;
     }
@@ -315,6 +326,7 @@ bool ArchiveExtractor::planEntry(QuaZip& zip, const QuaZipFileInfo64& info, qsiz
 // current until switchIn(); a kill leaves it to be removed at the next start.
 bool ArchiveExtractor::layOutNew()
 {
+    const std::lock_guard lock(_layoutMutex);
     if (!_newVersion.isEmpty())
         return true;
     ContentVersions versions(_root.path(), _log);
@@ -323,6 +335,8 @@ bool ArchiveExtractor::layOutNew()
     if (!versions.adoptOldLayout(&why))
         return fail(QStringLiteral("the content folder cannot be prepared: %1").arg(why));
     _inherited = !versions.current().isEmpty();
+    if (_inherited)
+        _currentPath = versions.pathOf(versions.current());
     _newVersion = versions.layOutNext(&why);
     if (_newVersion.isEmpty())
         return fail(QStringLiteral("the new content version cannot be laid out: %1").arg(why));
@@ -333,6 +347,7 @@ bool ArchiveExtractor::layOutNew()
 const NoFollowFs::Dir* ArchiveExtractor::folderOf(const QString& target)
 {
     const QString below = target.mid(AssetPathManager::ASSETS_FOLDER.size() + 1);
+    const std::lock_guard lock(_layoutMutex);
     auto it = _dirs.find(below);
     if (it != _dirs.end())
         return &it->second;
@@ -383,7 +398,7 @@ QList<ArchiveExtractor::Batch> ArchiveExtractor::batchesOf(const QList<Planned>&
 
 bool ArchiveExtractor::unpackPlanned(QIODevice& archive, QuaZip& zip, bool shareable)
 {
-    if (_planned.isEmpty())
+    if (_planned.isEmpty() && _repeated.isEmpty())
         return true;
     const QList<Batch> batches = batchesOf(_planned);
     std::atomic<qsizetype> next = 0;
@@ -451,19 +466,10 @@ bool ArchiveExtractor::unpack(QuaZip& zip, const Planned& file, QByteArray& chun
         return fail(QStringLiteral("%1 cannot be read from the archive (error %2)")
                         .arg(name)
                         .arg(entry.getZipError()));
-    const int folder = file.folder->fd();
-    const char* fileName = file.fileName.constData();
-    // The current version's file in its place is a hard link: its name goes, the file
-    // stays the current version's, and a new one is written. So does the file of an entry
-    // of the same name before it.
-    if ((_inherited || file.repeated) && ::unlinkat(folder, fileName, 0) != 0 && errno != ENOENT)
-        return fail(
-            errno == EISDIR
-                ? QStringLiteral("%1 cannot replace the folder %2").arg(name, _root.filePath(file.target))
-                : QStringLiteral("%1 cannot be written: %2").arg(temp, qt_error_string(errno)));
-    const int fd = ::openat(folder, fileName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd =
+        createFile(*file.folder, file.fileName, _inherited || file.repeated, name, file.target, temp);
     if (fd < 0)
-        return fail(QStringLiteral("%1 cannot be written: %2").arg(temp, qt_error_string(errno)));
+        return false;
     const auto closeFd = qScopeGuard([fd] { ::close(fd); });
     qint64 read = 0;
     qint64 length = 0;
@@ -492,15 +498,188 @@ bool ArchiveExtractor::unpack(QuaZip& zip, const Planned& file, QByteArray& chun
                 .arg(file.size));
     if (crc != file.crc)
         return fail(QStringLiteral("%1 is damaged in the archive: its checksum differs").arg(name));
-#ifdef Q_OS_LINUX
-    // A large file starts on its way to disk now, while the next entries are decompressed,
-    // so that the one flush before the swap has little left to do; for a small one the
-    // call costs more than it saves.
-    if (length >= CHUNK_SIZE)
-        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-#endif
+    startWriteBack(fd, length);
     const std::lock_guard lock(_mutex);
     _staged.append({temp, name, file.index});
+    return true;
+}
+
+// The current version's file in its place is a hard link: its name goes, the file stays
+// the current version's, and a new one is written. So does the file of an entry of the
+// same name before it.
+int ArchiveExtractor::createFile(const NoFollowFs::Dir& folder, const QByteArray& fileName, bool replaces,
+                                 const QString& name, const QString& target, const QString& path)
+{
+    if (replaces && ::unlinkat(folder.fd(), fileName.constData(), 0) != 0 && errno != ENOENT) {
+        fail(errno == EISDIR
+                 ? QStringLiteral("%1 cannot replace the folder %2").arg(name, _root.filePath(target))
+                 : QStringLiteral("%1 cannot be written: %2").arg(path, qt_error_string(errno)));
+        return -1;
+    }
+    const int fd = ::openat(folder.fd(), fileName.constData(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        fail(QStringLiteral("%1 cannot be written: %2").arg(path, qt_error_string(errno)));
+    return fd;
+}
+
+/// Starts a large file on its way to disk now, while the next entries are decompressed, so
+/// that the one flush before the swap has little left to do; for a small one the call
+/// costs more than it saves.
+void ArchiveExtractor::startWriteBack(int fd, qint64 length)
+{
+#ifdef Q_OS_LINUX
+    if (length >= CHUNK_SIZE)
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+    Q_UNUSED(fd);
+    Q_UNUSED(length);
+#endif
+}
+
+bool ArchiveExtractor::follow(GrowingFile& archive)
+{
+    if (!prepare())
+        return false;
+    const qsizetype shares =
+        std::min<qsizetype>(MAX_WORKERS, qsizetype(std::max(1U, std::thread::hardware_concurrency())));
+    std::vector<std::thread> threads;
+    for (qsizetype i = 1; i < shares; ++i)
+        threads.emplace_back([this, &archive, i, shares] { followShare(archive, i, shares); });
+    followShare(archive, 0, shares);
+    for (std::thread& thread : threads)
+        thread.join();
+    return !_failed;
+}
+
+void ArchiveExtractor::followShare(GrowingFile& archive, qsizetype share, qsizetype shares)
+{
+    ArchiveStream stream(archive);
+    ArchiveStream::Entry entry;
+    QSet<QString> seen;
+    qint64 declared = 0;
+    // The runs of batchesOf(), numbered as they come.
+    qsizetype run = -1;
+    QString runFolder;
+    qsizetype runFiles = 0;
+    qint64 runBytes = 0;
+    while (!stopped() && stream.next(&entry)) {
+        const QString target = writtenTarget(entry.name);
+        if (target.isEmpty())
+            continue;
+        // What repeats a name waits for the directory, which puts it last (see unpackPlanned).
+        const qsizetype known = seen.size();
+        seen.insert(target);
+        if (seen.size() == known || !entry.isReadable())
+            continue;
+        declared = std::min(declared + entry.size, std::numeric_limits<qint64>::max() / 2);
+        if (declared > _maxUnpacked) {
+            fail(unpacksTooLarge() + QStringLiteral(": its entries declare %1 MB").arg(megabytes(declared)));
+            return;
+        }
+        const QString folder = target.left(target.lastIndexOf(QLatin1Char('/')));
+        if (run < 0 || folder != runFolder || runFiles >= BATCH_FILES || runBytes >= BATCH_BYTES) {
+            ++run;
+            runFolder = folder;
+            runFiles = 0;
+            runBytes = 0;
+        }
+        ++runFiles;
+        runBytes += entry.size;
+        if (run % shares == share && !streamEntry(stream, entry, target))
+            return;
+    }
+}
+
+QString ArchiveExtractor::writtenTarget(const QString& name) const
+{
+    const QString fileName = name.section(QLatin1Char('/'), -1);
+    if (!unsafeReason(name).isEmpty() || fileName.isEmpty() || isSkippedFile(fileName))
+        return {};
+    const QString target = targetOf(name);
+    return isContent(target) ? target : QString();
+}
+
+bool ArchiveExtractor::streamEntry(ArchiveStream& stream, const ArchiveStream::Entry& entry,
+                                   const QString& target)
+{
+    if (!layOutNew())
+        return false;
+    const int slash = int(target.lastIndexOf(QLatin1Char('/')));
+    Streamed file{entry.name,
+                  entry.size,
+                  entry.crc,
+                  _versionPath + target.mid(AssetPathManager::ASSETS_FOLDER.size()),
+                  folderOf(target.left(slash)),
+                  QFile::encodeName(target.mid(slash + 1))};
+    if (!file.folder)
+        return false;
+    const int fd = createFile(*file.folder, file.fileName, _inherited, entry.name, target, file.path);
+    if (fd < 0)
+        return false;
+    const auto closeFd = qScopeGuard([fd] { ::close(fd); });
+    const auto write = [this, fd, &file](const char* data, qint64 size) {
+        if (stopped())
+            return false;
+        if (_unpacked.fetch_add(size) + size > _maxUnpacked)
+            return fail(unpacksTooLarge());
+        return writeAll(fd, data, size) ||
+               fail(QStringLiteral("%1 cannot be written: %2").arg(file.path, qt_error_string(errno)));
+    };
+    QString why;
+    if (!stream.unpack(entry, write, &why)) {
+        // An empty reason: the write refused, and said why itself.
+        if (!why.isEmpty())
+            fail(QStringLiteral("%1 is damaged in the archive: %2").arg(entry.name, why));
+        return false;
+    }
+    startWriteBack(fd, entry.size);
+    const std::lock_guard lock(_mutex);
+    _streamed.emplace(target, std::move(file));
+    return true;
+}
+
+bool ArchiveExtractor::reconcile()
+{
+    if (_streamed.empty())
+        return true;
+    QList<Planned> left;
+    for (Planned& file : _planned) {
+        const auto it = _streamed.find(file.target);
+        if (it == _streamed.end()) {
+            left.append(std::move(file));
+            continue;
+        }
+        const Streamed& streamed = it->second;
+        if (streamed.name != file.name || streamed.size != file.size || streamed.crc != file.crc)
+            return fail(QStringLiteral("%1 is damaged in the archive: its directory and its entry differ")
+                            .arg(file.name));
+        _staged.append({streamed.path, file.name, file.index});
+        _streamed.erase(it);
+    }
+    _planned = std::move(left);
+    for (const auto& [target, file] : _streamed) {
+        if (!_links.contains(target))
+            return fail(QStringLiteral("%1 is in the archive but not in its directory").arg(file.name));
+        if (!restoreInherited(target, file))
+            return false;
+    }
+    _streamed.clear();
+    return true;
+}
+
+// A link the directory lists was followed as a file of its target's text: the new version
+// goes back to the current one's file of that name, as if the entry had been skipped.
+bool ArchiveExtractor::restoreInherited(const QString& target, const Streamed& file)
+{
+    if (::unlinkat(file.folder->fd(), file.fileName.constData(), 0) != 0 && errno != ENOENT)
+        return fail(QStringLiteral("%1 cannot be removed: %2").arg(file.path, qt_error_string(errno)));
+    const QByteArray current =
+        QFile::encodeName(_currentPath + target.mid(AssetPathManager::ASSETS_FOLDER.size()));
+    if (_inherited &&
+        ::linkat(AT_FDCWD, current.constData(), file.folder->fd(), file.fileName.constData(), 0) != 0 &&
+        errno != ENOENT)
+        return fail(QStringLiteral("%1 cannot be kept: %2").arg(file.path, qt_error_string(errno)));
     return true;
 }
 

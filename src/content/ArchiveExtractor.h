@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/ArchiveStream.h"
 #include "content/ContentVersions.h"
 
 #include <QByteArray>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <mutex>
 
+class GrowingFile;
 class QIODevice;
 class QuaZip;
 struct QuaZipFileInfo64;
@@ -35,6 +37,13 @@ struct QuaZipFileInfo64;
 /// (nothing reads them there). A damaged archive changes nothing, and a kill leaves exactly
 /// the old or exactly the new content (a version never made current is removed at the next
 /// start). Nothing below the root is followed through a link while writing or removing.
+///
+/// An archive still arriving can be followed first (follow()): its files are decompressed
+/// into the new version from their local entries as their bytes arrive, each checked by its
+/// declared length and checksum and counted against the limits as it unpacks. stage() then
+/// holds what was followed against the archive's directory, the archive's own word: every
+/// file it lists must have been followed with the same name, length and checksum or is
+/// decompressed then, and a followed file it does not list refuses the archive.
 class ArchiveExtractor {
 public:
     using Log = std::function<void(const QString&)>;
@@ -71,6 +80,11 @@ public:
     /// A file (a QFileDevice with a descriptor) or a QBuffer is read by a few workers at
     /// once; a failure in any entry fails the whole stage, naming the entry.
     bool stage(QIODevice& archive, QString* error);
+    /// Decompresses the files of `archive`, still arriving, as their bytes arrive, over a
+    /// few workers; returns when the walk of its local entries ends (see ArchiveStream) or
+    /// a file fails. Then stage() with the whole archive. False when a file failed (stage()
+    /// then fails with its reason).
+    bool follow(GrowingFile& archive);
     bool checkStaged(QString* error);
     /// layOut() then switchIn().
     bool install(QString* error);
@@ -123,6 +137,34 @@ private:
         bool repeated = false;
     };
 
+    /// A file decompressed while following the archive, as its local entry declares it.
+    struct Streamed {
+        QString name;
+        qint64 size = 0;
+        quint32 crc = 0;
+        /// Where its bytes are, in the new version.
+        QString path;
+        const NoFollowFs::Dir* folder = nullptr;
+        QByteArray fileName;
+    };
+
+    /// Free space, limits and counts, once for both follow() and stage().
+    bool prepare();
+    /// One worker's share of follow(): every worker walks all local entries and takes the
+    /// runs (see batchesOf) whose number falls to it, so the shares need no coordination.
+    void followShare(GrowingFile& archive, qsizetype share, qsizetype shares);
+    /// The entry's path below the root when the rules write it as a file, else empty.
+    QString writtenTarget(const QString& name) const;
+    bool streamEntry(ArchiveStream& stream, const ArchiveStream::Entry& entry, const QString& target);
+    /// Makes the followed files answer to the directory: those it lists go to the staged
+    /// ones and off the plan; links are put back as they were; anything else refuses.
+    bool reconcile();
+    bool restoreInherited(const QString& target, const Streamed& file);
+    static void startWriteBack(int fd, qint64 length);
+    /// Opens the file `fileName` anew in `folder` for writing, after taking away the name of
+    /// what is there (see unpack()); -1 after fail().
+    int createFile(const NoFollowFs::Dir& folder, const QByteArray& fileName, bool replaces,
+                   const QString& name, const QString& target, const QString& path);
     /// What the directory says of the current entry.
     static bool readEntry(QuaZip& zip, QuaZipFileInfo64* info);
     /// Whether the entry is one the rules write (a file of a safe name and an extension).
@@ -171,7 +213,11 @@ private:
     static bool isContent(const QString& target);
 
     QDir _root;
+    /// Guards the new version's layout (the fields below up to _dirs) while following.
+    std::mutex _layoutMutex;
     QString _versionPath;
+    /// The current version's folder, of which the new version holds hard links.
+    QString _currentPath;
     /// The new version holds hard links of the current one's files.
     bool _inherited = false;
     /// The new version's folders opened so far, by their path below it; made while planning,
@@ -182,10 +228,15 @@ private:
     /// one at a time in archive order, so that the last of a name is the one that stays.
     QList<Planned> _planned;
     QList<Planned> _repeated;
+    /// Links the directory lists, by their path below the root.
+    QSet<QString> _links;
     int _folders = 0;
+    bool _prepared = false;
+    bool _prepareOk = false;
     std::mutex _mutex;
     /// Guarded by _mutex.
     QList<Staged> _staged;
+    std::map<QString, Streamed> _streamed;
     QString _error;
     std::atomic<bool> _failed = false;
     QString _newVersion;

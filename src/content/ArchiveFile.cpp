@@ -20,7 +20,8 @@ ArchiveFile ArchiveFile::create(const QString& folder, QString* error)
 }
 
 ArchiveFile::ArchiveFile(ArchiveFile&& other) noexcept
-    : _fd(std::exchange(other._fd, -1)), _size(std::exchange(other._size, 0)), _hash(std::move(other._hash))
+    : _fd(std::exchange(other._fd, -1)), _size(std::exchange(other._size, 0)), _hash(std::move(other._hash)),
+      _growing(std::move(other._growing))
 {
     other._hash = HashUtil::Sha256();
 }
@@ -32,6 +33,7 @@ ArchiveFile& ArchiveFile::operator=(ArchiveFile&& other) noexcept
         _fd = std::exchange(other._fd, -1);
         _size = std::exchange(other._size, 0);
         _hash = std::exchange(other._hash, HashUtil::Sha256());
+        _growing = std::move(other._growing);
     }
     return *this;
 }
@@ -43,8 +45,25 @@ ArchiveFile::~ArchiveFile()
 
 void ArchiveFile::close()
 {
+    finishWriting();
+    _growing.reset();
     if (_fd >= 0)
         ::close(std::exchange(_fd, -1));
+}
+
+std::shared_ptr<GrowingFile> ArchiveFile::growing()
+{
+    if (!_growing) {
+        _growing = std::make_shared<GrowingFile>(_fd);
+        _growing->grew(_size);
+    }
+    return _growing;
+}
+
+void ArchiveFile::finishWriting()
+{
+    if (_growing)
+        _growing->end();
 }
 
 bool ArchiveFile::append(QByteArrayView part, QString* error)
@@ -62,6 +81,8 @@ bool ArchiveFile::append(QByteArrayView part, QString* error)
     }
     _hash.add(part);
     _size += part.size();
+    if (_growing)
+        _growing->grew(_size);
     return true;
 }
 
@@ -71,6 +92,8 @@ bool ArchiveFile::openForReading(QFile& file)
         return false;
     if (!file.open(_fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         return false;
+    finishWriting();
+    _growing.reset();
     _fd = -1;
     return true;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "content/GrowingFile.h"
 #include "content/HashUtil.h"
 
 #include <QByteArrayView>
 #include <QString>
+
+#include <memory>
 
 class QFile;
 
@@ -32,6 +35,11 @@ public:
     QByteArray sha256Hex() const { return _hash.hex(); }
     /// Hands the file to `file`, to be read from its start; this one is closed then.
     bool openForReading(QFile& file);
+    /// The file as it grows, for readers on other threads while it is written (made on the
+    /// first call); it ends when this one is closed or finishWriting() is called.
+    std::shared_ptr<GrowingFile> growing();
+    /// No more bytes will be appended.
+    void finishWriting();
 
 private:
     void close();
@@ -39,4 +47,5 @@ private:
     int _fd = -1;
     qint64 _size = 0;
     HashUtil::Sha256 _hash;
+    std::shared_ptr<GrowingFile> _growing;
 };

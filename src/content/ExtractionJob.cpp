@@ -18,8 +18,18 @@ ExtractionJob::ExtractionJob(const QString& root, ArchiveExtractor::Check check,
 ExtractionJob::~ExtractionJob()
 {
     _extractor.cancel();
+    if (_growing)
+        _growing->end();
     if (_worker.joinable())
         _worker.join();
+    if (_follower.joinable())
+        _follower.join();
+}
+
+void ExtractionJob::follow(std::shared_ptr<GrowingFile> archive)
+{
+    _growing = std::move(archive);
+    _follower = std::thread([this, archive = _growing] { _extractor.follow(*archive); });
 }
 
 void ExtractionJob::queueLine(const QString& line)
@@ -46,6 +56,8 @@ void ExtractionJob::start(ArchiveFile archive)
     _archive = std::move(archive);
     offThread(
         [this](QString* error) {
+            if (_follower.joinable())
+                _follower.join();
             QFile file;
             if (!_archive.openForReading(file)) {
                 *error = QStringLiteral("the downloaded archive cannot be read back");

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -39,6 +40,9 @@ public:
     /// See ArchiveExtractor::setStamp.
     void setStamp(QByteArray record) { _extractor.setStamp(std::move(record)); }
 
+    /// Starts extracting the files of `archive` while it still arrives (see
+    /// ArchiveExtractor::follow), on a thread of its own, before start() is given the whole.
+    void follow(std::shared_ptr<GrowingFile> archive);
     /// Starts extracting `archive`, which the job closes (and so removes) once staged.
     void start(ArchiveFile archive);
 
@@ -62,6 +66,8 @@ private:
     ArchiveExtractor _extractor;
     ArchiveFile _archive;
     std::thread _worker;
+    std::shared_ptr<GrowingFile> _growing;
+    std::thread _follower;
     std::mutex _linesMutex;
     QStringList _lines;
 };

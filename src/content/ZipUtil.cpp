@@ -49,6 +49,7 @@ void report(const QString& failure)
 
 void fail(const QString& reason)
 {
+    delete state().extraction.data();
     state().archive = ArchiveFile();
     report(reason);
 }
@@ -65,6 +66,7 @@ QString mismatch(const ArchiveFile& archive, const ZipUtil::Expected& expected)
 
 void onLoaded(const QUrl& url, const ZipUtil::Expected& expected)
 {
+    state().archive.finishWriting();
     const QString wrong = mismatch(state().archive, expected);
     if (!wrong.isEmpty())
         return fail(QStringLiteral("The archive %1 is not the one expected: %2.").arg(shown(url), wrong));
@@ -83,6 +85,29 @@ void failLater(const QString& reason)
 }
 
 /// Why an archive of `size` bytes cannot be kept under the storage root; empty when it can.
+ExtractionJob* makeJob()
+{
+    auto* job = new ExtractionJob(
+        Storage::storageRoot(), ZipUtil::contentCheck,
+        qint64(Settings::instance().number(QStringLiteral("max-unpacked-size"), 4096) * double(Storage::MIB)),
+        [](const QString& line) { log(line); },
+        [](bool ok, const QString& error) {
+            // Let go first: a load started from a listener must not delete the job under it.
+            std::exchange(state().extraction, nullptr)->deleteLater();
+            if (!ok)
+                return fail(QStringLiteral("The archive could not be extracted: %1.").arg(error));
+            ZipUtil::sigWriteToStorageComplete.dispatch();
+        },
+        QCoreApplication::instance());
+    job->setStamp(ZipUtil::versionRecord);
+    job->setBeforeSwitch(ZipUtil::beforeSwitch);
+    job->setKeepAside(ZipUtil::keepAside);
+    // Quitting stops the extraction and waits for its workers: nothing is half put in place.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, job,
+                     [] { ZipUtil::abort(); });
+    return job;
+}
+
 QString noRoomFor(qint64 size)
 {
     QString why;
@@ -129,6 +154,11 @@ void ZipUtil::loadZip(const QString& url, bool bWriteToStorage)
     if (!s.archive.isOpen())
         return failLater(QStringLiteral("The archive %1 cannot be downloaded: no file can be made in %2: %3.")
                              .arg(shown(source), Storage::storageRoot(), why));
+    // Extracted as it arrives, and held against the whole once it is in.
+    if (bWriteToStorage) {
+        s.extraction = makeJob();
+        s.extraction->follow(s.archive.growing());
+    }
     HttpRequest* job = HttpRequest::get(source);
     s.request = job;
     job->setBodySink([](QByteArrayView part, QString* error) { return state().archive.append(part, error); });
@@ -156,29 +186,12 @@ void ZipUtil::writeToAppStorage()
 {
     log(QStringLiteral("writeToAppStorage"));
     State& s = state();
-    delete s.extraction.data();
     if (!s.archive.isOpen())
         return failLater(QStringLiteral("There is no archive to extract."));
-    auto* job = new ExtractionJob(
-        Storage::storageRoot(), contentCheck,
-        qint64(Settings::instance().number(QStringLiteral("max-unpacked-size"), 4096) * double(Storage::MIB)),
-        [](const QString& line) { log(line); },
-        [](bool ok, const QString& error) {
-            // Let go first: a load started from a listener must not delete the job under it.
-            std::exchange(state().extraction, nullptr)->deleteLater();
-            if (!ok)
-                return fail(QStringLiteral("The archive could not be extracted: %1.").arg(error));
-            sigWriteToStorageComplete.dispatch();
-        },
-        QCoreApplication::instance());
-    job->setStamp(versionRecord);
-    job->setBeforeSwitch(beforeSwitch);
-    job->setKeepAside(keepAside);
-    s.extraction = job;
-    // Quitting stops the extraction and waits for its worker: nothing is half put in place.
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, job, [] { abort(); });
+    if (!s.extraction)
+        s.extraction = makeJob();
     // The job closes the archive's file, and so removes it, once it has been staged.
-    job->start(std::exchange(s.archive, ArchiveFile()));
+    s.extraction->start(std::exchange(s.archive, ArchiveFile()));
 }
 
 double ZipUtil::deadlineFor(qint64 bytes)

@@ -21,6 +21,11 @@
 /// fragment never reaches the server); an archive that differs counts as a failed
 /// download and nothing of it is extracted.
 ///
+/// With `bWriteToStorage` the files are extracted while the archive still arrives, each
+/// from its local entry as its bytes come in (see ArchiveExtractor::follow), into a new
+/// content version that is not current; only once the whole archive is in and matches
+/// is what was extracted held against its directory and the new version put in place.
+///
 /// Extraction, in archive order: folder entries are made unless the entry's name begins
 /// with "_"; a file is written only when its name (the part after the last "/") does not
 /// begin with "." or "_" and holds a "."; files of the same name are replaced, other files
@@ -36,7 +41,8 @@ public:
 
     /// Starts the download of the archive at `url` (HTTP GET, or a file URL). Once the
     /// whole archive has arrived and matches, sigZipLoaded follows and, with
-    /// `bWriteToStorage`, the extraction and sigWriteToStorageComplete.
+    /// `bWriteToStorage`, the rest of the extraction (begun as the bytes came in) and
+    /// sigWriteToStorageComplete.
     static void loadZip(const QString& url, bool bWriteToStorage = true);
     /// Extracts the loaded archive (see above) off the main thread and then removes its
     /// file; sigWriteToStorageComplete or sigZipFailed follows on the main thread.

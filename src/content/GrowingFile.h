@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <condition_variable>
+#include <mutex>
+
+/// A file that is still being written, read from other threads as it grows: a read waits
+/// until its bytes have arrived or the writer says no more will come. The reader side
+/// holds a descriptor of its own, so it may outlive the writer's.
+class GrowingFile {
+public:
+    /// Reads what is written through `fd` (duplicated, and closed again on destruction).
+    explicit GrowingFile(int fd);
+    ~GrowingFile();
+    GrowingFile(const GrowingFile&) = delete;
+    GrowingFile& operator=(const GrowingFile&) = delete;
+
+    bool isOpen() const { return _fd >= 0; }
+
+    /// From the writer: the file now holds `size` bytes.
+    void grew(qint64 size);
+    /// From the writer, or whoever gives up on it: no more bytes come; waiting reads end.
+    void end();
+
+    /// Waits until the file holds at least `size` bytes or no more come; returns how many
+    /// it holds then.
+    qint64 waitFor(qint64 size);
+    /// Waits for [at, at + size), then reads as much of it as there is; -1 on a read error.
+    qint64 readAt(char* data, qint64 size, qint64 at);
+
+private:
+    int _fd = -1;
+    std::mutex _mutex;
+    std::condition_variable _grown;
+    /// Guarded by _mutex.
+    qint64 _size = 0;
+    bool _ended = false;
+};
