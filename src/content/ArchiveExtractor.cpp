@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <memory>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include <quazip/quazip.h>
@@ -457,7 +458,7 @@ void ArchiveExtractor::unpackFrom(QuaZip& zip, const QList<Planned>& files, cons
 bool ArchiveExtractor::unpack(QuaZip& zip, const Planned& file, QByteArray& chunk)
 {
     const QString& name = file.name;
-    const QString temp = _versionPath + file.target.mid(AssetPathManager::ASSETS_FOLDER.size());
+    const QString temp = versionPathOf(file.target);
     unz64_file_pos position{file.directoryOffset, file.number};
     if (unzGoToFilePos64(zip.getUnzFile(), &position) != UNZ_OK)
         return fail(QStringLiteral("%1 cannot be found in the archive again").arg(name));
@@ -556,7 +557,9 @@ void ArchiveExtractor::followShare(GrowingFile& archive, qsizetype share, qsizet
 {
     ArchiveStream stream(archive);
     ArchiveStream::Entry entry;
-    QSet<QString> seen;
+    // Hashes of the names met: a name taken for a repeat by a clash of hashes is merely
+    // left to the directory's pass.
+    std::unordered_set<size_t> seen;
     qint64 declared = 0;
     // The runs of batchesOf(), numbered as they come.
     qsizetype run = -1;
@@ -568,9 +571,7 @@ void ArchiveExtractor::followShare(GrowingFile& archive, qsizetype share, qsizet
         if (target.isEmpty())
             continue;
         // What repeats a name waits for the directory, which puts it last (see unpackPlanned).
-        const qsizetype known = seen.size();
-        seen.insert(target);
-        if (seen.size() == known || !entry.isReadable())
+        if (!seen.insert(qHash(target)).second || !entry.isReadable())
             continue;
         declared = std::min(declared + entry.size, std::numeric_limits<qint64>::max() / 2);
         if (declared > _maxUnpacked) {
@@ -606,36 +607,37 @@ bool ArchiveExtractor::streamEntry(ArchiveStream& stream, const ArchiveStream::E
     if (!layOutNew())
         return false;
     const int slash = int(target.lastIndexOf(QLatin1Char('/')));
-    Streamed file{entry.name,
-                  entry.size,
-                  entry.crc,
-                  _versionPath + target.mid(AssetPathManager::ASSETS_FOLDER.size()),
-                  folderOf(target.left(slash)),
-                  QFile::encodeName(target.mid(slash + 1))};
-    if (!file.folder)
+    const NoFollowFs::Dir* folder = folderOf(target.left(slash));
+    if (!folder)
         return false;
-    const int fd = createFile(*file.folder, file.fileName, _inherited, entry.name, target, file.path);
+    const QString path = versionPathOf(target);
+    const int fd =
+        createFile(*folder, QFile::encodeName(target.mid(slash + 1)), _inherited, entry.name, target, path);
     if (fd < 0)
         return false;
     const auto closeFd = qScopeGuard([fd] { ::close(fd); });
-    const auto write = [this, fd, &file](const char* data, qint64 size) {
+    const auto write = [this, fd, &path](const char* data, qint64 size) {
         if (stopped())
             return false;
         if (_unpacked.fetch_add(size) + size > _maxUnpacked)
             return fail(unpacksTooLarge());
         return writeAll(fd, data, size) ||
-               fail(QStringLiteral("%1 cannot be written: %2").arg(file.path, qt_error_string(errno)));
+               fail(QStringLiteral("%1 cannot be written: %2").arg(path, qt_error_string(errno)));
     };
     QString why;
     if (!stream.unpack(entry, write, &why)) {
-        // An empty reason: the write refused, and said why itself.
-        if (!why.isEmpty())
+        // An empty reason: the write refused, and said why itself. A header whose word is
+        // only advisory may be wrong without the entry being damaged: the walk ends there,
+        // as if the file had not been met, and the directory's pass takes it.
+        if (!why.isEmpty() && !entry.advisory)
             fail(QStringLiteral("%1 is damaged in the archive: %2").arg(entry.name, why));
+        else if (!why.isEmpty())
+            restoreInherited(target);
         return false;
     }
     startWriteBack(fd, entry.size);
     const std::lock_guard lock(_mutex);
-    _streamed.emplace(target, std::move(file));
+    _streamed.emplace(target, Streamed{entry.name, entry.size, entry.crc});
     return true;
 }
 
@@ -654,33 +656,45 @@ bool ArchiveExtractor::reconcile()
         if (streamed.name != file.name || streamed.size != file.size || streamed.crc != file.crc)
             return fail(QStringLiteral("%1 is damaged in the archive: its directory and its entry differ")
                             .arg(file.name));
-        _staged.append({streamed.path, file.name, file.index});
+        _staged.append({versionPathOf(file.target), file.name, file.index});
         _streamed.erase(it);
     }
     _planned = std::move(left);
     for (const auto& [target, file] : _streamed) {
         if (!_links.contains(target))
             return fail(QStringLiteral("%1 is in the archive but not in its directory").arg(file.name));
-        if (!restoreInherited(target, file))
+        if (!restoreInherited(target))
             return false;
     }
     _streamed.clear();
     return true;
 }
 
-// A link the directory lists was followed as a file of its target's text: the new version
-// goes back to the current one's file of that name, as if the entry had been skipped.
-bool ArchiveExtractor::restoreInherited(const QString& target, const Streamed& file)
+// A file followed that must not stay (a link the directory lists, followed as a file of
+// its target's text; one that failed on an advisory header): the new version goes back to
+// the current one's file of that name, as if the entry had not been met.
+bool ArchiveExtractor::restoreInherited(const QString& target)
 {
-    if (::unlinkat(file.folder->fd(), file.fileName.constData(), 0) != 0 && errno != ENOENT)
-        return fail(QStringLiteral("%1 cannot be removed: %2").arg(file.path, qt_error_string(errno)));
+    const int slash = int(target.lastIndexOf(QLatin1Char('/')));
+    const NoFollowFs::Dir* folder = folderOf(target.left(slash));
+    const QByteArray fileName = QFile::encodeName(target.mid(slash + 1));
+    if (!folder)
+        return false;
+    if (::unlinkat(folder->fd(), fileName.constData(), 0) != 0 && errno != ENOENT)
+        return fail(
+            QStringLiteral("%1 cannot be removed: %2").arg(versionPathOf(target), qt_error_string(errno)));
     const QByteArray current =
         QFile::encodeName(_currentPath + target.mid(AssetPathManager::ASSETS_FOLDER.size()));
-    if (_inherited &&
-        ::linkat(AT_FDCWD, current.constData(), file.folder->fd(), file.fileName.constData(), 0) != 0 &&
+    if (_inherited && ::linkat(AT_FDCWD, current.constData(), folder->fd(), fileName.constData(), 0) != 0 &&
         errno != ENOENT)
-        return fail(QStringLiteral("%1 cannot be kept: %2").arg(file.path, qt_error_string(errno)));
+        return fail(
+            QStringLiteral("%1 cannot be kept: %2").arg(versionPathOf(target), qt_error_string(errno)));
     return true;
+}
+
+QString ArchiveExtractor::versionPathOf(const QString& target) const
+{
+    return _versionPath + target.mid(AssetPathManager::ASSETS_FOLDER.size());
 }
 
 bool ArchiveExtractor::syncToDisk()

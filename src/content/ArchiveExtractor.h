@@ -142,10 +142,6 @@ private:
         QString name;
         qint64 size = 0;
         quint32 crc = 0;
-        /// Where its bytes are, in the new version.
-        QString path;
-        const NoFollowFs::Dir* folder = nullptr;
-        QByteArray fileName;
     };
 
     /// Free space, limits and counts, once for both follow() and stage().
@@ -159,7 +155,9 @@ private:
     /// Makes the followed files answer to the directory: those it lists go to the staged
     /// ones and off the plan; links are put back as they were; anything else refuses.
     bool reconcile();
-    bool restoreInherited(const QString& target, const Streamed& file);
+    bool restoreInherited(const QString& target);
+    /// Where the file of `target` (a content folder path below the root) lies in the new version.
+    QString versionPathOf(const QString& target) const;
     static void startWriteBack(int fd, qint64 length);
     /// Opens the file `fileName` anew in `folder` for writing, after taking away the name of
     /// what is there (see unpack()); -1 after fail().

@@ -9,6 +9,7 @@
 
 namespace {
 constexpr quint32 LOCAL_HEADER = 0x04034b50;
+constexpr quint32 DESCRIPTOR = 0x08074b50;
 constexpr qint64 LOCAL_HEADER_SIZE = 30;
 constexpr quint16 FLAG_ENCRYPTED = 0x0001;
 constexpr quint16 FLAG_DATA_DESCRIPTOR = 0x0008;
@@ -102,21 +103,36 @@ bool ArchiveStream::next(Entry* entry)
     if (!readHeader(entry))
         return false;
     _at = entry->dataAt + entry->compressedSize;
+    _descriptorAfter = entry->advisory;
+    _zip64Descriptor = entry->zip64;
+    return true;
+}
+
+// Crc, compressed and full size, after a signature or not; 64-bit sizes for a Zip64 entry.
+bool ArchiveStream::skipDescriptor()
+{
+    if (!std::exchange(_descriptorAfter, false))
+        return true;
+    const char* descriptor = bytes(_at, 4, HEADER_AHEAD);
+    if (!descriptor)
+        return false;
+    _at += (le32(descriptor) == DESCRIPTOR ? 4 : 0) + 4 + (_zip64Descriptor ? 16 : 8);
     return true;
 }
 
 bool ArchiveStream::readHeader(Entry* entry)
 {
-    const char* header = bytes(_at, LOCAL_HEADER_SIZE, HEADER_AHEAD);
+    const char* header = skipDescriptor() ? bytes(_at, LOCAL_HEADER_SIZE, HEADER_AHEAD) : nullptr;
     if (!header || le32(header) != LOCAL_HEADER)
         return false;
     const quint16 flags = le16(header + 6);
-    if (flags & FLAG_DATA_DESCRIPTOR)
-        return false;
     const quint16 method = le16(header + 8);
     const quint32 crc = le32(header + 14);
     const quint32 compressed = le32(header + 18);
     const quint32 size = le32(header + 22);
+    const bool advisory = flags & FLAG_DATA_DESCRIPTOR;
+    if (advisory && compressed == 0 && size == 0 && crc == 0)
+        return false;
     const qint64 nameLength = le16(header + 26);
     const qint64 extraLength = le16(header + 28);
     // Read on from here: the next read may move the window under `header`.
@@ -135,6 +151,8 @@ bool ArchiveStream::readHeader(Entry* entry)
                    &entry->compressedSize))
         return false;
     entry->dataAt = _at + LOCAL_HEADER_SIZE + nameLength + extraLength;
+    entry->advisory = advisory;
+    entry->zip64 = size == ZIP64_SIZE || compressed == ZIP64_SIZE;
     return true;
 }
 

@@ -12,10 +12,13 @@ class GrowingFile;
 /// length and checksum its header declares. The archive's directory, at its end, is not
 /// read here: the walk ends where it begins.
 ///
-/// The walk also ends, early, where it cannot go on by the local headers alone: an entry
-/// whose length follows its bytes (a data descriptor), a name of an unknown encoding, a
-/// damaged header, or an archive that ends before its directory. What the walk leaves is
-/// for a reader of the whole archive.
+/// An entry whose length follows its bytes (a data descriptor) is followed by the length its
+/// header gives all the same when the header gives one (archive writers that can seek back
+/// fill it in); that word is only advisory, and a reader must not take a mismatch for damage.
+/// The walk ends, early, where it cannot go on by the local headers alone: such an entry
+/// with no length in its header, a name of an unknown encoding, a damaged header, or an
+/// archive that ends before its directory. What the walk leaves is for a reader of the
+/// whole archive.
 class ArchiveStream {
 public:
     struct Entry {
@@ -27,12 +30,15 @@ public:
         qint64 size = 0;
         /// Where its bytes begin in the archive.
         qint64 dataAt = 0;
+        /// The header's length and checksum are only advisory (a data descriptor follows).
+        bool advisory = false;
+        bool zip64 = false;
         /// Whether unpack() can read it: stored or deflated, not encrypted.
         bool isReadable() const;
     };
 
     /// The most bytes one read takes, and so about what a stream holds.
-    static constexpr qint64 CHUNK_SIZE = 256 * 1024;
+    static constexpr qint64 CHUNK_SIZE = 128 * 1024;
 
     explicit ArchiveStream(GrowingFile& file);
 
@@ -54,8 +60,14 @@ private:
     bool copy(const Entry& entry, const Write& write, QString* why);
     bool inflate(const Entry& entry, const Write& write, QString* why);
 
+    /// Moves past the data descriptor of the entry before, when it has one.
+    bool skipDescriptor();
+
     GrowingFile& _file;
     qint64 _at = 0;
+    /// The entry before is followed by a data descriptor (of Zip64 sizes).
+    bool _descriptorAfter = false;
+    bool _zip64Descriptor = false;
     QByteArray _window;
     qint64 _windowAt = 0;
     qint64 _windowLength = 0;

@@ -73,6 +73,71 @@ struct Outcome {
     SignalRecorder<const QString&> failed{ZipUtil::sigZipFailed};
     bool ended() const { return written.count() + failed.count() > 0; }
 };
+
+/// Where the central directory's record of `name` begins in `archive`; -1 when none.
+qsizetype directoryRecord(const QByteArray& archive, const QString& name)
+{
+    const QByteArray encoded = name.toUtf8();
+    for (qsizetype at = archive.indexOf("PK\x01\x02"); at >= 0; at = archive.indexOf("PK\x01\x02", at + 4)) {
+        const int length = quint8(archive[at + 28]) | quint8(archive[at + 29]) << 8;
+        if (length == encoded.size() && archive.mid(at + 46, length) == encoded)
+            return at;
+    }
+    return -1;
+}
+
+void putLe32(QByteArray& bytes, qsizetype at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char(value >> (8 * i));
+}
+
+quint32 le32At(const QByteArray& bytes, qsizetype at)
+{
+    quint32 value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | quint8(bytes[at + i]);
+    return value;
+}
+
+/// `archive` with the central directory's word on `name` changed, its local entry left as
+/// it is: a directory that disagrees with the entries it lists.
+QByteArray withDirectoryChanged(QByteArray archive, const QString& name, const QString& change)
+{
+    const qsizetype record = directoryRecord(archive, name);
+    if (change == QLatin1String("checksum")) {
+        putLe32(archive, record + 16, le32At(archive, record + 16) ^ 1);
+    } else if (change == QLatin1String("size")) {
+        putLe32(archive, record + 24, le32At(archive, record + 24) + 1);
+    } else if (change == QLatin1String("name")) {
+        archive[record + 46 + name.size() - 6] = 'X';
+    } else {
+        // The record goes; the end record counts one entry less and a shorter directory.
+        const qsizetype length = 46 + (quint8(archive[record + 28]) | quint8(archive[record + 29]) << 8) +
+                                 (quint8(archive[record + 30]) | quint8(archive[record + 31]) << 8) +
+                                 (quint8(archive[record + 32]) | quint8(archive[record + 33]) << 8);
+        archive.remove(record, length);
+        const qsizetype end = archive.lastIndexOf("PK\x05\x06");
+        for (const qsizetype count : {end + 8, end + 10})
+            archive[count] = char(archive[count] - 1);
+        putLe32(archive, end + 12, le32At(archive, end + 12) - quint32(length));
+    }
+    return archive;
+}
+
+/// `archive` with the local header of `name` saying its length and checksum follow its
+/// bytes (as every entry the builder writes does), and giving them `unknown` as zeros (as
+/// a writer that cannot seek back does) or else with a wrong checksum.
+QByteArray withLengthAfterTheBytes(QByteArray archive, const QString& name, bool unknown)
+{
+    const qsizetype header = archive.indexOf(name.toUtf8()) - 30;
+    archive[header + 6] = char(archive[header + 6] | 0x08);
+    if (!unknown)
+        archive[header + 14] = char(archive[header + 14] ^ 1);
+    for (qsizetype at = header + 14; unknown && at < header + 26; ++at)
+        archive[at] = 0;
+    return archive;
+}
 } // namespace
 
 class TestZipUtil : public QObject {
@@ -113,6 +178,18 @@ class TestZipUtil : public QObject {
                 sizes << QFileInfo(fd.absoluteFilePath()).size();
         }
         return sizes;
+    }
+
+    /// The content versions laid out beside the current one, by folder path.
+    QStringList newVersions() const
+    {
+        const ContentVersions versions(env->storageRoot(), [](const QString&) {});
+        QStringList found;
+        const QDir folder(versions.pathOf(QString()));
+        for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+            if (name != versions.current())
+                found << folder.filePath(name);
+        return found;
     }
 
     bool logged(const QString& text) const
@@ -342,6 +419,109 @@ private slots:
         QCOMPARE(Storage::readFile(stored(QStringLiteral("cirra_assets/ok.txt"))), QByteArray("ok"));
     }
 
+    // The files are written into the new version while the archive still arrives; nothing
+    // is current until the whole is in, and a download given up removes what was written.
+    void filesAreExtractedAsTheirBytesArrive()
+    {
+        QVERIFY(Storage::writeFile(stored(QStringLiteral("cirra_assets/document.json")), "installed"));
+        const QByteArray archive = ZipBuilder()
+                                       .file(QStringLiteral("cirra_assets/document.json"), "new")
+                                       .stored(QStringLiteral("cirra_assets/video.mp4"), noise(1 << 20, 7))
+                                       .build();
+        PartialServer stalling(
+            archive, ZipBuilder::dataOffset(archive, QStringLiteral("cirra_assets/video.mp4")) + 1000,
+            PartialServer::Ending::Hold);
+        Outcome outcome;
+        ZipUtil::loadZip(stalling.url().toString());
+        QTRY_COMPARE(newVersions().size(), 1);
+        const QString document = newVersions().constFirst() + QStringLiteral("/document.json");
+        QTRY_COMPARE(Storage::readFile(document), QByteArray("new"));
+        QVERIFY(!outcome.ended());
+        QCOMPARE(Storage::readFile(stored(QStringLiteral("cirra_assets/document.json"))),
+                 QByteArray("installed"));
+
+        ZipUtil::abort();
+        QCOMPARE(newVersions(), QStringList());
+        QCOMPARE(tree(env->storageRoot()), (QStringList{u"cirra_assets"_s, u"cirra_assets/document.json"_s}));
+        QCOMPARE(Storage::readFile(stored(QStringLiteral("cirra_assets/document.json"))),
+                 QByteArray("installed"));
+    }
+
+    // Once the whole archive is in, its directory must agree with the entries extracted on
+    // the way, even for an archive published so (its size and SHA-256 match): any other
+    // word refuses it, names the entry, and leaves the installed content alone.
+    void theDirectoryMustAgreeWithTheEntries_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("another checksum") << u"checksum"_s << u"its directory and its entry differ"_s;
+        QTest::newRow("another size") << u"size"_s << u"its directory and its entry differ"_s;
+        QTest::newRow("another name") << u"name"_s << u"is in the archive but not in its directory"_s;
+        QTest::newRow("an entry it does not list")
+            << u"record"_s << u"is in the archive but not in its directory"_s;
+    }
+
+    void theDirectoryMustAgreeWithTheEntries()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, refusal);
+        QVERIFY(Storage::writeFile(stored(QStringLiteral("cirra_assets/document.json")), "installed"));
+        const QString changed = QStringLiteral("cirra_assets/images/picture.png");
+        const QByteArray archive =
+            withDirectoryChanged(ZipBuilder()
+                                     .file(QStringLiteral("cirra_assets/document.json"), "new")
+                                     .stored(changed, noise(64 * 1024, 9))
+                                     .file(QStringLiteral("cirra_assets/video.mp4"), noise(4096, 5))
+                                     .build(),
+                                 changed, change);
+        Outcome outcome;
+        load(outcome, archive, {archive.size(), sha256(archive)});
+        QCOMPARE(outcome.written.count(), 0);
+        QCOMPARE(outcome.failed.count(), 1);
+        const QString why = std::get<0>(outcome.failed.last());
+        QVERIFY2(why.contains(changed) && why.contains(refusal), qPrintable(why));
+        QCOMPARE(newVersions(), QStringList());
+        QCOMPARE(tree(env->storageRoot()), (QStringList{u"cirra_assets"_s, u"cirra_assets/document.json"_s}));
+        QCOMPARE(Storage::readFile(stored(QStringLiteral("cirra_assets/document.json"))),
+                 QByteArray("installed"));
+    }
+
+    // An entry whose length and checksum come after its bytes, and whose header does not
+    // give them or gives them wrong (they are only advisory there), is extracted from the
+    // whole archive, and so is everything the walk of the headers did not reach.
+    void entriesPastWhatTheHeadersTellComeFromTheWhole_data()
+    {
+        QTest::addColumn<bool>("unknown");
+        QTest::newRow("no length in the header") << true;
+        QTest::newRow("a wrong checksum in the header") << false;
+    }
+
+    void entriesPastWhatTheHeadersTellComeFromTheWhole()
+    {
+        QFETCH(bool, unknown);
+        const QStringList names{u"cirra_assets/a.json"_s, u"cirra_assets/b.json"_s, u"cirra_assets/c.json"_s};
+        ZipBuilder builder;
+        for (const QString& name : names)
+            builder.file(name, name.toUtf8().repeated(100));
+        extract(withLengthAfterTheBytes(builder.build(), names[1], unknown));
+        for (const QString& name : names)
+            QCOMPARE(Storage::readFile(stored(name)), name.toUtf8().repeated(100));
+    }
+
+    // A link is skipped even over an installed file of its name: that file stays.
+    void aLinkOverAnInstalledFileLeavesIt()
+    {
+        extract(ZipBuilder().file(QStringLiteral("cirra_assets/passwd.txt"), "installed").build());
+        extract(ZipBuilder()
+                    .link(QStringLiteral("cirra_assets/passwd.txt"), QStringLiteral("/etc/passwd"))
+                    .file(QStringLiteral("cirra_assets/ok.txt"), "ok")
+                    .build());
+        QVERIFY(!QFileInfo(stored(QStringLiteral("cirra_assets/passwd.txt"))).isSymLink());
+        QCOMPARE(Storage::readFile(stored(QStringLiteral("cirra_assets/passwd.txt"))),
+                 QByteArray("installed"));
+        QCOMPARE(Storage::readFile(stored(QStringLiteral("cirra_assets/ok.txt"))), QByteArray("ok"));
+    }
+
     void progressThenLoadedThenWritten()
     {
         const QByteArray archive =
@@ -534,14 +714,15 @@ private slots:
                  QByteArray("installed"));
     }
 
-    // The sizes the directory declares are summed before anything is written (a bomb is
-    // refused before its first byte reaches the disk); a directory that understates them is
-    // caught as the entries unpack.
+    // The sizes the entries declare are summed as they arrive, before each file is written
+    // (the file that would pass the limit is refused before its first byte reaches the
+    // disk); entries that understate them are caught as they unpack.
     void unpackedSizeIsCheckedBeforeAnyWrite_data()
     {
         QTest::addColumn<bool>("understated");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("declared over the limit") << false << u"its directory declares 12.6 MB"_s;
+        QTest::newRow("declared over the limit")
+            << false << u"it unpacks to more than the 8.4 MB allowed: its entries declare 12.6 MB"_s;
         QTest::newRow("the directory understates the sizes") << true << u"is damaged in the archive"_s;
     }
 
@@ -564,9 +745,7 @@ private slots:
         QCOMPARE(outcome.failed.count(), 1);
         const QString why = std::get<0>(outcome.failed.last());
         QVERIFY2(why.contains(refusal), qPrintable(why));
-        // Refused from the directory alone: no new version was even laid out.
-        if (!understated)
-            QVERIFY(!QFileInfo::exists(stored(ContentVersions::VERSIONS_FOLDER)));
+        QCOMPARE(newVersions(), QStringList());
         QCOMPARE(tree(env->storageRoot()), QStringList());
     }
 
