@@ -18,9 +18,11 @@ namespace {
 constexpr double DEFAULT_TIMEOUT_SECONDS = 30;
 /// The most room reserved ahead for an answer's body on the word of its Content-Length.
 constexpr qint64 MAX_RESERVED_BODY = qint64(1) << 30;
-constexpr qint64 READ_BUFFER_SIZE = 4 * 1024 * 1024;
+/// What the network may hold ahead of the body's taker: a download goes to disk at memory
+/// speed, so a larger buffer only holds more of it in memory.
+constexpr qint64 READ_BUFFER_SIZE = 512 * 1024;
 /// The most bytes handed to a body sink at once.
-constexpr qint64 SINK_CHUNK = 1024 * 1024;
+constexpr qint64 SINK_CHUNK = 256 * 1024;
 
 /// A request body that can be read once and never rewound. Qt's HTTP layer sends a
 /// request again on its own when the connection drops before an answer came, and it can
