@@ -29,7 +29,10 @@ ExtractionJob::~ExtractionJob()
 void ExtractionJob::follow(std::shared_ptr<GrowingFile> archive)
 {
     _growing = std::move(archive);
-    _follower = std::thread([this, archive = _growing] { _extractor.follow(*archive); });
+    _follower = std::thread([this, archive = _growing] {
+        _extractor.follow(*archive);
+        archive->closeReader();
+    });
 }
 
 void ExtractionJob::queueLine(const QString& line)

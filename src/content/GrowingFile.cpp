@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -30,6 +31,12 @@ void GrowingFile::end()
         _ended = true;
     }
     _grown.notify_all();
+}
+
+void GrowingFile::closeReader()
+{
+    if (_fd >= 0)
+        ::close(std::exchange(_fd, -1));
 }
 
 qint64 GrowingFile::waitFor(qint64 size)

@@ -16,12 +16,14 @@ public:
     GrowingFile(const GrowingFile&) = delete;
     GrowingFile& operator=(const GrowingFile&) = delete;
 
-    bool isOpen() const { return _fd >= 0; }
-
     /// From the writer: the file now holds `size` bytes.
     void grew(qint64 size);
     /// From the writer, or whoever gives up on it: no more bytes come; waiting reads end.
     void end();
+
+    /// From the reader side, once done: lets go of its descriptor, so that a file without a
+    /// name is freed (and never flushed to disk) as soon as the writer lets go too.
+    void closeReader();
 
     /// Waits until the file holds at least `size` bytes or no more come; returns how many
     /// it holds then.
