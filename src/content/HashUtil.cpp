@@ -1,24 +1,14 @@
 #include "content/HashUtil.h"
 
-#include <openssl/evp.h>
-
-namespace {
-[[noreturn]] void unavailable()
-{
-    qFatal("HashUtil: SHA-256 is not available");
-}
-} // namespace
+// The digest's own calls, not the EVP layer: EVP fetches its algorithms through OpenSSL's
+// provider machinery, whose set-up pages in about 2 MB of the library for one hash. Both
+// run the same code for the blocks, with the CPU's SHA instructions.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/sha.h>
 
 struct HashUtil::Sha256::Context {
-    Context() : md(EVP_MD_CTX_new())
-    {
-        if (!md || EVP_DigestInit_ex(md, EVP_sha256(), nullptr) != 1)
-            unavailable();
-    }
-    ~Context() { EVP_MD_CTX_free(md); }
-    Context(const Context&) = delete;
-    Context& operator=(const Context&) = delete;
-    EVP_MD_CTX* md;
+    Context() { SHA256_Init(&state); }
+    SHA256_CTX state;
 };
 
 HashUtil::Sha256::Sha256() : _context(std::make_unique<Context>()) {}
@@ -28,17 +18,14 @@ HashUtil::Sha256& HashUtil::Sha256::operator=(Sha256&&) noexcept = default;
 
 void HashUtil::Sha256::add(QByteArrayView part)
 {
-    if (EVP_DigestUpdate(_context->md, part.data(), size_t(part.size())) != 1)
-        unavailable();
+    SHA256_Update(&_context->state, part.data(), size_t(part.size()));
 }
 
 QByteArray HashUtil::Sha256::hex() const
 {
     // Finished on a copy, so more may still be added.
-    Context copy;
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_MD_CTX_copy_ex(copy.md, _context->md) != 1 || EVP_DigestFinal_ex(copy.md, digest, &length) != 1)
-        unavailable();
-    return QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex();
+    SHA256_CTX copy = _context->state;
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256_Final(digest, &copy);
+    return QByteArray(reinterpret_cast<const char*>(digest), SHA256_DIGEST_LENGTH).toHex();
 }

@@ -84,7 +84,7 @@ void failLater(const QString& reason)
         QCoreApplication::instance(), [reason] { report(reason); }, Qt::QueuedConnection);
 }
 
-/// Why an archive of `size` bytes cannot be kept under the storage root; empty when it can.
+/// The extraction of the archive loaded now, with the hooks set for it.
 ExtractionJob* makeJob()
 {
     auto* job = new ExtractionJob(
@@ -108,6 +108,7 @@ ExtractionJob* makeJob()
     return job;
 }
 
+/// Why an archive of `size` bytes cannot be kept under the storage root; empty when it can.
 QString noRoomFor(qint64 size)
 {
     QString why;
