@@ -1,5 +1,7 @@
 #include "platform/DisplayEffect.h"
 
+#include "platform/DisplayObject.h"
+
 #include <QGraphicsBlurEffect>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -36,6 +38,8 @@ void DisplayEffect::setFlatten(bool on)
     if (_flatten == on)
         return;
     _flatten = on;
+    if (!on)
+        _flat = {};
     update();
 }
 
@@ -85,19 +89,15 @@ void DisplayEffect::draw(QPainter* painter)
         drawSource(painter);
         return;
     }
+    if (_tintAmount <= 0 && _exposure == 1.0 && !_shadow) {
+        drawFlat(painter);
+        return;
+    }
     QPoint offset;
     const QPixmap source =
         sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
     if (source.isNull())
         return;
-    if (_tintAmount <= 0 && _exposure == 1.0 && !_shadow) {
-        // Flattened only: one draw of the subtree's picture, smoothed like a bitmap.
-        if (_warp.draw(painter, source.toImage(), offset))
-            return;
-        painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        painter->drawPixmap(offset, source);
-        return;
-    }
     QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     applyColour(image);
 
@@ -127,4 +127,29 @@ void DisplayEffect::draw(QPainter* painter)
         painter->drawImage(QPointF(offset) + _shadowOffset, shadow);
     }
     painter->drawImage(offset, image);
+}
+
+void DisplayEffect::drawFlat(QPainter* painter)
+{
+    // The subtree's picture in its own coordinates, over the pixels Qt's source picture
+    // would take (the item's and its children's bounds, out to whole pixels). The scene
+    // draws the subtree into it, as it does into its own source picture, so each item is
+    // drawn with its opacity and the scene keeps track of where it painted them.
+    const QRect bounds = (_owner->boundingRect() | _owner->childrenBoundingRect()).toAlignedRect();
+    if (bounds.isEmpty())
+        return;
+    if (_flat.size() != bounds.size())
+        _flat = QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    _flat.fill(Qt::transparent);
+    {
+        QPainter flat(&_flat);
+        flat.setRenderHints(painter->renderHints());
+        flat.translate(-bounds.topLeft());
+        drawSource(&flat);
+    }
+    // One draw of the subtree's picture, smoothed like a bitmap.
+    if (_warp.draw(painter, _flat, bounds.topLeft()))
+        return;
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawImage(bounds.topLeft(), _flat);
 }

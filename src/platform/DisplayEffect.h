@@ -4,6 +4,9 @@
 
 #include <QColor>
 #include <QGraphicsEffect>
+#include <QImage>
+
+class DisplayObject;
 
 /// The colour treatment of one component: a tint (recolouring towards one colour while
 /// keeping transparency), an exposure factor and an optional drop shadow. One effect per
@@ -11,7 +14,9 @@
 class DisplayEffect : public QGraphicsEffect {
     Q_OBJECT
 public:
-    using QGraphicsEffect::QGraphicsEffect;
+    /// The effect of `owner`'s subtree; the owner outlives it (Qt frees an item's effect
+    /// with the item).
+    explicit DisplayEffect(DisplayObject* owner) : _owner(owner) {}
 
     void setTint(QColor color, double amount);
     QColor tintColor() const { return _tint; }
@@ -34,6 +39,9 @@ protected:
     void draw(QPainter* painter) override;
 
 private:
+    void drawFlat(QPainter* painter);
+
+    DisplayObject* _owner;
     QColor _tint = Qt::white;
     double _tintAmount = 0;
     double _exposure = 1.0;
@@ -43,4 +51,7 @@ private:
     QColor _shadowColor;
     double _shadowBlur = 0;
     ProjectiveWarp _warp;
+    /// The flattened subtree, kept from frame to frame: a panel whose video plays is
+    /// flattened again at every video frame, into the same pixels.
+    QImage _flat;
 };

@@ -448,7 +448,7 @@ bool DisplayObject::maskAllows(QPointF stagePos) const
 DisplayEffect& DisplayObject::effect()
 {
     if (!_effect) {
-        _effect = new DisplayEffect;
+        _effect = new DisplayEffect(this);
         setGraphicsEffect(_effect);
     }
     return *_effect;

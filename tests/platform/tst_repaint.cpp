@@ -32,7 +32,8 @@ enum class Change {
     SiblingMaskMoves,
     MaskedContainerMovesUnderItsMask,
     OccluderLeaves,
-    OccluderFades
+    OccluderFades,
+    TurnedContainerFades
 };
 } // namespace
 
@@ -54,6 +55,7 @@ private slots:
             << Change::MaskedContainerMovesUnderItsMask;
         QTest::newRow("an opaque picture over others removed") << Change::OccluderLeaves;
         QTest::newRow("an opaque picture over others faded") << Change::OccluderFades;
+        QTest::newRow("a container turned in perspective faded") << Change::TurnedContainerFades;
     }
 
     void windowShowsWhatTheStageHolds()
@@ -90,6 +92,11 @@ private slots:
         hidden->setPosition(260, 10);
         auto* cover = stage.addChild(new Bitmap(filled({50, 50}, Qt::blue)));
         cover->setPosition(255, 5);
+        // A container turned about its vertical axis, drawn flat and then warped.
+        auto* turned = stage.addChild(new DisplayObject);
+        turned->setPosition(260, 180);
+        turned->setRotationY(30);
+        turned->addChild(new Bitmap(filled({50, 40}, Qt::white)))->setPosition(-25, -20);
         QTRY_VERIFY(check.checkNow());
 
         switch (change) {
@@ -113,6 +120,9 @@ private slots:
             break;
         case Change::OccluderFades:
             cover->setAlpha(0.5);
+            break;
+        case Change::TurnedContainerFades:
+            turned->setAlpha(0.5);
             break;
         }
         QVERIFY(check.checkNow());
