@@ -1,7 +1,7 @@
 // Channel overview: a scripted drag over the full channel list on the application clock,
 // on the built sample content. Reports the main-thread time of every frame (clock step,
 // pointer move and a full paint of the stage), median and 95th percentile (target p95
-// <= 15 ms), and what drawing the channel rows adds to reading the document at start-up
+// <= 15 ms), and what drawing every channel row adds to reading the document
 // (target <= 0.3 s).
 //
 // Usage: bench_channel_overview [storage root, default: the build's sample content]
@@ -49,6 +49,10 @@ double readTime(const QJsonObject& document)
     QString fault;
     if (!model.setConfigObj(document, &fault))
         qFatal("the document cannot be read: %s", qPrintable(fault));
+    // The rows are drawn after the read, ahead of the grid; the figure counts them.
+    for (const auto& detail : model.getBundlesModel()->vDetails)
+        if (const auto* overview = dynamic_cast<const ChannelOverviewModel*>(detail.get()))
+            overview->drawRowsAhead(int(overview->vChannels.size()));
     return double(timer.nsecsElapsed()) / 1e6;
 }
 

@@ -11,6 +11,8 @@
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
 #include "tablet/android/HomePageView.h"
 #include "tablet/android/bundles/components/BundlesAvailabilityBtn.h"
+#include "tablet/android/bundles/models/BundlesViewModel.h"
+#include "tablet/android/bundles/models/ChannelOverviewModel.h"
 #include "tablet/android/config/ConfigModel.h"
 #include "tablet/android/kit/labels/Labels.h"
 #include "tablet/android/shell/NavigationController.h"
@@ -96,6 +98,29 @@ private slots:
         QVERIFY(root->background()->alpha() > 0 && root->background()->alpha() < 1);
         advance(0.15);
         QCOMPARE(root->background()->alpha(), 1.0);
+    }
+
+    // Reading the document leaves the channel rows undrawn (it holds up the start); they
+    // are drawn a few a frame once the menu is up, all of them before it takes taps.
+    void theChannelRowsAreDrawnAheadOnceTheMenuIsUp()
+    {
+        Cirra_Vedezoror_Rarizedeza* root = startUp();
+        QVERIFY(root->home());
+        const ChannelOverviewModel* overview = nullptr;
+        for (const auto& detail : ConfigModel::getInstance()->getBundlesModel()->vDetails)
+            if (auto* found = dynamic_cast<const ChannelOverviewModel*>(detail.get()))
+                overview = found;
+        QVERIFY(overview);
+        const auto drawn = [overview] {
+            return std::ranges::count_if(overview->vChannels, &ChannelModel::isRowDrawn);
+        };
+        QVERIFY(overview->vChannels.size() >
+                size_t(Cirra_Vedezoror_Rarizedeza::RootLayout::CHANNEL_ROWS_PER_FRAME));
+        QVERIFY(drawn() < qsizetype(overview->vChannels.size()));
+        advance(1.6);
+        QCOMPARE(drawn(), qsizetype(overview->vChannels.size()));
+        for (const ChannelModel& channel : overview->vChannels)
+            QCOMPARE(channel.rowBitmap().height(), 52);
     }
 
     void theBundlesButtonMovesWithThePage_data()

@@ -1,15 +1,18 @@
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
 #include "tablet/android/bundles/models/BundlesViewModel.h"
+#include "tablet/android/bundles/models/ChannelOverviewModel.h"
 #include "tablet/android/promo/PromoModel.h"
 
 #include "ane/NativeExtension.h"
 #include "fps/fpsBox.h"
+#include "platform/Clock.h"
 #include "platform/FrameStats.h"
 #include "platform/Settings.h"
 #include "platform/Stage.h"
 #include "platform/Tween.h"
-#include "platform/media/Bitmap.h"
 #include "platform/media/BuiltinPictures.h"
+#include "platform/media/PictureDecoder.h"
+#include "platform/media/PictureLoader.h"
 #include "tablet/android/HomePageView.h"
 #include "tablet/android/address/AddressCheckPageView.h"
 #include "tablet/android/bundles/components/BundlesAvailabilityBtn.h"
@@ -41,6 +44,10 @@ Cirra_Vedezoror_Rarizedeza::Cirra_Vedezoror_Rarizedeza(StartMode mode)
     _startUp->contentReadySig.add([this] { contentReadySig.dispatch(); }, this);
     _startUp->stoppedSig.add([this](const QString& why) { stoppedSig.dispatch(why); }, this);
     _startUp->documentsReadySig.add([this] { initViews(); }, this);
+    // The home background takes longer to decode than the rest of start-up takes to reach
+    // the home menu: its decoding starts now, beside the start-up.
+    if (mode == StartMode::Full && BuiltinPictures::isEmbedded(HOME_BACKGROUND))
+        PictureDecoder::instance().prefetch(BuiltinPictures::path(HOME_BACKGROUND));
 }
 
 Cirra_Vedezoror_Rarizedeza::~Cirra_Vedezoror_Rarizedeza() = default;
@@ -61,23 +68,33 @@ ZippedAssetDownloadView* Cirra_Vedezoror_Rarizedeza::assetsDownloadView() const
     return _startUp->progressScreen();
 }
 
-// The home background; a drawn stand-in when the built-in picture is missing.
+// The home background, decoded on the picture decoder's thread (asked for as start-up
+// began), so the home menu never waits for it: it comes with the step that shows the menu.
+// A drawn stand-in takes its place when the built-in picture is missing or unreadable.
 void Cirra_Vedezoror_Rarizedeza::makeBackground()
 {
-    const QImage picture = BuiltinPictures::get(HOME_BACKGROUND);
-    if (picture.isNull()) {
-        _bg = new DisplayObject;
-        _bg->graphics().beginGradientFill(Graphics::GradientType::Linear,
-                                          {PLACEHOLDER_BACKGROUND_TOP, PLACEHOLDER_BACKGROUND_BOTTOM}, {1, 1},
-                                          {0, 255}, QRectF(0, 0, stageWidth(), stageHeight()), M_PI / 2);
-        _bg->graphics().drawRect(0, 0, stageWidth(), stageHeight());
-        _bg->graphics().endFill();
-        _bg->graphicsChanged();
-    } else {
-        _bg = new Bitmap(picture, true);
-    }
+    auto* picture = new PictureLoader(true);
+    _bg = picture;
     _bg->setVisible(false);
     addChild(_bg);
+    if (!BuiltinPictures::isEmbedded(HOME_BACKGROUND)) {
+        addPlaceholderBackground();
+        return;
+    }
+    picture->failed.addOnce([this](const QString&) { addPlaceholderBackground(); }, this);
+    picture->load(BuiltinPictures::path(HOME_BACKGROUND));
+}
+
+void Cirra_Vedezoror_Rarizedeza::addPlaceholderBackground()
+{
+    auto* placeholder = new DisplayObject;
+    placeholder->graphics().beginGradientFill(
+        Graphics::GradientType::Linear, {PLACEHOLDER_BACKGROUND_TOP, PLACEHOLDER_BACKGROUND_BOTTOM}, {1, 1},
+        {0, 255}, QRectF(0, 0, stageWidth(), stageHeight()), M_PI / 2);
+    placeholder->graphics().drawRect(0, 0, stageWidth(), stageHeight());
+    placeholder->graphics().endFill();
+    placeholder->graphicsChanged();
+    _bg->addChild(placeholder);
 }
 
 // The stack, bottom to top: background, home screen, promotion button, frame-rate
@@ -106,6 +123,7 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
             _bg->setAlpha(0);
             _bg->setVisible(true);
             Tween::to(_bg, RootLayout::BG_FADE_IN, TweenVars().alpha(1));
+            drawChannelRowsAhead();
             menuReadySig.dispatch();
         },
         this);
@@ -142,6 +160,24 @@ void Cirra_Vedezoror_Rarizedeza::initViews()
     // looks and tracks as a shopper's taps would (and what it opens lies above the stack).
     if (const QString path = Settings::instance().value(QStringLiteral("open")); !path.isEmpty())
         _home->openPaths().open(path);
+}
+
+// The channel grid stacks ready row pictures. They are drawn a few a frame from the home
+// menu's start (the menu takes no taps while it fades in), so that neither the start nor
+// the opening of the grid waits for them; a grid opened sooner draws the rest itself.
+void Cirra_Vedezoror_Rarizedeza::drawChannelRowsAhead()
+{
+    const std::shared_ptr<BundlesViewModel> bundles = _config->getBundlesModel();
+    if (!bundles)
+        return;
+    for (const auto& detail : bundles->vDetails) {
+        const auto* overview = dynamic_cast<const ChannelOverviewModel*>(detail.get());
+        if (overview && overview->drawRowsAhead(RootLayout::CHANNEL_ROWS_PER_FRAME)) {
+            Clock::instance().callLater(
+                Clock::FRAME_DURATION, [this] { drawChannelRowsAhead(); }, this);
+            return;
+        }
+    }
 }
 
 void Cirra_Vedezoror_Rarizedeza::placeBundlesBtnAtHome()

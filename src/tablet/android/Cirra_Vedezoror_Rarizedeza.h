@@ -69,6 +69,8 @@ public:
         static constexpr double BUTTONS_BACK_FADE = 0.4;
         static constexpr double BUTTONS_BACK_DELAY = 0.5;
         static constexpr double BUNDLES_IN_DELAY = 0.5;
+        /// Channel rows drawn ahead at each frame once the home menu is up.
+        static constexpr int CHANNEL_ROWS_PER_FRAME = 2;
     };
 
     /// The promotion's dim layer and its timings.
@@ -113,7 +115,9 @@ private:
     void log(const QString& message);
     void initViews();
     void makeBackground();
+    void addPlaceholderBackground();
     void placeBundlesBtnAtHome();
+    void drawChannelRowsAhead();
     void onMenuSelect(const QString& viewId);
     void onBackToHome();
     void addAboutAndUpgrade();

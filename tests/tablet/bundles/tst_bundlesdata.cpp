@@ -242,7 +242,7 @@ private slots:
         channel.insert(QStringLiteral("optionsAvailable"), QStringLiteral("1,3,9"));
         channels[0] = channel;
         QCOMPARE(fixture.read(withOverview(QStringLiteral("channels"), channels)), QString());
-        const QImage row = overviewOf(fixture).vChannels.at(0).rowBitmap;
+        const QImage row = overviewOf(fixture).vChannels.at(0).rowBitmap();
         QCOMPARE(row.size(), QSize(1281, 52));
         QVERIFY(!row.hasAlphaChannel());
         const QRgb ground = qRgb(0xF6, 0xF6, 0xF6);
@@ -273,7 +273,7 @@ private slots:
         const QJsonArray channels{QJsonObject{{QStringLiteral("optionsAvailable"), QStringLiteral("1")},
                                               {QStringLiteral("filterName"), QStringLiteral("family")}}};
         QCOMPARE(fixture.read(withOverview(QStringLiteral("channels"), channels)), QString());
-        const QImage row = overviewOf(fixture).vChannels.at(0).rowBitmap;
+        const QImage row = overviewOf(fixture).vChannels.at(0).rowBitmap();
         QCOMPARE(row.pixel(0, 10), qRgb(0xE9, 0xE9, 0xE9));
         QCOMPARE(row.pixel(348 + 102 - 9, 23), qRgb(0x62, 0x64, 0x67));
     }

@@ -290,7 +290,7 @@ private slots:
                  qPrintable(lines.first()));
         QVERIFY2(lines.first().contains(QString::number(text.size())), qPrintable(lines.first()));
         // The channel's row picture is still drawn, from the name as cut.
-        QVERIFY(path != CHANNEL_NAME || !firstChannel(*model).rowBitmap.isNull());
+        QVERIFY(path != CHANNEL_NAME || !firstChannel(*model).rowBitmap().isNull());
     }
 
     // A number or switch of another kind reads by the document's rules, with one line

@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
-ChannelOverviewGridRow::ChannelOverviewGridRow(const ChannelModel& channel) : Bitmap(channel.rowBitmap, true)
+ChannelOverviewGridRow::ChannelOverviewGridRow(const ChannelModel& channel)
+    : Bitmap(channel.rowBitmap(), true)
 {
 }
 

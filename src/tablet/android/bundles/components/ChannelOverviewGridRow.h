@@ -16,6 +16,6 @@ public:
 
     /// The channel's row in columns of `widths` (the grid's, at least one): its name cell,
     /// one package cell per further column and the row's divider, on the grid's light
-    /// grey, as an opaque picture. Drawn once, while the document is read.
+    /// grey, as an opaque picture. Drawn once per channel (ChannelModel::rowBitmap).
     static QImage draw(const ChannelModel& channel, const std::vector<double>& widths);
 };

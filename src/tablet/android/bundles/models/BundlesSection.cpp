@@ -3,7 +3,6 @@
 #include "records/ConfigFields.h"
 #include "records/ConfigReadError.h"
 #include "tablet/android/bundles/components/BundlesGridTopBar.h"
-#include "tablet/android/bundles/components/ChannelOverviewGridRow.h"
 #include "tablet/android/bundles/models/BundlesAndOffersModel.h"
 #include "tablet/android/bundles/models/BundlesGridConfigModel.h"
 #include "tablet/android/bundles/models/BundlesViewModel.h"
@@ -70,7 +69,7 @@ const ConfigFields<Column> columnFields{
     }),
 };
 
-/// The channel's row picture is drawn after its fields are read (readChannelOverview).
+/// The channel's row picture is drawn from its fields when first shown (ChannelModel).
 const ConfigFields<ChannelModel> channelFields{
     ConfigFields<ChannelModel>::text(QStringLiteral("name"), &ChannelModel::name),
     ConfigFields<ChannelModel>::text(QStringLiteral("channelInfo"), &ChannelModel::channelInfo),
@@ -102,14 +101,16 @@ const CO channelOverviewFields{
 std::shared_ptr<ChannelOverviewModel> readChannelOverview(const ConfigNode& d)
 {
     auto overview = channelOverviewFields.readShared(d);
-    // The row pictures have the columns of the grid's top bar.
-    const std::vector<double> widths = BundlesGridTopBar::columnWidths(
+    // The row pictures have the columns of the grid's top bar. They are drawn later, a few
+    // a frame once the home menu is up (or when the grid asks first): reading the document
+    // holds up the start, and fifty-odd rows of text take longer than the rest of it.
+    const auto widths = std::make_shared<const std::vector<double>>(BundlesGridTopBar::columnWidths(
         static_cast<int>(overview->vColumnTitles.size()), BundlesGridConfigModel::BUNDLES_VIEW_GRID_WIDTH,
         BundlesGridConfigModel::CHANNELS_OVERVIEW_FIRST_COLUMN_WIDTH,
-        BundlesGridConfigModel::CHANNELS_OVERVIEW_LAST_COLUMN_WIDTH);
+        BundlesGridConfigModel::CHANNELS_OVERVIEW_LAST_COLUMN_WIDTH));
     for (const ConfigNode& c : d.objects(QStringLiteral("channels"))) {
         ChannelModel channel = channelFields.read(c);
-        channel.rowBitmap = ChannelOverviewGridRow::draw(channel, widths);
+        channel.rowWidths = widths;
         overview->vChannels.push_back(std::move(channel));
     }
     return overview;

@@ -1,5 +1,7 @@
 #include "tablet/android/bundles/models/ChannelOverviewModel.h"
 
+#include "tablet/android/bundles/components/ChannelOverviewGridRow.h"
+
 #include <QRegularExpression>
 
 std::vector<int> ChannelModel::parseOptions(const QString& text)
@@ -15,4 +17,23 @@ std::vector<int> ChannelModel::parseOptions(const QString& text)
         options.push_back(ok ? column : 0);
     }
     return options;
+}
+
+const QImage& ChannelModel::rowBitmap() const
+{
+    if (_rowBitmap.isNull() && rowWidths)
+        _rowBitmap = ChannelOverviewGridRow::draw(*this, *rowWidths);
+    return _rowBitmap;
+}
+
+bool ChannelOverviewModel::drawRowsAhead(int count) const
+{
+    for (const ChannelModel& channel : vChannels) {
+        if (channel.isRowDrawn())
+            continue;
+        if (count-- <= 0)
+            return true;
+        channel.rowBitmap();
+    }
+    return false;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 /// One column of the channel grid: its header title and header colour (0xRRGGBB).
@@ -27,8 +28,17 @@ public:
     QString channelInfo;
     std::vector<int> optionsAvailable;
     QString filterName;
-    /// The channel's row, drawn once while the document is read.
-    QImage rowBitmap;
+    /// The column widths the row is drawn in (the grid's top bar, shared by every channel
+    /// of the overview); set while the document is read.
+    std::shared_ptr<const std::vector<double>> rowWidths;
+
+    /// The channel's row (ChannelOverviewGridRow::draw), drawn the first time it is asked
+    /// for and kept; null without widths.
+    const QImage& rowBitmap() const;
+    bool isRowDrawn() const { return !_rowBitmap.isNull(); }
+
+private:
+    mutable QImage _rowBitmap;
 };
 
 /// The channel overview sub-view ("channel_overview").
@@ -42,4 +52,8 @@ public:
     /// The grid's columns: the channel-name column, then the packages.
     std::vector<BundlesGridTopBarModel> vColumnTitles;
     std::vector<ChannelModel> vChannels;
+
+    /// Draws up to `count` of the rows not drawn yet, in order, so that the grid finds them
+    /// ready; false once every row is drawn.
+    bool drawRowsAhead(int count) const;
 };
