@@ -2,6 +2,7 @@
 
 #include "content/AssetPathManager.h"
 #include "content/InstalledContent.h"
+#include "platform/Log.h"
 #include "platform/Storage.h"
 
 #include <QDateTime>
@@ -26,8 +27,12 @@ namespace {
 /// Where the next link waits before it is renamed over the current one.
 const QString NEXT_LINK = QStringLiteral(".cirra-assets-next");
 const QString NEXT_PREVIOUS = QStringLiteral(".previous-next");
-/// Where an old-layout folder steps aside when the file system cannot exchange two names.
+/// Where an old-layout folder stepped aside in earlier builds, when the file system could
+/// not exchange two names.
 const QString OLD_FOLDER = QStringLiteral(".cirra-assets-old");
+/// The link that takes an old-layout folder's place once the folder has moved into the
+/// versions.
+const QString ADOPTED_LINK = QStringLiteral(".cirra-assets-adopted");
 
 QString systemError()
 {
@@ -84,6 +89,29 @@ bool linkTree(const NoFollowFs::Dir& from, const NoFollowFs::Dir& to, const QStr
                                                encoded(name).constData(), 0) != 0) {
             *error = QStringLiteral("%1 cannot be linked into the new version: %2").arg(path, systemError());
             return false;
+        }
+    }
+    return true;
+}
+
+/// Readies a folder of the old layout to become a version in place: planted links, files
+/// of stopped writes and anything that is neither a file nor a folder go, at every depth,
+/// as they stay out of a version laid out by links (linkTree).
+bool tidyTree(const NoFollowFs::Dir& dir, const QString& shown, QString* error)
+{
+    for (const QString& name : entriesOf(dir.fd())) {
+        const QString path = shown + QLatin1Char('/') + name;
+        const mode_t kind = kindAt(dir.fd(), name);
+        QString why;
+        if (kind == S_IFLNK) {
+            NoFollowFs::removePlantedLink(dir, name, path);
+        } else if (NoFollowFs::isLeftOver(name) || (kind != S_IFDIR && kind != S_IFREG)) {
+            if (!NoFollowFs::removeAt(dir, name, &why))
+                Log::write(ContentVersions::TAG, why);
+        } else if (kind == S_IFDIR) {
+            const NoFollowFs::Dir child = NoFollowFs::openChild(dir, name, false, path, error);
+            if (!child.isOpen() || !tidyTree(child, path, error))
+                return false;
         }
     }
     return true;
@@ -193,10 +221,15 @@ bool ContentVersions::adoptOldLayout(QString* error)
     const NoFollowFs::Dir root = openRoot(error);
     if (!root.isOpen())
         return false;
-    // A move without the exchange stopped between its two renames: the folder goes back.
+    const QByteArray assets = encoded(AssetPathManager::ASSETS_FOLDER);
+    // A move stopped between its two renames: the folder moved in, its link goes in place.
+    if (kindAt(root.fd(), AssetPathManager::ASSETS_FOLDER) == 0 &&
+        !linkedVersion(root, ADOPTED_LINK, VERSIONS_FOLDER + QLatin1Char('/')).isEmpty())
+        ::renameat(root.fd(), encoded(ADOPTED_LINK).constData(), root.fd(), assets.constData());
+    // An earlier build's move without the exchange stopped between its two renames: the
+    // folder goes back.
     if (kindAt(root.fd(), AssetPathManager::ASSETS_FOLDER) == 0 && kindAt(root.fd(), OLD_FOLDER) == S_IFDIR)
-        ::renameat(root.fd(), encoded(OLD_FOLDER).constData(), root.fd(),
-                   encoded(AssetPathManager::ASSETS_FOLDER).constData());
+        ::renameat(root.fd(), encoded(OLD_FOLDER).constData(), root.fd(), assets.constData());
     return kindAt(root.fd(), AssetPathManager::ASSETS_FOLDER) != S_IFDIR || migrate(root, error);
 }
 
@@ -215,6 +248,7 @@ bool ContentVersions::prepare(QString* error)
     }
     QString ignored;
     NoFollowFs::removeAt(root, NEXT_LINK, &ignored);
+    NoFollowFs::removeAt(root, ADOPTED_LINK, &ignored);
     NoFollowFs::removeAt(root, OLD_FOLDER, &ignored);
     if (!NoFollowFs::remove(_root, STAGING_FOLDER, &ignored))
         log(ignored);
@@ -236,57 +270,59 @@ bool ContentVersions::prepare(QString* error)
     return true;
 }
 
-// The old layout's folder becomes the first version: its files are linked into a version
-// folder, a link to that is exchanged with the folder in one step, and the old folder,
-// now under the link's temporary name, is removed. A kill before the exchange leaves the
-// old folder (the half-made version is removed at the next start); after it, the link.
+// The old layout's folder becomes the first version where it lies: tidied, stamped, moved
+// into the versions by one rename, and a link made for it beforehand is renamed into its
+// place. No file is copied or linked, so nothing needs flushing but the two folders. A kill
+// before the folder's rename leaves the old folder (its link is removed at the next start,
+// which moves it again); after it, the version and its link, which the next start puts in
+// place (adoptOldLayout).
 bool ContentVersions::migrate(const NoFollowFs::Dir& root, QString* error)
 {
     const QString name = newVersionName();
+    const QString shown = _root + QLatin1Char('/') + AssetPathManager::ASSETS_FOLDER;
     const NoFollowFs::Dir versions = openVersions(true, error);
     if (!versions.isOpen())
         return false;
-    const NoFollowFs::Dir target = NoFollowFs::openChild(versions, name, true, pathOf(name), error);
-    const NoFollowFs::Dir source = NoFollowFs::openChild(root, AssetPathManager::ASSETS_FOLDER, false,
-                                                         AssetPathManager::ASSETS_FOLDER, error);
-    if (!target.isOpen() || !source.isOpen() ||
-        !linkTree(source, target, _root + QLatin1Char('/') + AssetPathManager::ASSETS_FOLDER, error))
-        return false;
-    stampAdopted(target, name);
-    ::syncfs(root.fd());
-    QString ignored;
-    NoFollowFs::removeAt(root, NEXT_LINK, &ignored);
-    const QByteArray link = encoded(VERSIONS_FOLDER + QLatin1Char('/') + name);
-    const QByteArray assets = encoded(AssetPathManager::ASSETS_FOLDER);
-    const QByteArray next = encoded(NEXT_LINK);
-    bool moved =
-        ::symlinkat(link.constData(), root.fd(), next.constData()) == 0 &&
-        ::renameat2(root.fd(), next.constData(), root.fd(), assets.constData(), RENAME_EXCHANGE) == 0;
-    QString aside = NEXT_LINK;
-    if (!moved && (errno == EINVAL || errno == ENOSYS)) {
-        // No exchange on this file system: two renames, which the next start undoes (see
-        // adoptOldLayout) when a kill falls between them.
-        aside = OLD_FOLDER;
-        moved = ::renameat(root.fd(), assets.constData(), root.fd(), encoded(OLD_FOLDER).constData()) == 0 &&
-                ::renameat(root.fd(), next.constData(), root.fd(), assets.constData()) == 0;
+    {
+        const NoFollowFs::Dir source =
+            NoFollowFs::openChild(root, AssetPathManager::ASSETS_FOLDER, false, shown, error);
+        if (!source.isOpen() || !tidyTree(source, shown, error))
+            return false;
+        stampAdopted(source);
     }
-    if (!moved) {
-        *error = QStringLiteral("the content folder cannot be moved into %1: %2")
-                     .arg(VERSIONS_FOLDER, systemError());
+    QString ignored;
+    NoFollowFs::removeAt(root, ADOPTED_LINK, &ignored);
+    const QByteArray assets = encoded(AssetPathManager::ASSETS_FOLDER);
+    const QByteArray link = encoded(ADOPTED_LINK);
+    if (::symlinkat(encoded(VERSIONS_FOLDER + QLatin1Char('/') + name).constData(), root.fd(),
+                    link.constData()) != 0) {
+        *error = QStringLiteral("the link for the content folder cannot be made: %1").arg(systemError());
         return false;
     }
     NoFollowFs::syncDir(root);
-    if (!NoFollowFs::removeAt(root, aside, &ignored))
-        log(ignored);
+    if (::renameat(root.fd(), assets.constData(), versions.fd(), encoded(name).constData()) != 0) {
+        *error = QStringLiteral("the content folder cannot be moved into %1: %2")
+                     .arg(VERSIONS_FOLDER, systemError());
+        NoFollowFs::removeAt(root, ADOPTED_LINK, &ignored);
+        return false;
+    }
+    NoFollowFs::syncDir(versions);
+    if (::renameat(root.fd(), link.constData(), root.fd(), assets.constData()) != 0) {
+        *error =
+            QStringLiteral("the content folder was moved into %1/%2, but its link cannot take its place: %3")
+                .arg(VERSIONS_FOLDER, name, systemError());
+        return false;
+    }
+    NoFollowFs::syncDir(root);
     log(QStringLiteral("moved the content folder into %1/%2").arg(VERSIONS_FOLDER, name));
     return true;
 }
 
 // Content of an earlier build has no stamp: the version record it kept beside it says what
 // it is, so that a fall-back to it restores an honest record.
-void ContentVersions::stampAdopted(const NoFollowFs::Dir& target, const QString& name)
+void ContentVersions::stampAdopted(const NoFollowFs::Dir& folder)
 {
-    if (kindAt(target.fd(), STAMP_FILE) != 0)
+    if (kindAt(folder.fd(), STAMP_FILE) != 0)
         return;
     QString why;
     const QByteArray record = Storage::readFile(InstalledContent::recordPath(), &why, Storage::RECORD_LIMIT);
@@ -296,8 +332,8 @@ void ContentVersions::stampAdopted(const NoFollowFs::Dir& target, const QString&
                 .arg(why.isEmpty() ? QStringLiteral("the record holds no version") : why));
         return;
     }
-    if (!stamp(name, record, &why))
-        return log(why);
+    if (!NoFollowFs::writeFileAt(folder, STAMP_FILE, record, &why))
+        return log(QStringLiteral("the version stamp of the adopted content cannot be written: %1").arg(why));
     log(QStringLiteral("stamped the adopted content with version %1 from its version record")
             .arg(version.toInt()));
 }

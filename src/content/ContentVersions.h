@@ -101,7 +101,7 @@ private:
     /// The version folder a link in `dir` names, when it is a real version folder.
     QString linkedVersion(const NoFollowFs::Dir& dir, const QString& link, const QString& prefix) const;
     bool migrate(const NoFollowFs::Dir& root, QString* error);
-    void stampAdopted(const NoFollowFs::Dir& target, const QString& name);
+    void stampAdopted(const NoFollowFs::Dir& folder);
     /// Points the link `link` in `dir` at `target`, replacing what is there in one rename.
     bool pointLink(const NoFollowFs::Dir& dir, const QString& link, const QString& target, QString* error);
     void removeOthers(const NoFollowFs::Dir& versions);

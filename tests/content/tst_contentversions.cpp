@@ -278,6 +278,8 @@ private slots:
         QTest::newRow("previous link moved, content link not yet") << u"previous moved"_s;
         QTest::newRow("old layout half moved in") << u"migrating"_s;
         QTest::newRow("old layout stepped aside, link not yet in place") << u"stepped aside"_s;
+        QTest::newRow("old layout's link made, folder not yet moved") << u"adopted link"_s;
+        QTest::newRow("old layout moved in, link not yet in place") << u"moved in"_s;
     }
 
     void whatAKillLeavesIsTidiedUp()
@@ -285,7 +287,13 @@ private slots:
         QFETCH(QString, moment);
         QDir storage(root());
         const QString stray = u"v0-dead"_s;
-        if (moment == u"migrating"_s || moment == u"stepped aside"_s) {
+        const QString adoptedLink = storage.filePath(u".cirra-assets-adopted"_s);
+        if (moment == u"adopted link"_s || moment == u"moved in"_s) {
+            for (auto it = V1.cbegin(); it != V1.cend(); ++it)
+                QVERIFY(Storage::writeFile(QDir(content()).filePath(it.key()), it.value()));
+            QVERIFY(QFile::link(ContentVersions::VERSIONS_FOLDER + u"/v1-moved"_s, adoptedLink));
+            QVERIFY(QDir().mkpath(versionsFolder()));
+        } else if (moment == u"migrating"_s || moment == u"stepped aside"_s) {
             for (auto it = V1.cbegin(); it != V1.cend(); ++it)
                 QVERIFY(Storage::writeFile(QDir(content()).filePath(it.key()), it.value()));
             QVERIFY(QDir().mkpath(versions().pathOf(stray) + u"/videos"_s));
@@ -299,6 +307,8 @@ private slots:
         const QString current = versions().current();
         if (moment == u"stepped aside"_s)
             QVERIFY(QDir().rename(content(), storage.filePath(u".cirra-assets-old"_s)));
+        if (moment == u"moved in"_s)
+            QVERIFY(QDir().rename(content(), versions().pathOf(u"v1-moved"_s)));
         if (moment == u"staging"_s)
             QVERIFY(Storage::writeFile(storage.filePath(ContentVersions::STAGING_FOLDER + u"/0"_s), "half"));
         if (moment == u"next link"_s)
@@ -314,6 +324,9 @@ private slots:
             QCOMPARE(versions().current(), current);
         QVERIFY(!QFileInfo::exists(storage.filePath(ContentVersions::STAGING_FOLDER)));
         QVERIFY(!QFileInfo(storage.filePath(u".cirra-assets-next"_s)).isSymLink());
+        QVERIFY(!QFileInfo(adoptedLink).isSymLink());
+        if (moment == u"moved in"_s)
+            QCOMPARE(versions().current(), u"v1-moved"_s);
         install(V2, 2);
         QCOMPARE(filesUnder(content()), V1_THEN_V2);
     }
@@ -408,6 +421,7 @@ private slots:
         QTest::newRow("the staging folder") << u"staging"_s;
         QTest::newRow("a folder inside the current version") << u"inside"_s;
         QTest::newRow("the content folder") << u"content"_s;
+        QTest::newRow("a folder inside an old-layout content folder") << u"old layout"_s;
         QTest::newRow("the versions folder") << u"versions"_s;
         QTest::newRow("a folder of the private folder") << u"private"_s;
         QTest::newRow("the log folder") << u"log folder"_s;
@@ -419,12 +433,16 @@ private slots:
     {
         QFETCH(QString, place);
         QDir storage(root());
-        if (place != u"content"_s && place != u"versions"_s)
+        if (place == u"old layout"_s)
+            for (auto it = V1.cbegin(); it != V1.cend(); ++it)
+                QVERIFY(Storage::writeFile(QDir(content()).filePath(it.key()), it.value()));
+        else if (place != u"content"_s && place != u"versions"_s)
             install(V1, 1);
         const QString planted = place == u"staging"_s ? storage.filePath(ContentVersions::STAGING_FOLDER)
                                 : place == u"inside"_s
                                     ? versions().pathOf(versions().current()) + u"/videos"_s
                                 : place == u"content"_s    ? content()
+                                : place == u"old layout"_s ? content() + u"/pictures"_s
                                 : place == u"versions"_s   ? versionsFolder()
                                 : place == u"log folder"_s ? QFileInfo(DeviceLog::filePath()).absolutePath()
                                 : place == u"log file"_s   ? DeviceLog::filePath()
