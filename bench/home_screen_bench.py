@@ -3,7 +3,10 @@
 
 Starts the app on the sample content, stays on the home screen for 30 s with all four
 videos playing and reports:
-  - the time from process start to the home menu's `ready` (target <= 1.5 s),
+  - the time from process start to the home menu's `ready` (target <= 60 ms), as the median
+    of --starts short runs each: first starts (a fresh copy of the content as a real folder,
+    which the app moves into its versions) and restarts (content already moved in, as a
+    kiosk starts every day), besides the figure of the 30 s run (a first start),
   - the main-thread time per frame, median and 95th percentile, from the app's own
     frame timing (--frame-stats; target p95 <= 8 ms at 1280x800),
   - the app's CPU time per second of video against three anchors run in the same
@@ -17,7 +20,8 @@ videos playing and reports:
     --seam-loops loops of each, no black frame and no frame shown more than twice in a row
     at a seam.
 
-Usage: python3 bench/home_screen_bench.py [--build-dir build] [--seconds 30] [--renderer raster|opengl]
+Usage: python3 bench/home_screen_bench.py [--build-dir build] [--seconds 30] [--starts 7]
+       [--renderer raster|opengl]
 """
 
 import argparse
@@ -67,7 +71,8 @@ def child_usage():
 
 def run_app(binary: Path, content: Path, seconds: float, work: Path, renderer: str):
     storage = work / "storage"
-    shutil.copytree(content, storage / "cirra_assets")
+    if not (storage / "cirra_assets").exists():
+        shutil.copytree(content, storage / "cirra_assets")
     stats = work / "frames.txt"
     env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"))
     cpu_before, _ = child_usage()
@@ -92,6 +97,18 @@ def run_app(binary: Path, content: Path, seconds: float, work: Path, renderer: s
         raise SystemExit("the home menu never reported ready")
     return {"ready_s": marks["menu_ready"] - started, "frames": frames, "cpu_s": cpu_after - cpu_before,
             "peak_mb": peak_kb / 1024.0}
+
+
+def start_times(binary: Path, content: Path, work: Path, renderer: str, count: int):
+    """Median seconds from process start to the home menu's ready over `count` first starts
+    (each on a fresh copy of the content) and over `count` restarts (on one copy that the
+    first of them moved into the versions)."""
+    first, again = [], []
+    for i in range(count):
+        first.append(run_app(binary, content, 0.5, work / f"first_{i}", renderer)["ready_s"])
+    for _ in range(count):
+        again.append(run_app(binary, content, 0.5, work / "first_0", renderer)["ready_s"])
+    return statistics.median(first), statistics.median(again)
 
 
 def cpu_of(commands):
@@ -160,6 +177,7 @@ def main():
     parser.add_argument("--build-dir", default=os.environ.get("BUILD_DIR", "build"))
     parser.add_argument("--seconds", type=float, default=30)
     parser.add_argument("--renderer", default="", help="passed to the app as --renderer (default: the app's own)")
+    parser.add_argument("--starts", type=int, default=7, help="short runs for each start figure (0: none)")
     parser.add_argument("--seam-loops", type=int, default=20, help="loops of each video for the seam measure (0: none)")
     args = parser.parse_args()
     build_dir = (ROOT / args.build_dir).resolve()
@@ -167,6 +185,7 @@ def main():
     content = find_content(Path(cache_value(build_dir, "CIRRA_SAMPLE_CONTENT_DIR")))
     videos = home_videos(content)
     with tempfile.TemporaryDirectory(prefix="cirra-bench-") as tmp:
+        starts = start_times(binary, content, Path(tmp) / "starts", args.renderer, args.starts) if args.starts else None
         app = run_app(binary, content, args.seconds, Path(tmp), args.renderer)
         # The app's run starts the background video one second in; each anchor handles all
         # four videos for the same span.
@@ -179,12 +198,15 @@ def main():
     p95 = percentile(frames, 0.95)
     per_s = lambda cpu: cpu / args.seconds
     rows = [
-        ("start to menu ready", f"{app['ready_s']:.2f} s", "<= 1.5 s", app["ready_s"] <= 1.5),
+        ("start to menu ready (this run)", f"{app['ready_s'] * 1000:.0f} ms", "", True),
         ("frame time median", f"{statistics.median(frames):.2f} ms", "", True),
         ("frame time p95", f"{p95:.2f} ms", "<= 8 ms", p95 <= 8),
         ("frames measured", f"{len(frames)}", "", True),
         ("app CPU per s of video", f"{per_s(app['cpu_s']):.3f} s", "", True),
     ]
+    if starts:
+        rows[1:1] = [(f"start to menu ready ({name})", f"{value * 1000:.0f} ms", "<= 60 ms", value <= 0.060)
+                     for name, value in zip(("first start", "restart"), starts)]
     for name, cpu, _ in anchors.values():
         rows.append((f"{name} CPU per s", f"{per_s(cpu):.3f} s", "", True))
     for key, (name, cpu, target) in anchors.items():
