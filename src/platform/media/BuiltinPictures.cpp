@@ -1,6 +1,7 @@
 #include "platform/media/BuiltinPictures.h"
 
 #include "platform/Log.h"
+#include "platform/media/Bitmap.h"
 #include "platform/media/PictureLoader.h"
 
 #include <QFile>
@@ -20,7 +21,9 @@ QImage BuiltinPictures::get(const QString& name)
     if (const auto it = cache.constFind(name); it != cache.cend())
         return *it;
     QString error;
-    const QImage picture = PictureLoader::read(path(name), &error);
+    // Kept in the form a Bitmap draws, so that the Bitmaps showing it share these pixels
+    // instead of each holding a converted copy (the home background is 4 MB).
+    const QImage picture = Bitmap::drawable(PictureLoader::read(path(name), &error));
     if (picture.isNull()) {
         Log::write(QStringLiteral("BuiltinPictures"), error);
         return {};
