@@ -726,6 +726,29 @@ private slots:
         QCOMPARE(frame.image.size(), QSize(384, 222));
     }
 
+    void videosUpToTheStageSizeDecodeOnOneThread_data()
+    {
+        QTest::addColumn<QString>("clip");
+        QTest::addColumn<int>("threads");
+        QTest::newRow("panel clip") << LONG_CLIP << 1;
+        // A second frame thread would hold another 1280 x 800 frame and decoder state.
+        QTest::newRow("home background")
+            << QStringLiteral(CIRRA_SAMPLE_CONTENT_DIR
+                              "/storage/cirra_assets/videos/home/home_background.mp4")
+            << 1;
+        QTest::newRow("full HD") << QStringLiteral(CIRRA_TEST_MEDIA_DIR "/clip_1920x1080.mp4") << 2;
+    }
+
+    void videosUpToTheStageSizeDecodeOnOneThread()
+    {
+        QFETCH(QString, clip);
+        QFETCH(int, threads);
+        VideoDecoder decoder;
+        QString error;
+        QVERIFY2(decoder.open(clip, &error), qPrintable(error));
+        QCOMPARE(decoder.threadCount(), threads);
+    }
+
     void aPictureAPixelOrTwoLargerIsCutNotScaled_data()
     {
         QTest::addColumn<QSize>("target");

@@ -20,8 +20,12 @@ constexpr int LINE_ALIGN = 64;
 // Pictures held at once: the decoded queue, the start decoded ahead, one being drawn and
 // one being converted. More are allocated when a holder keeps some, but not pooled.
 constexpr size_t POOL_SIZE = 8;
-// Videos up to this many pixels decode on one thread; larger ones on two.
-constexpr int SMALL_VIDEO_PIXELS = 640 * 480;
+// Videos up to the stage's size (1280 x 800) decode on one thread; larger ones on two.
+// Each video already has a decoding thread of its own, and one core keeps up with a
+// stage-sized video with room to spare; a second frame thread only holds one more frame
+// in flight, with its own copy of the decoder's state and tables (7 MB for the home
+// background), and costs more CPU in handing frames between the threads.
+constexpr int SMALL_VIDEO_PIXELS = 1280 * 800;
 // Damaged packets in a row, without a picture between them, before decoding gives up.
 constexpr int MAX_FAILED_PACKETS = 48;
 

@@ -47,8 +47,8 @@ public:
     /// Length in seconds (0 when the file does not tell).
     double duration() const { return _duration; }
     double frameDuration() const { return _frameDuration; }
-    /// Decoder threads in use: one for small videos, so that many videos at once do not
-    /// each hold a pool of threads the size of the machine.
+    /// Decoder threads in use: one for videos up to the stage's size, so that many videos
+    /// at once do not each hold a pool of threads, and the frames those have in flight.
     int threadCount() const;
 
     /// Moves so that the next frame decoded is the one shown at `seconds`.
