@@ -37,9 +37,11 @@ public:
         bool startReady = false;
     };
 
-    /// Frames kept decoded ahead, and frames of the start kept for a restart.
+    /// Frames kept decoded ahead, and frames of the start kept for a restart. One frame of
+    /// the start is enough: after a restart the decoder stands right after it, with a
+    /// frame's time to decode the next; a kept frame of the home background is 4 MB.
     static constexpr size_t AHEAD = 3;
-    static constexpr size_t START_AHEAD = 2;
+    static constexpr size_t START_AHEAD = 1;
 
     VideoDecodeWorker(std::unique_ptr<VideoDecoder> decoder, bool background, QSize outputSize);
     ~VideoDecodeWorker();
