@@ -37,10 +37,12 @@ public:
         bool startReady = false;
     };
 
-    /// Frames kept decoded ahead, and frames of the start kept for a restart. One frame of
-    /// the start is enough: after a restart the decoder stands right after it, with a
-    /// frame's time to decode the next; a kept frame of the home background is 4 MB.
-    static constexpr size_t AHEAD = 3;
+    /// Frames kept decoded ahead, and frames of the start kept for a restart. Each kept
+    /// frame of the home background is 4 MB, so they are as few as keep every frame on
+    /// time: two ahead leave a decoder two frames' time (83 ms at 24 fps) for a frame that
+    /// takes a few milliseconds, and one frame of the start is enough, since after a
+    /// restart the decoder stands right after it with a frame's time to decode the next.
+    static constexpr size_t AHEAD = 2;
     static constexpr size_t START_AHEAD = 1;
 
     VideoDecodeWorker(std::unique_ptr<VideoDecoder> decoder, bool background, QSize outputSize);
