@@ -3,6 +3,13 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(CIRRA_FFMPEG_LIBS REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
 add_library(Cirra::FFmpeg ALIAS PkgConfig::CIRRA_FFMPEG_LIBS)
+# The app loads them when it first plays a video (src/platform/media/MediaLibraries): it
+# builds against their headers and links the loader only.
+add_library(cirra_ffmpeg_headers INTERFACE)
+target_include_directories(cirra_ffmpeg_headers INTERFACE
+  $<TARGET_PROPERTY:PkgConfig::CIRRA_FFMPEG_LIBS,INTERFACE_INCLUDE_DIRECTORIES>)
+target_link_libraries(cirra_ffmpeg_headers INTERFACE ${CMAKE_DL_LIBS})
+add_library(Cirra::FFmpegHeaders ALIAS cirra_ffmpeg_headers)
 
 # Pictures and videos rendered with ffmpeg at build time, for the tests and the gallery.
 find_program(CIRRA_FFMPEG ffmpeg REQUIRED)

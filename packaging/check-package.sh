@@ -42,7 +42,7 @@ done
 grep -q 'deb-systemd-helper purge' "$scratch/control/postrm" || fail "postrm does not purge the unit's state"
 ls "$scratch"/out/cirra-tablet-dbgsym_*.ddeb >/dev/null 2>&1 || fail "no debug-symbols package"
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6core6 libquazip1-qt6-1 libavcodec59 cage xwayland qt6-wayland; do
+for d in libqt6core6 libquazip1-qt6-1 libavcodec59 libswscale6 cage xwayland qt6-wayland; do
   grep -q "\b$d\b" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
 

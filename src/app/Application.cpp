@@ -16,6 +16,7 @@
 #include "platform/Stage.h"
 #include "platform/StageView.h"
 #include "platform/Storage.h"
+#include "platform/media/MediaLibraries.h"
 #include "tablet/android/AppContext.h"
 #include "tablet/android/Cirra_Vedezoror_Rarizedeza.h"
 #include "tablet/android/kit/Fonts.h"
@@ -118,6 +119,10 @@ int Application::run(int argc, char** argv)
     const std::unique_ptr<QApplication> display = StartupChecks::openDisplay(argc, argv);
     QApplication& app = *display;
     initResources();
+    // The screens' videos need FFmpeg's libraries: they load beside the rest of start-up.
+    // An update on its own never loads them.
+    if (!updateOnly)
+        MediaLibraries::preload();
     // Qt's raster painter splits a large transformed draw (the home panels in perspective)
     // into pieces for the global thread pool. Handing them to many threads and waking the
     // main thread again cost more CPU than it saved at 24 fps: with one thread the home

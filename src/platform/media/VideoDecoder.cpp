@@ -1,16 +1,12 @@
 #include "platform/media/VideoDecoder.h"
 
-#include <QFile>
+#include "platform/media/MediaLibraries.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
-}
+#include <QFile>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
 
 namespace {
@@ -57,16 +53,9 @@ int64_t seekFile(void* opaque, int64_t offset, int whence)
     return file->seek(offset) ? offset : AVERROR(EIO);
 }
 
-QString avError(int code)
-{
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return QString::fromUtf8(text);
-}
-
 void freeAligned(void* data)
 {
-    av_free(data);
+    std::free(data);
 }
 } // namespace
 
@@ -74,27 +63,43 @@ VideoDecoder::VideoDecoder() = default;
 
 VideoDecoder::~VideoDecoder()
 {
-    sws_freeContext(_scaler);
-    av_packet_free(&_packet);
-    av_frame_free(&_frame);
-    avcodec_free_context(&_codec);
-    avformat_close_input(&_format);
+    // Without the libraries nothing of theirs was made.
+    if (!_av)
+        return;
+    _av->sws_freeContext(_scaler);
+    _av->av_packet_free(&_packet);
+    _av->av_frame_free(&_frame);
+    _av->avcodec_free_context(&_codec);
+    _av->avformat_close_input(&_format);
     if (_io) {
-        av_freep(&_io->buffer);
-        avio_context_free(&_io);
+        _av->av_freep(&_io->buffer);
+        _av->avio_context_free(&_io);
     }
 }
 
 bool VideoDecoder::open(const QString& path, QString* error)
 {
-    // Failures are told by the decoder's own messages; the libraries' lines would only
-    // repeat them, once per damaged packet.
-    static std::once_flag quiet;
-    std::call_once(quiet, [] { av_log_set_level(AV_LOG_FATAL); });
-    const bool ok = openInput(path) && openCodec();
+    QString reason;
+    _av = MediaLibraries::load(&reason);
+    if (!_av) {
+        refuse(reason);
+    } else {
+        // Failures are told by the decoder's own messages; the libraries' lines would only
+        // repeat them, once per damaged packet.
+        static std::once_flag quiet;
+        std::call_once(quiet, [this] { _av->av_log_set_level(AV_LOG_FATAL); });
+    }
+    const bool ok = _av && openInput(path) && openCodec();
     if (!ok && error)
         *error = _error;
     return ok;
+}
+
+QString VideoDecoder::avError(int code) const
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    _av->av_strerror(code, text, sizeof text);
+    return QString::fromUtf8(text);
 }
 
 bool VideoDecoder::openInput(const QString& path)
@@ -103,22 +108,22 @@ bool VideoDecoder::openInput(const QString& path)
     _file = std::make_unique<QFile>(path);
     if (!_file->open(QIODevice::ReadOnly))
         return refuse(QStringLiteral("the file cannot be read (%1)").arg(_file->errorString()));
-    auto* buffer = static_cast<unsigned char*>(av_malloc(IO_BUFFER_SIZE));
-    _io = avio_alloc_context(buffer, IO_BUFFER_SIZE, 0, _file.get(), &readFile, nullptr, &seekFile);
-    _format = avformat_alloc_context();
+    auto* buffer = static_cast<unsigned char*>(_av->av_malloc(IO_BUFFER_SIZE));
+    _io = _av->avio_alloc_context(buffer, IO_BUFFER_SIZE, 0, _file.get(), &readFile, nullptr, &seekFile);
+    _format = _av->avformat_alloc_context();
     if (!_io || !_format)
         return refuse(QStringLiteral("out of memory"));
     _format->pb = _io;
     _format->flags |= AVFMT_FLAG_CUSTOM_IO;
-    if (const int r = avformat_open_input(&_format, nullptr, nullptr, nullptr); r < 0)
+    if (const int r = _av->avformat_open_input(&_format, nullptr, nullptr, nullptr); r < 0)
         return refuse(QStringLiteral("it is not a media file (%1)").arg(avError(r)));
     // Containers that tell the picture size in their header (MP4) need no probing: it
     // decodes pictures on the calling thread, the main one, at every new source.
-    _stream = av_find_best_stream(_format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    _stream = _av->av_find_best_stream(_format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (_stream < 0 || _format->streams[_stream]->codecpar->width <= 0) {
-        if (const int r = avformat_find_stream_info(_format, nullptr); r < 0)
+        if (const int r = _av->avformat_find_stream_info(_format, nullptr); r < 0)
             return refuse(QStringLiteral("its streams cannot be read (%1)").arg(avError(r)));
-        _stream = av_find_best_stream(_format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+        _stream = _av->av_find_best_stream(_format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     }
     if (_stream < 0)
         return refuse(QStringLiteral("it holds no video"));
@@ -131,22 +136,22 @@ bool VideoDecoder::openInput(const QString& path)
 bool VideoDecoder::openCodec()
 {
     const AVStream* stream = _format->streams[_stream];
-    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+    const AVCodec* codec = _av->avcodec_find_decoder(stream->codecpar->codec_id);
     if (!codec)
         return refuse(QStringLiteral("no decoder for its video (%1)")
-                          .arg(QString::fromUtf8(avcodec_get_name(stream->codecpar->codec_id))));
-    _codec = avcodec_alloc_context3(codec);
-    if (!_codec || avcodec_parameters_to_context(_codec, stream->codecpar) < 0)
+                          .arg(QString::fromUtf8(_av->avcodec_get_name(stream->codecpar->codec_id))));
+    _codec = _av->avcodec_alloc_context3(codec);
+    if (!_codec || _av->avcodec_parameters_to_context(_codec, stream->codecpar) < 0)
         return refuse(QStringLiteral("its video parameters are unusable"));
     _size = QSize(_codec->width, _codec->height);
     if (_size.isEmpty())
         return refuse(QStringLiteral("its video has no picture size"));
     _codec->thread_count = _size.width() * _size.height() <= SMALL_VIDEO_PIXELS ? 1 : 2;
     _codec->pkt_timebase = stream->time_base;
-    if (const int r = avcodec_open2(_codec, codec, nullptr); r < 0)
+    if (const int r = _av->avcodec_open2(_codec, codec, nullptr); r < 0)
         return refuse(QStringLiteral("its video cannot be decoded (%1)").arg(avError(r)));
-    _frame = av_frame_alloc();
-    _packet = av_packet_alloc();
+    _frame = _av->av_frame_alloc();
+    _packet = _av->av_packet_alloc();
     if (!_frame || !_packet)
         return refuse(QStringLiteral("out of memory"));
 
@@ -173,12 +178,12 @@ bool VideoDecoder::seek(double seconds)
         return false;
     seconds = std::max(0.0, seconds);
     const auto target = _startPts + static_cast<int64_t>(std::floor(seconds / _timeBase));
-    int r = av_seek_frame(_format, _stream, target, AVSEEK_FLAG_BACKWARD);
+    int r = _av->av_seek_frame(_format, _stream, target, AVSEEK_FLAG_BACKWARD);
     if (r < 0)
-        r = av_seek_frame(_format, _stream, _startPts, AVSEEK_FLAG_BACKWARD);
+        r = _av->av_seek_frame(_format, _stream, _startPts, AVSEEK_FLAG_BACKWARD);
     if (r < 0)
         return refuse(QStringLiteral("it cannot be sought (%1)").arg(avError(r)));
-    avcodec_flush_buffers(_codec);
+    _av->avcodec_flush_buffers(_codec);
     _draining = false;
     _failedPackets = 0;
     // Decoding restarts at the key frame before; the frames before the target are dropped.
@@ -191,16 +196,16 @@ VideoDecoder::Result VideoDecoder::decode(Frame* out, QSize outputSize)
     if (!_codec)
         return fail(QStringLiteral("it is not open"));
     for (;;) {
-        const int received = avcodec_receive_frame(_codec, _frame);
+        const int received = _av->avcodec_receive_frame(_codec, _frame);
         if (received == 0) {
             _failedPackets = 0;
             const double time = frameTime(_frame);
             if (time < _skipBefore) {
-                av_frame_unref(_frame);
+                _av->av_frame_unref(_frame);
                 continue;
             }
             const bool converted = convert(_frame, outputSize, &out->image);
-            av_frame_unref(_frame);
+            _av->av_frame_unref(_frame);
             if (!converted)
                 return fail(QStringLiteral("its pictures cannot be converted"));
             out->time = std::max(0.0, time);
@@ -213,19 +218,19 @@ VideoDecoder::Result VideoDecoder::decode(Frame* out, QSize outputSize)
             return fail(QStringLiteral("decoding failed (%1)").arg(avError(received)));
         if (_draining)
             return Result::End;
-        const int read = av_read_frame(_format, _packet);
+        const int read = _av->av_read_frame(_format, _packet);
         if (read < 0) {
             // The end of the file, or the rest cannot be read: the decoder gives out what it holds.
             _draining = true;
-            avcodec_send_packet(_codec, nullptr);
+            _av->avcodec_send_packet(_codec, nullptr);
             continue;
         }
         if (_packet->stream_index != _stream) {
-            av_packet_unref(_packet);
+            _av->av_packet_unref(_packet);
             continue;
         }
-        const int sent = avcodec_send_packet(_codec, _packet);
-        av_packet_unref(_packet);
+        const int sent = _av->avcodec_send_packet(_codec, _packet);
+        _av->av_packet_unref(_packet);
         if (sent < 0 && sent != AVERROR(EAGAIN) && ++_failedPackets > MAX_FAILED_PACKETS)
             return fail(QStringLiteral("its video data is damaged (%1)").arg(avError(sent)));
     }
@@ -247,9 +252,9 @@ bool VideoDecoder::convert(const AVFrame* frame, QSize outputSize, QImage* out)
     const int overW = frame->width - size.width(), overH = frame->height - size.height();
     const bool crop = overW >= 0 && overH >= 0 && overW <= CROP_LIMIT && overH <= CROP_LIMIT;
     const QSize source = crop ? size : QSize(frame->width, frame->height);
-    _scaler = sws_getCachedContext(_scaler, source.width(), source.height(), AVPixelFormat(frame->format),
-                                   size.width(), size.height(), AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr,
-                                   nullptr, nullptr);
+    _scaler = _av->sws_getCachedContext(_scaler, source.width(), source.height(),
+                                        AVPixelFormat(frame->format), size.width(), size.height(),
+                                        AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!_scaler)
         return false;
     int slot = -1;
@@ -261,7 +266,7 @@ bool VideoDecoder::convert(const AVFrame* frame, QSize outputSize, QImage* out)
     // key: painters that keep textures of pictures (OpenGL) upload it again.
     uint8_t* planes[4] = {image.bits(), nullptr, nullptr, nullptr};
     int strides[4] = {int(image.bytesPerLine()), 0, 0, 0};
-    sws_scale(_scaler, frame->data, frame->linesize, 0, source.height(), planes, strides);
+    _av->sws_scale(_scaler, frame->data, frame->linesize, 0, source.height(), planes, strides);
     if (slot >= 0)
         _pool[size_t(slot)] = image;
     *out = std::move(image);
@@ -279,7 +284,8 @@ QImage VideoDecoder::takePooledImage(QSize size, int* slot)
         }
     }
     const int stride = FFALIGN(size.width() * 4, LINE_ALIGN);
-    auto* data = static_cast<uchar*>(av_malloc(size_t(stride) * size.height()));
+    // The stride is a multiple of the alignment, and so is the size, as aligned_alloc wants.
+    auto* data = static_cast<uchar*>(std::aligned_alloc(LINE_ALIGN, size_t(stride) * size.height()));
     if (!data)
         return {};
     if (_pool.size() < POOL_SIZE) {

@@ -12,6 +12,7 @@ struct AVFormatContext;
 struct AVFrame;
 struct AVIOContext;
 struct AVPacket;
+struct MediaFunctions;
 struct SwsContext;
 class QFile;
 
@@ -70,7 +71,10 @@ private:
     QImage takePooledImage(QSize size, int* slot);
     Result fail(const QString& reason);
     bool refuse(const QString& reason);
+    QString avError(int code) const;
 
+    /// FFmpeg's functions, once open() has loaded the libraries.
+    const MediaFunctions* _av = nullptr;
     std::unique_ptr<QFile> _file;
     AVIOContext* _io = nullptr;
     AVFormatContext* _format = nullptr;
