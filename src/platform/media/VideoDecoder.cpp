@@ -13,9 +13,11 @@ namespace {
 constexpr int IO_BUFFER_SIZE = 64 * 1024;
 // Lines of converted pictures start on this boundary, as libswscale's vector code wants.
 constexpr int LINE_ALIGN = 64;
-// Pictures held at once: the decoded queue, the start decoded ahead, one being drawn and
-// one being converted. More are allocated when a holder keeps some, but not pooled.
-constexpr size_t POOL_SIZE = 8;
+// Pictures held at once: the decoded queue (2), the start decoded ahead (1), one being
+// drawn and one being converted. More are allocated when a holder keeps some, but not
+// pooled: a moment of load that keeps one more picture in flight does not leave it held
+// for good (4 MB for the home background).
+constexpr size_t POOL_SIZE = 5;
 // Videos up to the stage's size (1280 x 800) decode on one thread; larger ones on two.
 // Each video already has a decoding thread of its own, and one core keeps up with a
 // stage-sized video with room to spare; a second frame thread only holds one more frame
