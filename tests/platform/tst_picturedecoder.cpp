@@ -209,6 +209,84 @@ private slots:
         QVERIFY(grid.isLoaded());
     }
 
+    // A step with a bound far above any decoding waits for a picture asked for with
+    // request(), never for one asked for unhurried; a request() of the same picture makes
+    // the step wait for it after all.
+    void noStepWaitsForAnUnhurriedPicture()
+    {
+        // Noise does not compress: decoding it takes far longer than a step without a wait.
+        QImage noise(2000, 2000, QImage::Format_RGB32);
+        for (int y = 0; y < noise.height(); ++y) {
+            auto* line = reinterpret_cast<quint32*>(noise.scanLine(y));
+            for (int x = 0; x < noise.width(); ++x)
+                line[x] = 0xFF000000u | quint32((x * 2654435761u) ^ (y * 40503u));
+        }
+        const QString path = _dir.filePath(QStringLiteral("noise.png"));
+        QVERIFY(noise.save(path));
+        PictureDecoder& decoder = PictureDecoder::instance();
+        decoder.setStepWait(60);
+        const QObject owner;
+        Answers unhurried, hurried;
+        decoder.requestUnhurried(path, &owner, unhurried.recorder());
+        Clock::instance().advanceFrames(1);
+        QCOMPARE(unhurried.count, 0);
+        decoder.request(path, &owner, hurried.recorder());
+        Clock::instance().advanceFrames(1);
+        decoder.setStepWait(-1);
+        QCOMPARE(hurried.count, 1);
+        QCOMPARE(unhurried.count, 1);
+        QCOMPARE(unhurried.picture.size(), QSize(2000, 2000));
+    }
+
+    void whenDecodedCallsOnceEveryPictureIsThere_data()
+    {
+        QTest::addColumn<int>("cached");
+        QTest::addColumn<int>("toDecode");
+        QTest::addColumn<bool>("oneMissing");
+        QTest::addColumn<bool>("ownerFreed");
+        QTest::addColumn<bool>("atOnce");
+        QTest::addColumn<int>("calls");
+        QTest::newRow("nothing to wait for") << 0 << 0 << false << false << true << 1;
+        QTest::newRow("all in the cache") << 2 << 0 << false << false << true << 1;
+        QTest::newRow("some in the cache, some to decode") << 1 << 2 << false << false << false << 1;
+        QTest::newRow("one that fails to decode") << 1 << 1 << true << false << false << 1;
+        QTest::newRow("its owner freed before") << 0 << 2 << false << true << false << 0;
+    }
+
+    void whenDecodedCallsOnceEveryPictureIsThere()
+    {
+        QFETCH(int, cached);
+        QFETCH(int, toDecode);
+        QFETCH(bool, oneMissing);
+        QFETCH(bool, ownerFreed);
+        QFETCH(bool, atOnce);
+        QFETCH(int, calls);
+        PictureDecoder& decoder = PictureDecoder::instance();
+        QStringList sources;
+        for (int i = 0; i < cached; ++i) {
+            sources << writePicture({4 + i, 4});
+            decoder.prefetch(sources.back());
+        }
+        settle();
+        for (int i = 0; i < toDecode; ++i)
+            sources << writePicture({8 + i, 3});
+        if (oneMissing)
+            sources << _dir.filePath(QStringLiteral("missing.png"));
+        auto owner = std::make_unique<QObject>();
+        int called = 0;
+        decoder.whenDecoded(sources, owner.get(), [&] {
+            ++called;
+            for (int i = 0; i < cached + toDecode; ++i)
+                QVERIFY(decoder.isCached(sources[i]));
+        });
+        QCOMPARE(called, atOnce ? 1 : 0);
+        if (ownerFreed)
+            owner.reset();
+        settle();
+        settle();
+        QCOMPARE(called, calls);
+    }
+
     void theFrameAfterAStepShowsThePicturesAskedForBeforeItsEnd()
     {
         QFETCH(bool, inTheStep);

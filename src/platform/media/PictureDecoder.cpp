@@ -62,6 +62,16 @@ QString PictureDecoder::keyOf(const QString& source)
 
 void PictureDecoder::request(const QString& source, const QObject* owner, Done done)
 {
+    ask(source, owner, std::move(done), true);
+}
+
+void PictureDecoder::requestUnhurried(const QString& source, const QObject* owner, Done done)
+{
+    ask(source, owner, std::move(done), _stepWait < 0);
+}
+
+void PictureDecoder::ask(const QString& source, const QObject* owner, Done done, bool stepsWait)
+{
     Q_ASSERT(owner);
     const QString key = keyOf(source);
     if (const QImage* cached = _cache.object(key)) {
@@ -73,12 +83,34 @@ void PictureDecoder::request(const QString& source, const QObject* owner, Done d
     }
     const bool decoding = _pending.contains(key);
     Pending& pending = _pending[key];
-    const bool onlyPrefetched = decoding && pending.waiters.empty();
     pending.waiters.push_back({owner, std::move(done)});
+    const bool promoted = stepsWait && !pending.wanted;
+    pending.wanted = pending.wanted || stepsWait;
     if (!decoding)
-        enqueue(key, source, true);
-    else if (onlyPrefetched)
+        enqueue(key, source, stepsWait);
+    else if (promoted)
         promote(key);
+}
+
+void PictureDecoder::whenDecoded(const QStringList& sources, const QObject* owner,
+                                 std::function<void()> ready)
+{
+    Q_ASSERT(owner);
+    QStringList missing;
+    for (const QString& source : sources)
+        if (!isCached(source))
+            missing.append(source);
+    if (missing.isEmpty()) {
+        ready();
+        return;
+    }
+    auto left = std::make_shared<qsizetype>(missing.size());
+    auto once = std::make_shared<std::function<void()>>(std::move(ready));
+    for (const QString& source : missing)
+        requestUnhurried(source, owner, [left, once](const QImage&, const QString&) {
+            if (--*left == 0)
+                (*once)();
+        });
 }
 
 void PictureDecoder::prefetch(const QString& source)

@@ -6,10 +6,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -54,6 +56,17 @@ public:
     ~PictureDecoder() override;
 
     void request(const QString& source, const QObject* owner, Done done);
+    /// Like request(), but no step waits for this picture (unless stepWait() is negative):
+    /// for a picture that nothing on screen shows yet, such as one a screen is built from once
+    /// it is there. A request() for the same source makes the steps wait for it after all.
+    void requestUnhurried(const QString& source, const QObject* owner, Done done);
+    /// Calls `ready` once every one of `sources` is decoded into the cache (or has failed to
+    /// decode), without a step waiting for them: at once, inside this call, when they all are
+    /// in the cache already; else on the event loop or at the end of a step. Not at all when
+    /// `owner` is destroyed before. A screen built in `ready` gets its pictures from the cache
+    /// in the step it is built in, so its frame neither waits for decoding nor shows the
+    /// screen without them.
+    void whenDecoded(const QStringList& sources, const QObject* owner, std::function<void()> ready);
     /// Decodes `source` into the cache with nobody waiting (ahead of a screen that shows it).
     void prefetch(const QString& source);
     /// The source is decoded and in the cache.
@@ -83,6 +96,8 @@ private:
     struct Pending {
         std::vector<Waiter> waiters;
         bool prefetched = false;
+        /// Queued where steps wait for it (someone asked with request()).
+        bool wanted = false;
     };
     struct Result {
         QString key;
@@ -95,6 +110,7 @@ private:
     };
 
     static QString keyOf(const QString& source);
+    void ask(const QString& source, const QObject* owner, Done done, bool stepsWait);
     void enqueue(const QString& key, const QString& source, bool wanted);
     void promote(const QString& key);
     void handOver();

@@ -11,13 +11,28 @@ PictureLoader::PictureLoader(bool smoothing) : Bitmap({}, smoothing) {}
 
 void PictureLoader::load(const QString& source)
 {
+    start(source, false);
+}
+
+void PictureLoader::loadUnhurried(const QString& source)
+{
+    start(source, true);
+}
+
+void PictureLoader::start(const QString& source, bool unhurried)
+{
     _source = source;
     _loading = true;
     const quint64 ticket = ++_ticket;
     // The decoder drops the answer if the loader is gone by then.
-    PictureDecoder::instance().request(
-        source, this,
-        [this, ticket](const QImage& picture, const QString& error) { finish(ticket, picture, error); });
+    auto done = [this, ticket](const QImage& picture, const QString& error) {
+        finish(ticket, picture, error);
+    };
+    PictureDecoder& decoder = PictureDecoder::instance();
+    if (unhurried)
+        decoder.requestUnhurried(source, this, std::move(done));
+    else
+        decoder.request(source, this, std::move(done));
 }
 
 void PictureLoader::unload()

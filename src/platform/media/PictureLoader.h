@@ -19,6 +19,9 @@ public:
     /// Starts loading `source`, abandoning a load in progress. The picture shown so far
     /// stays until the new one has loaded; a failed load leaves nothing shown.
     void load(const QString& source);
+    /// Like load(), but no step of the clock waits for the picture (PictureDecoder::
+    /// requestUnhurried): for a loader kept hidden until well after its screen is built.
+    void loadUnhurried(const QString& source);
     /// Abandons a load in progress and releases the picture.
     void unload();
     const QString& source() const { return _source; }
@@ -33,6 +36,7 @@ public:
     static QImage read(const QString& source, QString* error);
 
 private:
+    void start(const QString& source, bool unhurried);
     void finish(quint64 ticket, const QImage& picture, const QString& error);
 
     QString _source;
