@@ -8,6 +8,7 @@
 #include "components/ScrollMVC/SliderBar.h"
 #include "platform/Clock.h"
 #include "platform/Stage.h"
+#include "platform/media/PictureDecoder.h"
 #include "platform/media/PictureLoader.h"
 #include "support/BundlesFixture.h"
 #include "support/ConfigFixture.h"
@@ -129,11 +130,30 @@ private slots:
 
     // --- the frame -----------------------------------------------------------------
 
+    void buildsItsFrameAndFadesTheFirstSubViewIn_data()
+    {
+        QTest::addColumn<bool>("decodedBefore");
+        QTest::newRow("its pictures decoded before: the sub-view comes at once") << true;
+        QTest::newRow("its pictures decoded after: the sub-view comes during the entrance") << false;
+    }
+
     void buildsItsFrameAndFadesTheFirstSubViewIn()
     {
+        QFETCH(bool, decodedBefore);
+        if (decodedBefore) {
+            QVERIFY(fixture->read(BundlesFixture::section()).isEmpty());
+            const auto& offers =
+                static_cast<const BundlesAndOffersModel&>(*fixture->model()->vDetails.front());
+            const QStringList pictures = BundlesOffersGridView::picturesOf(offers) << offers.legalSrc;
+            for (const QString& picture : pictures)
+                PictureDecoder::instance().prefetch(picture);
+            BundlesFixture::deliverLoads();
+        } else {
+            PictureDecoder::instance().clearCache();
+        }
         BundlesView* view = open();
-        QVERIFY(qobject_cast<BundlesOffersGridView*>(view->currentSubView()));
-        QCOMPARE(view->currentSubView()->alpha(), 0.0);
+        // The frame is there at once; a sub-view only with every picture it is drawn from.
+        QCOMPARE(view->currentSubView() != nullptr, decodedBefore);
         QCOMPARE(view->termsPanel()->y(), 800.0 - 115);
         QCOMPARE(view->bottomNav()->y(), 800.0 - 115);
         QCOMPARE(view->backButton()->x(), 80.0);
@@ -142,6 +162,10 @@ private slots:
         QVERIFY(!stage->inputEnabled());
         bool done = false;
         view->animateIn(0.5, [&] { done = true; });
+        BundlesFixture::deliverLoads();
+        QVERIFY(qobject_cast<BundlesOffersGridView*>(view->currentSubView()));
+        QVERIFY(qobject_cast<BundlesOffersGridView*>(view->currentSubView())->grid());
+        QCOMPARE(view->currentSubView()->alpha(), 0.0);
         advance(0.3);
         QCOMPARE(view->currentSubView()->alpha(), 1.0);
         QVERIFY(!done);
@@ -338,8 +362,10 @@ private slots:
         advance(0.5);
         QVERIFY(offers->grid()->y() < top - 100);
         QVERIFY(offers->slider()->slider()->y() > 0);
+        // The grid shown stays until the other package's pictures are decoded.
         stage->tap(centre(offers->toggleLoader()));
-        QVERIFY(!offers->grid());
+        QVERIFY(offers->grid());
+        QVERIFY(offers->currentPackage()->gridImg.endsWith(BundlesFixture::TRIPLE_GRID));
         settle();
         QVERIFY(offers->currentPackage()->gridImg.endsWith(BundlesFixture::DOUBLE_GRID));
         QCOMPARE(offers->grid()->y(), top);

@@ -3,6 +3,7 @@
 #include "components/ScrollMVC/ScrollSliderView.h"
 #include "components/ScrollMVC/SliderBar.h"
 #include "platform/Stage.h"
+#include "platform/media/PictureDecoder.h"
 #include "platform/media/PictureLoader.h"
 #include "tablet/android/bundles/components/BundlesOfferGridContainer.h"
 #include "tablet/android/bundles/models/BundlesAndOffersModel.h"
@@ -15,6 +16,16 @@ BundlesOffersGridView::BundlesOffersGridView(std::shared_ptr<BundlesAndOffersMod
     : AbstractGridView(model.get()), _offers(std::move(model))
 {
     setObjectName(QStringLiteral("BundlesOffersGridView"));
+}
+
+QStringList BundlesOffersGridView::picturesOf(const BundlesAndOffersModel& offers)
+{
+    return picturesOf(*offers.triplePlay);
+}
+
+QStringList BundlesOffersGridView::picturesOf(const BundlesPackageComboModel& package)
+{
+    return {package.topBarImg, package.gridImg, package.toggleImg};
 }
 
 void BundlesOffersGridView::onAddedToStage()
@@ -132,7 +143,15 @@ void BundlesOffersGridView::onGridLoaded()
 void BundlesOffersGridView::onSwitch()
 {
     const bool toDouble = _currentPackage == _offers->triplePlay;
-    showPackage(toDouble ? _offers->doublePlay : _offers->triplePlay);
+    const std::shared_ptr<BundlesPackageComboModel> next =
+        toDouble ? _offers->doublePlay : _offers->triplePlay;
+    // The grid shown stays until the other package's pictures are decoded, so the press's
+    // frame neither waits for them nor shows an empty grid.
+    const quint64 ticket = ++_switchTicket;
+    PictureDecoder::instance().whenDecoded(picturesOf(*next), this, [this, ticket, next] {
+        if (ticket == _switchTicket && isOnStage())
+            showPackage(next);
+    });
     TrackingManager::trackEvent(
         trackModel->eventCategories[QStringLiteral("bundles_channels")],
         trackModel->eventActions[QStringLiteral("bundles")],

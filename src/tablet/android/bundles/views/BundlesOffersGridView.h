@@ -29,6 +29,11 @@ public:
 
     explicit BundlesOffersGridView(std::shared_ptr<BundlesAndOffersModel> model);
 
+    /// The pictures the first package's grid is built from (the view is built once they are
+    /// decoded, so its frame does not wait for them).
+    static QStringList picturesOf(const BundlesAndOffersModel& offers);
+    static QStringList picturesOf(const BundlesPackageComboModel& package);
+
     double width() const override { return 1280; }
     const std::shared_ptr<BundlesPackageComboModel>& currentPackage() const { return _currentPackage; }
     /// The scrolling grid once its picture has loaded; null before.
@@ -56,4 +61,7 @@ private:
     ChildPtr<PictureLoader> _toggleLoader;
     ChildPtr<BundlesOfferGridContainer> _grid;
     quint64 _generation = 0;
+    /// The latest press on the switch; a package whose pictures come after a later press is
+    /// not shown.
+    quint64 _switchTicket = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Tween.h"
+#include "platform/media/PictureDecoder.h"
 #include "tablet/android/bundles/components/TermsAndCondsBtn.h"
 #include "tablet/android/bundles/models/BundlesAndOffersModel.h"
 #include "tablet/android/bundles/models/BundlesGridConfigModel.h"
@@ -139,14 +140,39 @@ void BundlesView::showDetail(const std::shared_ptr<ViewDetailsModel>& detail)
     _currentDetailsModel = detail;
     if (_current)
         _container->removeChild(_current);
-    _current = makeSubView(*detail);
-    _container->addChild(_current);
-    _isFirstTime = false;
+    _current = nullptr;
+    const bool first = std::exchange(_isFirstTime, false);
+    const quint64 ticket = ++_detailTicket;
+    PictureDecoder::instance().whenDecoded(picturesOf(*detail), this, [this, ticket, detail, first] {
+        if (ticket == _detailTicket && isOnStage())
+            addSubView(*detail, first);
+    });
     Tween::delayedCall(
         SWITCH_LOCK, [this] { setInput(true); }, this);
 }
 
-DisplayObject* BundlesView::makeSubView(const ViewDetailsModel& detail)
+void BundlesView::addSubView(const ViewDetailsModel& detail, bool first)
+{
+    _current = makeSubView(detail, first);
+    _container->addChild(_current);
+    // The first sub-view fades in with the overlay, also when it comes after the entrance
+    // began.
+    if (first && _animatedIn)
+        Tween::to(_current, FADE, TweenVars().alpha(1));
+}
+
+QStringList BundlesView::picturesOf(const ViewDetailsModel& detail)
+{
+    if (const auto* offers = dynamic_cast<const BundlesAndOffersModel*>(&detail))
+        return BundlesOffersGridView::picturesOf(*offers) << offers->legalSrc;
+    if (const auto* custom = dynamic_cast<const CustomTvModel*>(&detail))
+        return CustomTvView::picturesOf(*custom) << custom->legalSrc;
+    // The channel overview draws no pictures; its terms document is hidden until the panel
+    // slides up and comes when it is decoded.
+    return {};
+}
+
+DisplayObject* BundlesView::makeSubView(const ViewDetailsModel& detail, bool first)
 {
     DisplayObject* view = nullptr;
     QString legal;
@@ -171,7 +197,7 @@ DisplayObject* BundlesView::makeSubView(const ViewDetailsModel& detail)
     } else {
         return new AbstractSprite;
     }
-    if (_isFirstTime)
+    if (first)
         view->setAlpha(_init.initAlpha);
     _termsConditions->load(legal, !scrollable);
     return view;
@@ -231,6 +257,7 @@ void BundlesView::onTermsToggle()
 
 void BundlesView::animateIn(double delay, std::function<void()> callback)
 {
+    _animatedIn = true;
     if (_current)
         Tween::to(_current, FADE, TweenVars().alpha(1));
     Tween::to(_bottomNav, FADE, TweenVars().alpha(1).delay(delay));

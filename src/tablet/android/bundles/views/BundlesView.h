@@ -19,6 +19,10 @@ class BundlesViewModel;
 ///
 /// Every sub-view change switches pointer input off for half a second; every movement of
 /// the terms panel switches it off until the movement ends.
+///
+/// A sub-view built from pictures is built once they are decoded (its terms document
+/// too), a few frames after it was chosen: no frame waits for the decoding, and the
+/// sub-view appears whole. Until then currentSubView() is null.
 class BundlesView : public AbstractPageView {
     Q_OBJECT
 public:
@@ -90,8 +94,11 @@ private:
     void makeBottomNav();
     void makeBackAndLegal();
     void showDetail(const std::shared_ptr<ViewDetailsModel>& detail);
+    void addSubView(const ViewDetailsModel& detail, bool first);
+    /// What the sub-view of `detail` and its terms document are drawn from.
+    static QStringList picturesOf(const ViewDetailsModel& detail);
     /// The sub-view of `detail`'s id and, for those with a terms document, loads it.
-    DisplayObject* makeSubView(const ViewDetailsModel& detail);
+    DisplayObject* makeSubView(const ViewDetailsModel& detail, bool first);
     void onTermsToggle();
     void setInput(bool on);
 
@@ -104,4 +111,7 @@ private:
     ChildPtr<BundlesMiscLegalLabel> _legalMisc;
     ChildPtr<DisplayObject> _current;
     bool _isFirstTime = true;
+    bool _animatedIn = false;
+    /// The latest sub-view chosen; one whose pictures come after a later choice is not built.
+    quint64 _detailTicket = 0;
 };

@@ -42,7 +42,8 @@ void BundlesViewTermsAndConditionView::load(const QString& src, bool noScroll)
                 onDocumentLoaded();
         },
         this);
-    _loader->load(src);
+    // The document shows only once the panel slides up: no frame waits for its decoding.
+    _loader->loadUnhurried(src);
 }
 
 void BundlesViewTermsAndConditionView::onDocumentLoaded()

@@ -22,6 +22,11 @@ CustomTvView::CustomTvView(std::shared_ptr<CustomTvModel> model)
     setObjectName(QStringLiteral("CustomTvView"));
 }
 
+QStringList CustomTvView::picturesOf(const CustomTvModel& custom)
+{
+    return QStringList{custom.bgSrc, custom.subheaderSrc} + custom.vFeatures_long + custom.vFeatures_short;
+}
+
 void CustomTvView::onAddedToStage()
 {
     AbstractGridView::onAddedToStage();

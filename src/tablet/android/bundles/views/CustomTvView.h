@@ -35,6 +35,10 @@ public:
 
     explicit CustomTvView(std::shared_ptr<CustomTvModel> model);
 
+    /// The pictures the view is built from: the background, the cards and the subheader
+    /// (the view is built once they are decoded, so its frame does not wait for them).
+    static QStringList picturesOf(const CustomTvModel& custom);
+
     double width() const override { return 1280; }
     BundlesOfferGridContainer* scrollContent() const { return _container; }
     const std::vector<CustomTvFeatureImage*>& cards() const { return _cards; }
