@@ -8,14 +8,14 @@ videos playing and reports:
     which the app moves into its versions) and restarts (content already moved in, as a
     kiosk starts every day), besides the figure of the 30 s run (a first start),
   - the main-thread time per frame, median and 95th percentile, from the app's own
-    frame timing (--frame-stats; target p95 <= 8 ms at 1280x800),
+    frame timing (--frame-stats; target p95 <= 3 ms, or <= 5 ms on two cores or fewer),
   - the app's CPU time per second of video against three anchors run in the same
     session on the same four videos: (a) ffmpeg decoding them at real-time speed (the
-    floor; target <= 2.0x), (b) ffmpeg composing them into one 1280x800 BGRA picture at
+    floor; target <= 1.3x), (b) ffmpeg composing them into one 1280x800 BGRA picture at
     real-time speed (a naive software compositor; target <= 0.6x) and (c) GStreamer's
     compositor with avdec_h264 and videoconvert at 24 fps into a synced fakesink
-    (target <= 1.5x),
-  - the app's peak memory (target <= 200 MB),
+    (target <= 0.8x),
+  - the app's peak memory (target <= 110 MB),
   - the loop seams of the four home videos (bench_video_seam, where the build has it): over
     --seam-loops loops of each, no black frame and no frame shown more than twice in a row
     at a seam.
@@ -190,17 +190,19 @@ def main():
         # The app's run starts the background video one second in; each anchor handles all
         # four videos for the same span.
         anchors = {
-            "a": ("ffmpeg decode (a)", run_ffmpeg_decode(videos, args.seconds), 2.0),
+            "a": ("ffmpeg decode (a)", run_ffmpeg_decode(videos, args.seconds), 1.3),
             "b": ("ffmpeg compose (b)", run_ffmpeg_compose(videos, args.seconds), 0.6),
-            "c": ("GStreamer compose (c)", run_gstreamer_compose(videos, args.seconds, Path(tmp)), 1.5),
+            "c": ("GStreamer compose (c)", run_gstreamer_compose(videos, args.seconds, Path(tmp)), 0.8),
         }
     frames = app["frames"]
     p95 = percentile(frames, 0.95)
     per_s = lambda cpu: cpu / args.seconds
+    # A kiosk box may have two cores; there the frame has more to share its core with.
+    p95_target = 5 if len(os.sched_getaffinity(0)) <= 2 else 3
     rows = [
         ("start to menu ready (this run)", f"{app['ready_s'] * 1000:.0f} ms", "", True),
         ("frame time median", f"{statistics.median(frames):.2f} ms", "", True),
-        ("frame time p95", f"{p95:.2f} ms", "<= 8 ms", p95 <= 8),
+        ("frame time p95", f"{p95:.2f} ms", f"<= {p95_target} ms", p95 <= p95_target),
         ("frames measured", f"{len(frames)}", "", True),
         ("app CPU per s of video", f"{per_s(app['cpu_s']):.3f} s", "", True),
     ]
@@ -212,7 +214,7 @@ def main():
     for key, (name, cpu, target) in anchors.items():
         ratio = app["cpu_s"] / cpu if cpu > 0 else float("inf")
         rows.append((f"app / {name}", f"{ratio:.2f}x", f"<= {target}x", ratio <= target))
-    rows.append(("peak memory", f"{app['peak_mb']:.0f} MB", "<= 200 MB", app["peak_mb"] <= 200))
+    rows.append(("peak memory", f"{app['peak_mb']:.0f} MB", "<= 110 MB", app["peak_mb"] <= 110))
     for name, value, target, ok in rows:
         print(f"{name:34} {value:>12}  {target:10} {'' if not target else ('ok' if ok else 'MISSED')}")
     seam = build_dir / "bench" / "bench_video_seam"
