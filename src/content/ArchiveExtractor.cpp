@@ -384,15 +384,11 @@ std::unique_ptr<QIODevice> ArchiveExtractor::readerOf(QIODevice& archive)
 QList<ArchiveExtractor::Batch> ArchiveExtractor::batchesOf(const QList<Planned>& files)
 {
     QList<Batch> batches;
-    qint64 bytes = 0;
+    RunCutter<const NoFollowFs::Dir*> runs;
     for (qsizetype i = 0; i < files.size(); ++i) {
-        if (batches.isEmpty() || files[i].folder != files[batches.last().begin].folder ||
-            i - batches.last().begin >= BATCH_FILES || bytes >= BATCH_BYTES) {
+        if (runs.begins(files[i].folder, files[i].size))
             batches.append({i, i});
-            bytes = 0;
-        }
         batches.last().end = i + 1;
-        bytes += files[i].size;
     }
     return batches;
 }
@@ -562,10 +558,8 @@ void ArchiveExtractor::followShare(GrowingFile& archive, qsizetype share, qsizet
     std::unordered_set<size_t> seen;
     qint64 declared = 0;
     // The runs of batchesOf(), numbered as they come.
+    RunCutter<QString> runs;
     qsizetype run = -1;
-    QString runFolder;
-    qsizetype runFiles = 0;
-    qint64 runBytes = 0;
     while (!stopped() && stream.next(&entry)) {
         const QString target = writtenTarget(entry.name);
         if (target.isEmpty())
@@ -578,15 +572,8 @@ void ArchiveExtractor::followShare(GrowingFile& archive, qsizetype share, qsizet
             fail(unpacksTooLarge() + QStringLiteral(": its entries declare %1 MB").arg(megabytes(declared)));
             return;
         }
-        const QString folder = target.left(target.lastIndexOf(QLatin1Char('/')));
-        if (run < 0 || folder != runFolder || runFiles >= BATCH_FILES || runBytes >= BATCH_BYTES) {
+        if (runs.begins(target.left(target.lastIndexOf(QLatin1Char('/'))), entry.size))
             ++run;
-            runFolder = folder;
-            runFiles = 0;
-            runBytes = 0;
-        }
-        ++runFiles;
-        runBytes += entry.size;
         if (run % shares == share && !streamEntry(stream, entry, target))
             return;
     }

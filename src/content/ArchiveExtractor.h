@@ -112,6 +112,31 @@ private:
     static constexpr qsizetype BATCH_FILES = 256;
     static constexpr qint64 BATCH_BYTES = qint64(8) << 20;
 
+    /// Cuts files met in archive order into the runs a worker takes at once: one folder's
+    /// files, at most BATCH_FILES of them and about BATCH_BYTES. A folder is anything that
+    /// tells folders apart (its path, or the new version's open folder).
+    template <typename Folder> struct RunCutter {
+        /// Counts a file into its run; true when it begins a new one.
+        bool begins(const Folder& folder, qint64 size)
+        {
+            const bool fresh =
+                _files == 0 || folder != _folder || _files >= BATCH_FILES || _bytes >= BATCH_BYTES;
+            if (fresh) {
+                _folder = folder;
+                _files = 0;
+                _bytes = 0;
+            }
+            ++_files;
+            _bytes += size;
+            return fresh;
+        }
+
+    private:
+        Folder _folder{};
+        qsizetype _files = 0;
+        qint64 _bytes = 0;
+    };
+
     struct Staged {
         /// Where its bytes are, in the new version.
         QString path;
